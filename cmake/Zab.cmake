@@ -1,0 +1,30 @@
+# zab_library(<name> SOURCES ... [DEPENDS ...])
+# One static library per source folder; DEPENDS are linked publicly so that the one-way
+# dependency chain of the folders is visible in one place per folder.
+function(zab_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# zab_test(<name> [GUI] SOURCES ... [DEPENDS ...])
+# One GoogleTest executable per source folder, registered with CTest test by test. GUI tests get
+# a QApplication (offscreen), the others a QCoreApplication.
+function(zab_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
+    if(ARG_GUI)
+        set(test_main ${PROJECT_SOURCE_DIR}/tests/support/GuiMain.cpp)
+        set(qt_lib Qt6::Widgets)
+    else()
+        set(test_main ${PROJECT_SOURCE_DIR}/tests/support/CoreMain.cpp)
+        set(qt_lib Qt6::Core)
+    endif()
+    add_executable(${name} ${ARG_SOURCES} ${test_main})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} ${qt_lib} GTest::gtest GTest::gmock)
+    gtest_discover_tests(${name}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;ZAB_PROGRAM_DIR=${ZAB_PROGRAM_DIR};ZAB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/vb/Variant.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+namespace vb {
+
+// Text to number with the locale's decimal character: blanks around the number, an optional
+// sign, digits with at most one decimal character and an optional exponent (E or D). Thousands
+// separators are not accepted, so "12.5" under a German locale is refused rather than read as
+// 125. Returns nothing when the text is not a number.
+std::optional<double> parseNumber(QStringView text);
+std::optional<double> parseNumber(QStringView text, QChar decimal);
+
+// IsNumeric: numbers, Booleans, Empty and numeric texts (locale) are numeric; Null is not.
+bool IsNumeric(const Variant& value);
+
+double CDbl(const Variant& value);
+float CSng(const Variant& value);
+std::int16_t CInt(const Variant& value);
+std::int32_t CLng(const Variant& value);
+bool CBool(const Variant& value);
+QString CStr(const Variant& value);
+
+// Whole-number conversions of a double: half to even, error 6 outside the range.
+std::int16_t CInt(double value);
+std::int32_t CLng(double value);
+// A double rounded to the nearest float; error 6 outside the float range or when not finite.
+float CSng(double value);
+
+// CStr of a Single: at most 7 significant digits; of a Double: at most 15. Scientific
+// notation ("1.234568E+07", "1E-05") outside the fixed range, locale decimal character.
+QString CStr(float value);
+QString CStr(double value);
+
+// Round(value, digits): half to even on the scaled value, like the run-time's Round.
+double Round(double value, int digits = 0);
+// Int: the largest whole number not above the value. Fix: the whole part (towards zero).
+double Int(double value);
+double Fix(double value);
+
+// Val: the number at the start of the text, always with a point as decimal character; blanks,
+// tabs and line feeds anywhere are skipped; "&H" and "&O" prefixes read hexadecimal and octal;
+// anything else ends the number; no number gives 0.
+double Val(QStringView text);
+
+} // namespace vb
