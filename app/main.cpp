@@ -1,8 +1,24 @@
+#include "platform/env/Environment.h"
+#include "platform/vb/NumberLocale.h"
+#include "platform/widgets/PlatformHooks.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZAB"));
+    ui::installQtPlatformHooks();
+
+    // Conversions between text and number follow the user's locale.
+    const env::LocaleInfo locale = env::userLocale();
+    vb::NumberLocale numbers;
+    numbers.language = locale.language;
+    if (!locale.decimalSeparator.isEmpty()) {
+        numbers.decimal = locale.decimalSeparator.front();
+    }
+    vb::setNumberLocale(numbers);
+
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Talvero"));
     window.resize(1024, 768);

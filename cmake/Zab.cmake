@@ -24,6 +24,7 @@ function(zab_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} ${qt_lib} GTest::gtest GTest::gmock)
     gtest_discover_tests(${name}
+        TEST_PREFIX "${name}."
         DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;ZAB_PROGRAM_DIR=${ZAB_PROGRAM_DIR};ZAB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -1,7 +1,6 @@
 // Test main for libraries without widgets: a core application object, so that code which asks
 // Qt for the application (settings, event processing) behaves as in the program.
 #include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

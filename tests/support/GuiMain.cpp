@@ -1,6 +1,5 @@
 // Test main for libraries with widgets (run with QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

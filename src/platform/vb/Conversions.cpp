@@ -1,9 +1,8 @@
 #include "platform/vb/Conversions.h"
 
 #include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/NumberLocale.h"
-
-#include <QDate>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace vb {
 
@@ -21,13 +21,40 @@ bool isBlank(QChar c) {
            c == QLatin1Char('\r') || c == QChar(0x00A0);
 }
 
+// Decimal magnitude of a plain ASCII number ("123.4e5" -> 8): the power of ten just above its
+// first significant digit. Only used to tell an overflow from an underflow.
+long long magnitudeOf(const std::string& text) {
+    const auto ePos = text.find('e');
+    const std::string mantissa = text.substr(0, ePos);
+    long long exponent = 0;
+    if (ePos != std::string::npos) {
+        const char* begin = text.data() + ePos + 1;
+        begin += *begin == '+' ? 1 : 0;
+        if (std::from_chars(begin, text.data() + text.size(), exponent).ec != std::errc()) {
+            // An exponent beyond long long decides the direction on its own.
+            exponent =
+                *begin == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        }
+    }
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    const auto first = mantissa.find_first_not_of("0.");
+    if (first == std::string::npos) {
+        return std::numeric_limits<int>::min(); // zero
+    }
+    const long long lead = first < point ? static_cast<long long>(point - first)
+                                         : -static_cast<long long>(first - point - 1);
+    return lead + exponent;
+}
+
+// Text of ASCII digits, at most one point and an optional exponent, as a double. A value too
+// large for a double gives infinity (callers report the overflow); one too small gives 0.
 std::optional<double> fromChars(const std::string& text) {
     double value = 0.0;
     const char* begin = text.data();
     const char* end = begin + text.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec == std::errc::result_out_of_range) {
-        return std::numeric_limits<double>::infinity(); // callers report the overflow
+    if (ec == std::errc::result_out_of_range && ptr == end) {
+        return magnitudeOf(text) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     if (ec != std::errc() || ptr != end) {
         return std::nullopt;
@@ -35,49 +62,37 @@ std::optional<double> fromChars(const std::string& text) {
     return value;
 }
 
-// Lays out d.ddddde±x from to_chars as the run-time prints numbers: fixed notation for
-// exponents from -5 up to below the precision, scientific otherwise, no trailing zeros.
+// Lays out the digits as the run-time prints numbers: fixed notation for exponents from -5 up to
+// below the precision, scientific otherwise, no trailing zeros. Infinities and NaN cannot exist
+// in the run-time, so they report the overflow that would have stopped the calculation there.
 QString generalFormat(double value, int precision) {
-    if (value == 0.0) {
+    if (!std::isfinite(value)) {
+        raise(Overflow);
+    }
+    const DecimalDigits decimal = decimalDigits(value, precision);
+    const std::string& digits = decimal.digits;
+    const int exponent = decimal.exponent;
+    if (digits.empty()) {
         return QStringLiteral("0");
     }
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, precision - 1);
-    std::string text(buffer.data(), result.ptr);
-    const bool negative = text.front() == '-';
-    if (negative) {
-        text.erase(0, 1);
-    }
-    const auto ePos = text.find('e');
-    const int exponent = std::stoi(text.substr(ePos + 1));
-    std::string digits = text.substr(0, ePos);
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-    const QChar decimal = numberLocale().decimal;
+    const QChar point = numberLocale().decimal;
     QString out;
-    if (negative) {
+    if (decimal.negative) {
         out += QLatin1Char('-');
     }
-    if (exponent < -5 + 1 || exponent >= precision) {
+    if (exponent < -4 || exponent >= precision) {
         out += QLatin1Char(digits[0]);
         if (digits.size() > 1) {
-            out += decimal;
+            out += point;
             out += QString::fromLatin1(digits.data() + 1, qsizetype(digits.size() - 1));
         }
         out += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10) {
-            out += QLatin1Char('0');
-        }
-        out += QString::number(magnitude);
+        out += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
         return out;
     }
     if (exponent < 0) {
         out += QLatin1Char('0');
-        out += decimal;
+        out += point;
         out += QString(-exponent - 1, QLatin1Char('0'));
         out += QString::fromLatin1(digits.data(), qsizetype(digits.size()));
         return out;
@@ -88,33 +103,14 @@ QString generalFormat(double value, int precision) {
         out += QString(qsizetype(whole - digits.size()), QLatin1Char('0'));
     } else {
         out += QString::fromLatin1(digits.data(), qsizetype(whole));
-        out += decimal;
+        out += point;
         out += QString::fromLatin1(digits.data() + whole, qsizetype(digits.size() - whole));
     }
     return out;
 }
 
-bool isGerman() { return numberLocale().language == QLatin1String("de"); }
-
-QString dateText(Date date) {
-    const double days = std::floor(date.serial);
-    const double fraction = date.serial - days;
-    const QDate day = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
-    QString text;
-    if (days != 0.0 || fraction == 0.0) {
-        text = isGerman() ? day.toString(QStringLiteral("dd.MM.yyyy"))
-                          : day.toString(QStringLiteral("M/d/yyyy"));
-    }
-    if (fraction != 0.0) {
-        const auto seconds = static_cast<int>(std::lround(fraction * 86400.0));
-        const QTime time = QTime(0, 0).addSecs(seconds);
-        if (!text.isEmpty()) {
-            text += QLatin1Char(' ');
-        }
-        text += isGerman() ? time.toString(QStringLiteral("HH:mm:ss"))
-                           : time.toString(QStringLiteral("h:mm:ss AP"));
-    }
-    return text;
+bool isGerman() {
+    return numberLocale().language == QLatin1String("de");
 }
 
 std::optional<bool> booleanText(const QString& text) {
@@ -134,6 +130,33 @@ std::optional<bool> booleanText(const QString& text) {
 }
 
 } // namespace
+
+DecimalDigits decimalDigits(double value, int significantDigits) {
+    DecimalDigits result;
+    if (value == 0.0) {
+        return result;
+    }
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, significantDigits - 1);
+    std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    result.negative = text.front() == '-';
+    if (result.negative) {
+        text.remove_prefix(1);
+    }
+    const auto ePos = text.find('e');
+    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(),
+                    result.exponent);
+    for (const char c : text.substr(0, ePos)) {
+        if (c != '.') {
+            result.digits += c;
+        }
+    }
+    while (!result.digits.empty() && result.digits.back() == '0') {
+        result.digits.pop_back();
+    }
+    return result;
+}
 
 std::optional<double> parseNumber(QStringView text) {
     return parseNumber(text, numberLocale().decimal);
@@ -206,7 +229,8 @@ bool IsNumeric(const Variant& value) {
     if (const auto* text = value.get<QString>()) {
         return parseNumber(*text).has_value();
     }
-    return true;
+    // A date is a date, not a number, even though it converts to its serial.
+    return value.type() != VarType::Date;
 }
 
 double CDbl(const Variant& value) {
@@ -277,8 +301,12 @@ std::int32_t CLng(double value) {
     return static_cast<std::int32_t>(rounded);
 }
 
-std::int16_t CInt(const Variant& value) { return CInt(CDbl(value)); }
-std::int32_t CLng(const Variant& value) { return CLng(CDbl(value)); }
+std::int16_t CInt(const Variant& value) {
+    return CInt(CDbl(value));
+}
+std::int32_t CLng(const Variant& value) {
+    return CLng(CDbl(value));
+}
 
 bool CBool(const Variant& value) {
     switch (value.type()) {
@@ -300,8 +328,12 @@ bool CBool(const Variant& value) {
     }
 }
 
-QString CStr(float value) { return generalFormat(static_cast<double>(value), 7); }
-QString CStr(double value) { return generalFormat(value, 15); }
+QString CStr(float value) {
+    return generalFormat(static_cast<double>(value), 7);
+}
+QString CStr(double value) {
+    return generalFormat(value, 15);
+}
 
 QString CStr(const Variant& value) {
     switch (value.type()) {
@@ -323,7 +355,7 @@ QString CStr(const Variant& value) {
     case VarType::Double:
         return CStr(*value.get<double>());
     case VarType::Date:
-        return dateText(*value.get<Date>());
+        return Format(value, u"General Date");
     case VarType::String:
         return *value.get<QString>();
     }
@@ -345,8 +377,12 @@ double Round(double value, int digits) {
     return std::nearbyint(scaled) / scale;
 }
 
-double Int(double value) { return std::floor(value); }
-double Fix(double value) { return std::trunc(value); }
+double Int(double value) {
+    return std::floor(value);
+}
+double Fix(double value) {
+    return std::trunc(value);
+}
 
 double Val(QStringView text) {
     QString compact;
@@ -428,18 +464,18 @@ double Val(QStringView text) {
             ascii += exponent;
         }
     }
-    if (ascii.front() == '-' || ascii.front() == '.') {
-        // from_chars takes neither a sign nor a bare leading point
-        const bool negative = ascii.front() == '-';
-        std::string body = negative ? ascii.substr(1) : ascii;
-        if (body.front() == '.') {
-            body.insert(body.begin(), '0');
-        }
-        const auto value = fromChars(body);
-        return value ? (negative ? -*value : *value) : 0.0;
+    const bool negative = ascii.front() == '-';
+    if (negative) {
+        ascii.erase(0, 1);
     }
     const auto value = fromChars(ascii);
-    return value ? *value : 0.0;
+    if (!value) {
+        return 0.0;
+    }
+    if (std::isinf(*value)) {
+        raise(Overflow);
+    }
+    return negative ? -*value : *value;
 }
 
 } // namespace vb

@@ -4,9 +4,9 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace vb {
 
@@ -37,6 +37,17 @@ float CSng(double value);
 // notation ("1.234568E+07", "1E-05") outside the fixed range, locale decimal character.
 QString CStr(float value);
 QString CStr(double value);
+
+// The decimal digits of a value as the run-time sees it: rounded (half to even on the exact
+// binary value) to a number of significant digits, 7 for a Single and 15 for a Double.
+// value = d1.d2d3... x 10^exponent; digits has no leading or trailing zeros and is empty for
+// zero. The value must be finite.
+struct DecimalDigits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+DecimalDigits decimalDigits(double value, int significantDigits);
 
 // Round(value, digits): half to even on the scaled value, like the run-time's Round.
 double Round(double value, int digits = 0);

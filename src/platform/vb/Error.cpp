@@ -26,8 +26,7 @@ constexpr std::array knownErrors{
     KnownError{FileAlreadyExists, "File already exists", "Datei existiert bereits"},
     KnownError{DiskFull, "Disk full", "Datenträger voll"},
     KnownError{PermissionDenied, "Permission denied", "Zugriff verweigert"},
-    KnownError{PathFileAccessError, "Path/File access error",
-               "Fehler beim Zugriff auf Pfad/Datei"},
+    KnownError{PathFileAccessError, "Path/File access error", "Fehler beim Zugriff auf Pfad/Datei"},
     KnownError{PathNotFound, "Path not found", "Pfad nicht gefunden"},
     KnownError{ObjectNotSet, "Object variable or With block variable not set",
                "Objektvariable oder With-Blockvariable nicht festgelegt"},
@@ -66,7 +65,9 @@ RuntimeError::RuntimeError(Error error)
     : error_(std::move(error)),
       what_(QString::number(error_.number).toStdString() + ": " + error_.english.toStdString()) {}
 
-void raise(int number) { throw RuntimeError(errorFor(number)); }
+void raise(int number) {
+    throw RuntimeError(errorFor(number));
+}
 
 void raise(int number, const QString& english, const QString& german) {
     throw RuntimeError(Error{number, english, german.isEmpty() ? english : german});

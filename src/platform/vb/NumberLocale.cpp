@@ -28,12 +28,16 @@ const NumberLocale& numberLocale() {
     return *locale;
 }
 
-void setNumberLocale(const NumberLocale& locale) { current() = locale; }
+void setNumberLocale(const NumberLocale& locale) {
+    current() = locale;
+}
 
 ScopedNumberLocale::ScopedNumberLocale(const NumberLocale& locale) : previous_(numberLocale()) {
     setNumberLocale(locale);
 }
 
-ScopedNumberLocale::~ScopedNumberLocale() { setNumberLocale(previous_); }
+ScopedNumberLocale::~ScopedNumberLocale() {
+    setNumberLocale(previous_);
+}
 
 } // namespace vb

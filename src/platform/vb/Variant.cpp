@@ -27,14 +27,28 @@ VarType Variant::type() const {
     }
 }
 
-bool Variant::isNumber() const { return !isEmpty() && !isNull() && !isString(); }
+bool Variant::isNumber() const {
+    return !isEmpty() && !isNull() && !isString();
+}
 
-double Variant::toDouble() const { return CDbl(*this); }
-float Variant::toSingle() const { return CSng(*this); }
-std::int16_t Variant::toInteger() const { return CInt(*this); }
-std::int32_t Variant::toLong() const { return CLng(*this); }
-bool Variant::toBoolean() const { return CBool(*this); }
-QString Variant::toString() const { return CStr(*this); }
+double Variant::toDouble() const {
+    return CDbl(*this);
+}
+float Variant::toSingle() const {
+    return CSng(*this);
+}
+std::int16_t Variant::toInteger() const {
+    return CInt(*this);
+}
+std::int32_t Variant::toLong() const {
+    return CLng(*this);
+}
+bool Variant::toBoolean() const {
+    return CBool(*this);
+}
+QString Variant::toString() const {
+    return CStr(*this);
+}
 Date Variant::toDate() const {
     if (const auto* date = get<Date>()) {
         return *date;

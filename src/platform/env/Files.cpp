@@ -1,0 +1,341 @@
+#include "platform/env/Files.h"
+
+#include "platform/vb/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+namespace env {
+
+namespace {
+
+enum class Kind { Any, File, Folder };
+
+bool isKind(const QFileInfo& info, Kind kind) {
+    switch (kind) {
+    case Kind::File:
+        return info.isFile();
+    case Kind::Folder:
+        return info.isDir();
+    case Kind::Any:
+        return info.exists();
+    }
+    return false;
+}
+
+// Case-insensitive order with the exact spelling as tie-break, so listings and the order in
+// which case variants are tried do not depend on the file system.
+bool nameLess(const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+QString childPath(const QString& folder, const QString& name) {
+    if (folder.isEmpty()) {
+        return name;
+    }
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QStringList entries(const QString& folder, QDir::Filters filters) {
+    QStringList names =
+        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+            .entryList(filters | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(names.begin(), names.end(), nameLess);
+    return names;
+}
+
+// The names in the folder that stand for `name`: the exact one first, then its case variants.
+QStringList candidates(const QString& folder, const QString& name) {
+    QStringList found;
+    if (QFileInfo::exists(childPath(folder, name))) {
+        found << name;
+    }
+    if (name == QLatin1String(".") || name == QLatin1String("..")) {
+        return found;
+    }
+    for (const QString& entry : entries(folder, QDir::AllEntries)) {
+        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0) {
+            found << entry;
+        }
+    }
+    return found;
+}
+
+std::optional<QString> search(const QString& base, const QStringList& parts, qsizetype index,
+                              Kind kind) {
+    const bool last = index == parts.size() - 1;
+    for (const QString& name : candidates(base, parts[index])) {
+        const QString path = childPath(base, name);
+        const QFileInfo info(path);
+        if (last) {
+            if (isKind(info, kind)) {
+                return path;
+            }
+        } else if (info.isDir()) {
+            if (auto found = search(path, parts, index + 1, kind)) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The existing entry of that kind the path stands for.
+std::optional<QString> find(const QString& path, Kind kind) {
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    if (isKind(QFileInfo(path), kind)) {
+        return path;
+    }
+    const QString clean = QDir::cleanPath(path);
+    const bool absolute = clean.startsWith(QLatin1Char('/'));
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty()) {
+        return std::nullopt;
+    }
+    return search(absolute ? QStringLiteral("/") : QString(), parts, 0, kind);
+}
+
+QString requireFile(const QString& path) {
+    if (auto found = find(path, Kind::File)) {
+        return *found;
+    }
+    vb::raise(vb::FileNotFound);
+}
+
+// The real folder a new entry `path` goes into (empty: the current folder); 76 when it is
+// missing.
+QString requireParent(const QString& path) {
+    const QString parent = parentFolder(path);
+    if (parent.isEmpty() && !path.startsWith(QLatin1Char('/'))) {
+        return {};
+    }
+    if (auto found = find(parent.isEmpty() ? QStringLiteral("/") : parent, Kind::Folder)) {
+        return *found;
+    }
+    vb::raise(vb::PathNotFound);
+}
+
+bool writableFolder(const QString& folder) {
+    return QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).isWritable();
+}
+
+// Where a copied or moved file goes: a path ending in '/' names the folder and keeps the
+// source's name.
+struct Destination {
+    QString folder;
+    QString name;
+};
+
+Destination destinationFor(const QString& source, const QString& to) {
+    if (to.endsWith(QLatin1Char('/'))) {
+        if (auto folder = find(to, Kind::Folder)) {
+            return {*folder, fileName(source)};
+        }
+        vb::raise(vb::PathNotFound);
+    }
+    return {requireParent(to), fileName(to)};
+}
+
+// The existing entry in `folder` that `name` stands for, if any.
+std::optional<QString> existingIn(const QString& folder, const QString& name) {
+    const QStringList found = candidates(folder, name);
+    if (found.isEmpty()) {
+        return std::nullopt;
+    }
+    return childPath(folder, found.front());
+}
+
+int errorForWrite(QFileDevice::FileError error) {
+    return error == QFileDevice::ResourceError ? vb::DiskFull : vb::PathFileAccessError;
+}
+
+} // namespace
+
+bool fileExists(const QString& path) {
+    return find(path, Kind::File).has_value();
+}
+
+bool folderExists(const QString& path) {
+    return find(path, Kind::Folder).has_value();
+}
+
+QString resolvePath(const QString& path) {
+    return find(path, Kind::Any).value_or(path);
+}
+
+QString createFolder(const QString& path) {
+    const QString parent = requireParent(path);
+    const QString name = fileName(path);
+    if (name.isEmpty() || existingIn(parent, name)) {
+        vb::raise(vb::FileAlreadyExists);
+    }
+    const QString target = childPath(parent, name);
+    if (!QDir().mkdir(target)) {
+        vb::raise(writableFolder(parent) ? vb::PathFileAccessError : vb::PermissionDenied);
+    }
+    return target;
+}
+
+QString createFolders(const QString& path) {
+    if (auto found = find(path, Kind::Folder)) {
+        return *found;
+    }
+    if (find(path, Kind::Any)) {
+        vb::raise(vb::FileAlreadyExists);
+    }
+    const QString parent = parentFolder(path);
+    if (!parent.isEmpty()) {
+        createFolders(parent);
+    }
+    return createFolder(path);
+}
+
+void copyFile(const QString& from, const QString& to, bool overwrite) {
+    const QString source = requireFile(from);
+    const auto [folder, name] = destinationFor(source, to);
+    QString target = childPath(folder, name);
+    if (auto existing = existingIn(folder, name)) {
+        target = *existing;
+        if (!overwrite || QFileInfo(target).isDir()) {
+            vb::raise(vb::FileAlreadyExists);
+        }
+        if (!QFileInfo(target).isWritable()) {
+            vb::raise(vb::PermissionDenied);
+        }
+    }
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        vb::raise(in.error() == QFileDevice::PermissionsError ? vb::PermissionDenied
+                                                              : vb::PathFileAccessError);
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        vb::raise(writableFolder(folder) ? vb::PathFileAccessError : vb::PermissionDenied);
+    }
+    constexpr qint64 chunk = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray data = in.read(chunk);
+        if (data.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            vb::raise(vb::PathFileAccessError);
+        }
+        if (out.write(data) != data.size()) {
+            const int number = errorForWrite(out.error());
+            out.cancelWriting();
+            vb::raise(number);
+        }
+    }
+    // Until commit() the target is untouched; a failed commit removes the temporary file.
+    if (!out.commit()) {
+        vb::raise(errorForWrite(out.error()));
+    }
+}
+
+void deleteFile(const QString& path) {
+    const QString file = requireFile(path);
+    if (!QFile::remove(file)) {
+        vb::raise(vb::PermissionDenied);
+    }
+}
+
+void moveFile(const QString& from, const QString& to) {
+    const QString source = requireFile(from);
+    const auto [folder, name] = destinationFor(source, to);
+    if (existingIn(folder, name)) {
+        vb::raise(vb::FileAlreadyExists);
+    }
+    const QString target = childPath(folder, name);
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) ==
+        0) {
+        return;
+    }
+    switch (errno) {
+    case EXDEV:
+        copyFile(source, target, false);
+        deleteFile(source);
+        return;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        vb::raise(vb::PermissionDenied);
+    default:
+        vb::raise(vb::PathFileAccessError);
+    }
+}
+
+std::int64_t fileSize(const QString& path) {
+    return QFileInfo(requireFile(path)).size();
+}
+
+QString parentFolder(const QString& path) {
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/'))) {
+        p.chop(1);
+    }
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || p == QLatin1String("/")) {
+        return {};
+    }
+    return slash == 0 ? QStringLiteral("/") : p.left(slash);
+}
+
+QString fileName(const QString& path) {
+    QString p = path;
+    while (p.endsWith(QLatin1Char('/'))) {
+        p.chop(1);
+    }
+    return p.mid(p.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString baseName(const QString& path) {
+    const QString name = fileName(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString joinPath(const QString& a, const QString& b) {
+    if (a.isEmpty()) {
+        return b;
+    }
+    if (b.isEmpty()) {
+        return a;
+    }
+    QString head = a;
+    while (head.size() > 1 && head.endsWith(QLatin1Char('/'))) {
+        head.chop(1);
+    }
+    qsizetype start = 0;
+    while (start < b.size() && b[start] == QLatin1Char('/')) {
+        ++start;
+    }
+    return head == QLatin1String("/") ? head + b.mid(start)
+                                      : head + QLatin1Char('/') + b.mid(start);
+}
+
+QStringList listFiles(const QString& folder) {
+    const auto found = find(folder, Kind::Folder);
+    if (!found) {
+        vb::raise(vb::PathNotFound);
+    }
+    return entries(*found, QDir::Files);
+}
+
+QStringList listFolders(const QString& folder) {
+    const auto found = find(folder, Kind::Folder);
+    if (!found) {
+        vb::raise(vb::PathNotFound);
+    }
+    return entries(*found, QDir::Dirs);
+}
+
+} // namespace env

@@ -1,0 +1,10 @@
+-- Hand-over from the suite's frame program: one row per user (login name in upper case).
+PRAGMA user_version = 1;
+
+CREATE TABLE ADMIN (
+    BENUTZER TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+    PROG TEXT COLLATE NOCASE,
+    PROJEKTSPFAD TEXT COLLATE NOCASE,
+    PROJEKT TEXT COLLATE NOCASE,
+    BEARBEITER TEXT COLLATE NOCASE
+);

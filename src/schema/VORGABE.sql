@@ -1,0 +1,2 @@
+-- Defaults database of the suite.
+PRAGMA user_version = 1;

@@ -1,0 +1,75 @@
+#include "platform/ui/ErrorBox.h"
+
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
+
+using namespace ui;
+
+TEST(ErrorBox, TextIsPrefixNumberLineBreakAndTheDescriptionInThePrefixLanguage) {
+    struct Case {
+        ErrorPrefix prefix;
+        vb::Error error;
+        QString expected;
+    };
+    const Case cases[] = {
+        {ErrorPrefix::English, vb::errorFor(53), QStringLiteral("VB-Error: 53\nFile not found")},
+        {ErrorPrefix::German, vb::errorFor(53),
+         QStringLiteral("VB-Fehler: 53\nDatei nicht gefunden")},
+        // A description given in one language only is shown under either prefix.
+        {ErrorPrefix::German,
+         {5, QStringLiteral("disk on fire"), {}},
+         QStringLiteral("VB-Fehler: 5\ndisk on fire")},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.expected.toStdString());
+        EXPECT_EQ(errorBoxText(tc.error, tc.prefix), tc.expected);
+    }
+}
+
+TEST(ErrorBox, ShowsTheBoxWithTheCallersTitleAndStyleAndReturnsTheAnswer) {
+    struct Case {
+        ErrorBoxStyle style;
+        int answer;
+        int buttons;
+        int icon;
+    };
+    const Case cases[] = {
+        {ErrorBoxStyle::german(QStringLiteral("Seite 2 - Krafteck")), vbCancel, vbOKCancel,
+         vbExclamation},
+        {{ErrorPrefix::English, QStringLiteral("&Export-Import"), vbOKCancel}, vbOK, vbOKCancel, 0},
+        {{ErrorPrefix::English, QStringLiteral("Info"), vbOKOnly | vbExclamation},
+         vbOK,
+         vbOKOnly,
+         vbExclamation},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.style.title.toStdString());
+        ScriptedPrompts scripted;
+        scripted->answer(tc.answer);
+        EXPECT_EQ(showErrorBox(vb::errorFor(11), tc.style), tc.answer);
+        const Prompt& box = scripted->last();
+        EXPECT_EQ(box.title, tc.style.title);
+        EXPECT_EQ(box.buttons, tc.buttons);
+        EXPECT_EQ(box.icon, tc.icon);
+        EXPECT_EQ(box.text, errorBoxText(vb::errorFor(11), tc.style.prefix));
+    }
+}
+
+TEST(ErrorBox, EveryExceptionStandsForARunTimeError) {
+    const auto errorFrom = [](auto thrower) {
+        try {
+            thrower();
+        } catch (...) {
+            return errorOf(std::current_exception());
+        }
+        return vb::Error{};
+    };
+    EXPECT_EQ(errorFrom([] { vb::raise(3021); }), vb::errorFor(3021));
+    EXPECT_EQ(errorFrom([] { throw std::bad_alloc(); }), vb::errorFor(7));
+    EXPECT_EQ(errorFrom([] { throw std::runtime_error("Spalte fehlt"); }),
+              (vb::Error{5, QStringLiteral("Spalte fehlt"), QStringLiteral("Spalte fehlt")}));
+    EXPECT_EQ(errorFrom([] { throw 42; }), vb::errorFor(5));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/vb/Error.h"
+#include "platform/vb/NumberLocale.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace vbtest {
+
+inline const vb::NumberLocale german{QLatin1Char(','), QStringLiteral("de")};
+inline const vb::NumberLocale english{QLatin1Char('.'), QStringLiteral("en")};
+
+inline QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// The run-time error number that `action` raises, or 0 when it raises none.
+inline int errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const vb::RuntimeError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+} // namespace vbtest
+
+// Lets GoogleTest print Qt values in failure messages.
+inline void PrintTo(const QString& value, std::ostream* out) {
+    *out << '"' << value.toStdString() << '"';
+}
+inline void PrintTo(const QDateTime& value, std::ostream* out) {
+    *out << value.toString(Qt::ISODateWithMs).toStdString();
+}
