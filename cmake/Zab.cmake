@@ -29,3 +29,14 @@ function(zab_test name)
         PROPERTIES ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;ZAB_PROGRAM_DIR=${ZAB_PROGRAM_DIR};ZAB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# zab_bench(<name> SOURCES ... [DEPENDS ...])
+# One Google Benchmark program; `./run bench` runs every bench_* executable in build/bench.
+function(zab_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark
+                                          benchmark::benchmark_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
