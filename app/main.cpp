@@ -1,9 +1,9 @@
 #include "platform/env/Environment.h"
 #include "platform/vb/NumberLocale.h"
 #include "platform/widgets/PlatformHooks.h"
+#include "shell/frmMAIN.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -19,9 +19,9 @@ int main(int argc, char* argv[]) {
     }
     vb::setNumberLocale(numbers);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Talvero"));
-    window.resize(1024, 768);
-    window.show();
+    shell::frmMAIN window;
+    if (!window.MDIForm_Load()) {
+        return 0;
+    }
     return app.exec();
 }

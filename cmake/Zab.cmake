@@ -23,11 +23,17 @@ function(zab_test name)
     add_executable(${name} ${ARG_SOURCES} ${test_main})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} ${qt_lib} GTest::gtest GTest::gmock)
+    # Tests copy the template databases of the program folder; the test main puts its path and
+    # the source tree into ZAB_PROGRAM_DIR and ZAB_SOURCE_DIR unless they are set already.
+    if(TARGET zab_templates)
+        add_dependencies(${name} zab_templates)
+    endif()
+    target_compile_definitions(${name} PRIVATE
+        ZAB_TEST_PROGRAM_DIR="${ZAB_PROGRAM_DIR}" ZAB_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name}
         TEST_PREFIX "${name}."
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;ZAB_PROGRAM_DIR=${ZAB_PROGRAM_DIR};ZAB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # zab_bench(<name> SOURCES ... [DEPENDS ...])

@@ -50,6 +50,20 @@ PromptService*& installed() {
 
 } // namespace
 
+namespace {
+HelpHandler& currentHelpHandler() {
+    static HelpHandler handler;
+    return handler;
+}
+} // namespace
+
+const HelpHandler& helpHandler() { return currentHelpHandler(); }
+
+ScopedHelpHandler::ScopedHelpHandler(HelpHandler handler)
+    : previous_(std::exchange(currentHelpHandler(), std::move(handler))) {}
+
+ScopedHelpHandler::~ScopedHelpHandler() { currentHelpHandler() = std::move(previous_); }
+
 int PromptService::MsgBox(const QString& prompt, int style, const QString& title) {
     return showMessage(prompt, style, titleOrProgram(title));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,9 @@ inline constexpr int vbInformation = 64;
 inline constexpr int vbDefaultButton1 = 0;
 inline constexpr int vbDefaultButton2 = 256;
 inline constexpr int vbDefaultButton3 = 512;
+
+// A Help button beside the others; it runs the help handler in force and leaves the box open.
+inline constexpr int vbMsgBoxHelpButton = 16384;
 
 // Answers of a message box.
 inline constexpr int vbOK = 1;
@@ -131,6 +135,21 @@ protected:
     std::optional<QString> showOpen(const FileRequest& request) override;
     std::optional<QString> showSave(const FileRequest& request) override;
     std::optional<QString> showFolder(const QString& title, const QString& startFolder) override;
+};
+
+// What the Help button of a message box shows; set by the caller around the question.
+using HelpHandler = std::function<void()>;
+const HelpHandler& helpHandler();
+
+class ScopedHelpHandler {
+public:
+    explicit ScopedHelpHandler(HelpHandler handler);
+    ~ScopedHelpHandler();
+    ScopedHelpHandler(const ScopedHelpHandler&) = delete;
+    ScopedHelpHandler& operator=(const ScopedHelpHandler&) = delete;
+
+private:
+    HelpHandler previous_;
 };
 
 // The service in force: the installed one, or a console service when none is installed.

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -68,9 +69,20 @@ int QtPromptService::showMessage(const QString& prompt, int style, const QString
     for (QMessageBox::StandardButton button : setup.buttons) {
         box.addButton(button);
     }
+    QAbstractButton* help = nullptr;
+    if ((style & vbMsgBoxHelpButton) != 0) {
+        help = box.addButton(QMessageBox::Help);
+    }
     box.setDefaultButton(setup.defaultButton);
     box.setEscapeButton(setup.escapeButton);
     box.exec();
+    // The Help button shows help and asks again.
+    while (help != nullptr && box.clickedButton() == help) {
+        if (helpHandler()) {
+            helpHandler()();
+        }
+        box.exec();
+    }
     const int answer = answerFor(box.standardButton(box.clickedButton()));
     return answer != 0 ? answer : answerFor(setup.escapeButton);
 }

@@ -1,0 +1,423 @@
+#include "shell/ShellSession.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/env/Environment.h"
+#include "platform/env/Files.h"
+#include "platform/env/Settings.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/PromptService.h"
+#include "platform/ui/StepRunner.h"
+#include "platform/vb/Conversions.h"
+#include "shell/ShellTexts.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <filesystem>
+
+namespace shell {
+
+namespace {
+
+const QString developmentProject = QStringLiteral("TE0000.00");
+
+QString databaseFile() {
+    return programTitle + QStringLiteral(".mdb");
+}
+
+void startDetached(const QString& program) {
+    QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+}
+
+} // namespace
+
+ShellSession::ShellSession() : ShellSession(Hooks{}) {}
+
+ShellSession::ShellSession(Hooks hooks) : hooks_(std::move(hooks)) {
+    if (!hooks_.startFrameProgram) {
+        hooks_.startFrameProgram = startDetached;
+    }
+}
+
+ShellSession::~ShellSession() = default;
+
+QString ShellSession::BENUTZER() {
+    return env::userName();
+}
+
+QString ShellSession::DATENBANKPFAD() {
+    return env::GetSetting(frameProgramTitle, QStringLiteral("Extras"),
+                           QStringLiteral("Datenbankpfad"));
+}
+
+void ShellSession::setDATENBANKPFAD(const QString& folder) {
+    env::SaveSetting(frameProgramTitle, QStringLiteral("Extras"), QStringLiteral("Datenbankpfad"),
+                     folder);
+}
+
+QString ShellSession::XMDBPFAD() const {
+    const QString users =
+        env::joinPath(env::parentFolder(programFolder_), QStringLiteral("BENUTZER"));
+    const QString own = env::joinPath(users, BENUTZER());
+    if (!env::folderExists(own)) {
+        env::createFolders(own);
+    }
+    return env::joinPath(env::resolvePath(own), databaseFile());
+}
+
+QString ShellSession::projectDatabasePath() const {
+    return env::joinPath(env::joinPath(projektspfad_, projekt_), databaseFile());
+}
+
+QString ShellSession::compactionPath() const {
+    const QString copy = XMDBPFAD();
+    const qsizetype at = copy.indexOf(QLatin1String(".mdb"), 0, Qt::CaseInsensitive);
+    return copy.left(at) + QStringLiteral("TEMP.mdb");
+}
+
+QString ShellSession::frameProgramPath() const {
+    return env::joinPath(env::parentFolder(programFolder_), frameProgramTitle);
+}
+
+QString ShellSession::menuCaption(const char* object) const {
+    for (const MenuItemText& item : menuItemTexts) {
+        if (qstrcmp(item.object, object) == 0) {
+            const char* text = sprache_ == 1 && *item.english != 0 ? item.english : item.german;
+            return QString::fromUtf8(text);
+        }
+    }
+    return {};
+}
+
+float ShellSession::sizeInMegabytes(std::int64_t bytes) {
+    return vb::CSng(vb::Round(static_cast<double>(bytes) / 1'000'000.0, 1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+ShellSession::StartResult ShellSession::start() {
+    ui::StepRunner run(ui::ErrorBoxStyle::english(programTitle));
+    programFolder_ = env::programFolder();
+    const env::LocaleInfo locale = env::userLocale();
+    sprache_ = static_cast<std::int16_t>(languageCode(locale.language));
+    dezimalpunkt_ = locale.decimalSeparator;
+    developmentMode_ = programFolder_.contains(QLatin1String("SOURCE"), Qt::CaseInsensitive);
+
+    if (developmentMode_) {
+        projektspfad_ = env::parentFolder(programFolder_);
+        projekt_ = developmentProject;
+        bearbeiter_ = BENUTZER();
+    } else {
+        if (handOver(run) == StartResult::End) {
+            return StartResult::End;
+        }
+        if (run.left()) {
+            return StartResult::Running;
+        }
+        if (checkInstallation() == StartResult::End) {
+            return StartResult::End;
+        }
+    }
+    run.step([&] { makeWorkingCopy(); });
+    run.step([&] { cnnX_ = db::Connection::open(XMDBPFAD()); });
+    return StartResult::Running;
+}
+
+ShellSession::StartResult ShellSession::handOver(ui::StepRunner& run) {
+    run.step([&] {
+        archive_ =
+            db::Connection::open(env::joinPath(DATENBANKPFAD(), QStringLiteral("ARCHIV.mdb")));
+    });
+    run.step([&] {
+        cnnX_V_ =
+            db::Connection::open(env::joinPath(DATENBANKPFAD(), QStringLiteral("VORGABE.mdb")));
+    });
+    if (run.left()) {
+        return StartResult::Running;
+    }
+    std::optional<db::Recordset> admin;
+    run.step([&] {
+        if (!archive_) {
+            vb::raise(vb::ObjectNotSet);
+        }
+        // The user name goes in as a parameter: a name with an apostrophe is a name like any other.
+        admin = archive_->query(QStringLiteral("SELECT * FROM [ADMIN] WHERE [BENUTZER]=?"),
+                                {vb::Variant(BENUTZER())});
+    });
+    if (run.left()) {
+        return StartResult::Running;
+    }
+    if (!admin || admin->isEOF()) {
+        const QString message =
+            sprache_ == 1
+                ? QStringLiteral("Program ") + programTitle +
+                      QStringLiteral(" can used only via the frame program!")
+                : QStringLiteral("Programm ") + programTitle +
+                      QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!");
+        ui::prompts().MsgBox(message, ui::vbOKOnly | ui::vbExclamation, programTitle);
+        return StartResult::End;
+    }
+    run.step([&] {
+        admin->MoveFirst();
+        admin->setValue(QStringLiteral("PROG"), vb::Variant(programTitle));
+        admin->Update();
+    });
+    run.assign(projektspfad_,
+               [&] { return admin->value(QStringLiteral("PROJEKTSPFAD")).toString(); });
+    run.assign(projekt_, [&] { return admin->value(QStringLiteral("PROJEKT")).toString(); });
+    run.assign(bearbeiter_, [&] { return admin->value(QStringLiteral("BEARBEITER")).toString(); });
+    return StartResult::Running;
+}
+
+ShellSession::StartResult ShellSession::checkInstallation() {
+    const int style = ui::vbOKOnly | ui::vbExclamation;
+    if (!env::folderExists(env::joinPath(projektspfad_, projekt_))) {
+        ui::prompts().MsgBox(sprache_ == 1 ? QStringLiteral("Project directory ") + projekt_ +
+                                                 QStringLiteral(" dosn't exist!")
+                                           : QStringLiteral("Projektsverzeichnis ") + projekt_ +
+                                                 QStringLiteral(" existiert nicht!"),
+                             style, programTitle);
+        return StartResult::End;
+    }
+    if (!env::fileExists(env::joinPath(programFolder_, databaseFile()))) {
+        ui::prompts().MsgBox(
+            sprache_ == 1
+                ? QStringLiteral("The empty database ") + databaseFile() +
+                      QStringLiteral(" dosn't exist!\nTalvero has to be installed again!")
+                : QStringLiteral("Die leere Datenbank ") + databaseFile() +
+                      QStringLiteral(" existiert nicht!\nTalveros muß neu installiert werden!"),
+            style, programTitle);
+        return StartResult::End;
+    }
+    return StartResult::Running;
+}
+
+void ShellSession::makeWorkingCopy() {
+    const QString copy = XMDBPFAD();
+    if (env::fileExists(copy)) {
+        const QString question =
+            sprache_ == 1
+                ? QStringLiteral("Program was interuped during the execution!\nDo you want to "
+                                 "save the changes till the interuption?")
+                : QStringLiteral("Programm wurde während der Ausführung unterbrochen!\nSoll die "
+                                 "bis zum Abbruch vorhandenen Daten gepeichert werden?");
+        if (ui::prompts().MsgBox(question, ui::vbYesNo | ui::vbQuestion, programTitle) ==
+            ui::vbYes) {
+            // The rescued changes are not in the project database yet: the exit asks about them.
+            modified_ = true;
+            return;
+        }
+    }
+    env::copyFile(env::resolvePath(projectDatabasePath()), copy, true);
+    modified_ = false;
+}
+
+ShellSession::DataSetStatus ShellSession::currentDataSets() const {
+    auto rs = cnnX_->query(
+        QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"));
+    DataSetStatus status;
+    if (rs.isEOF()) {
+        status.text = QStringLiteral("-");
+        return status;
+    }
+    const auto text = [](const vb::Variant& value) {
+        return value.isNull() ? QString() : value.toString();
+    };
+    if (rs.RecordCount() == 1) {
+        status.text = text(rs.value(0));
+        status.toolTip = text(rs.value(1));
+        return status;
+    }
+    status.text = text(rs.value(0)) + QStringLiteral(",...");
+    QStringList names;
+    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
+        names << text(rs.value(0));
+    }
+    status.toolTip = names.join(QStringLiteral(", "));
+    return status;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save and compaction
+
+bool ShellSession::save() {
+    const QString title = menuCaption("mnuSPEICHERN");
+    ui::StepRunner run(ui::ErrorBoxStyle::english(title));
+    float size = 0.0f;
+    run.assign(size, [&] { return sizeInMegabytes(env::fileSize(XMDBPFAD())); });
+    run.step([&] {
+        if (size > 10.0f) {
+            const QString offer =
+                sprache_ == 1 ? QStringLiteral("Database reaches ") + vb::CStr(size) +
+                                    QStringLiteral(" MB! \nDo you want to compact the file?")
+                              : QStringLiteral("Datenbank hat ") + vb::CStr(size) +
+                                    QStringLiteral(" MB erreicht! \nSoll die Datei komprimiert "
+                                                   "werden?");
+            ui::ScopedHelpHandler help(hooks_.showHelpForCompaction);
+            if (ui::prompts().MsgBox(offer, ui::vbYesNo | ui::vbQuestion | ui::vbMsgBoxHelpButton,
+                                     title) == ui::vbYes) {
+                compact();
+            }
+        }
+    });
+    bool written = false;
+    {
+        ui::BusyCursor busy;
+        run.step([&] {
+            env::copyFile(XMDBPFAD(), env::resolvePath(projectDatabasePath()), true);
+            written = true;
+        });
+    }
+    // A failed copy keeps the flag: the changes are still only in the working copy.
+    if (written) {
+        modified_ = false;
+    }
+    return written;
+}
+
+void ShellSession::compact() {
+    const QString title = menuCaption("mnuKOMPRIMIEREN");
+    ui::StepRunner run(ui::ErrorBoxStyle::english(title));
+    ui::BusyCursor busy;
+    const QString source = XMDBPFAD();
+    const QString target = compactionPath();
+    float before = 0.0f;
+    run.assign(before, [&] { return sizeInMegabytes(env::fileSize(source)); });
+    bool compacted = false;
+    run.step([&] {
+        // A file left by an interrupted compaction would stand in the way.
+        if (env::fileExists(target)) {
+            env::deleteFile(target);
+        }
+        cnnX_->execute(QStringLiteral("VACUUM INTO ?"), {vb::Variant(target)});
+        compacted = true;
+    });
+    bool swapped = false;
+    if (compacted) {
+        run.step([&] {
+            cnnX_->close();
+            // One rename replaces the working copy with the compacted file: there is no moment
+            // without a working copy.
+            std::error_code error;
+            std::filesystem::rename(std::filesystem::path(target.toStdString()),
+                                    std::filesystem::path(source.toStdString()), error);
+            if (error) {
+                vb::raise(vb::PathFileAccessError);
+            }
+            swapped = true;
+        });
+    }
+    if (!swapped && env::fileExists(target)) {
+        try {
+            env::deleteFile(target);
+        } catch (const vb::RuntimeError&) {
+            // The stale file is removed before the next compaction.
+        }
+    }
+    // Whatever happened, the working copy is open again for every holder of cnnX.
+    try {
+        if (!cnnX_->isOpen()) {
+            cnnX_->reopen(source);
+        }
+    } catch (...) {
+        ui::showErrorBox(ui::errorOf(std::current_exception()), run.style());
+        return;
+    }
+    if (!swapped) {
+        return;
+    }
+    float after = 0.0f;
+    run.assign(after, [&] { return sizeInMegabytes(env::fileSize(source)); });
+    run.step([&] {
+        // A working copy below 0.05 MB counts as 0 MB: no percentage to speak of.
+        const float percent =
+            before > 0.0f
+                ? vb::CSng(vb::Round(static_cast<double>((before - after) * 100.0f / before), 1))
+                : 0.0f;
+        const QString message =
+            sprache_ == 1 ? QStringLiteral("Database was compact about ") + vb::CStr(percent) +
+                                QStringLiteral(" % to ") + vb::CStr(after) + QStringLiteral(" MB!")
+                          : QStringLiteral("Datenbank wurde um ") + vb::CStr(percent) +
+                                QStringLiteral(" % auf ") + vb::CStr(after) +
+                                QStringLiteral(" MB komprimiert !");
+        ui::prompts().MsgBox(message, ui::vbOKOnly | ui::vbInformation, title);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exit
+
+void ShellSession::startFrameProgram() const {
+    const QFileInfo program(frameProgramPath());
+    if (program.isFile() && program.isExecutable()) {
+        hooks_.startFrameProgram(program.absoluteFilePath());
+    }
+}
+
+bool ShellSession::queryUnload(int unloadMode) {
+    ui::StepRunner run(ui::ErrorBoxStyle::english(programTitle));
+    bool cancel = false;
+    run.step([&] {
+        if ((unloadMode == CloseBox || unloadMode == Code) && modified_) {
+            const QString question =
+                sprache_ == 1 ? QStringLiteral("Do you want to save changes to project ") +
+                                    projekt_ + QStringLiteral("?")
+                              : QStringLiteral("Sollen die Änderungen in Projekt ") + projekt_ +
+                                    QStringLiteral(" gespeichert werden?");
+            const int answer = ui::prompts().MsgBox(question, ui::vbYesNoCancel | ui::vbQuestion,
+                                                    menuCaption("mnuBEENDEN"));
+            // A failed save keeps the program running: the changes are still in the working
+            // copy, which the exit would delete.
+            if (answer == ui::vbCancel || (answer == ui::vbYes && !save())) {
+                cancel = true;
+                return run.leave();
+            }
+        }
+        return ui::Flow::Next;
+    });
+    run.step([&] {
+        if (unloadMode == CloseBox || frameReturn_) {
+            startFrameProgram();
+        }
+    });
+    return cancel;
+}
+
+void ShellSession::unload() {
+    ui::StepRunner run(ui::ErrorBoxStyle::english(programTitle));
+    run.step([&] {
+        if (hooks_.unloadForms) {
+            hooks_.unloadForms();
+        }
+    });
+    if (!developmentMode_) {
+        run.step([&] {
+            if (!archive_) {
+                vb::raise(vb::ObjectNotSet);
+            }
+            auto rs =
+                archive_->query(QStringLiteral("SELECT [PROG] FROM [ADMIN] WHERE [BENUTZER]=?"),
+                                {vb::Variant(BENUTZER())});
+            rs.MoveFirst();
+            rs.setValue(QStringLiteral("PROG"), vb::Variant(frameProgramTitle));
+            rs.Update();
+        });
+        run.step([&] {
+            if (archive_) {
+                archive_->close();
+            }
+            if (cnnX_V_) {
+                cnnX_V_->close();
+            }
+        });
+    }
+    run.step([&] {
+        if (cnnX_) {
+            cnnX_->close();
+        }
+    });
+    run.step([&] { env::deleteFile(XMDBPFAD()); });
+}
+
+} // namespace shell

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "data/ProjectContext.h"
+#include "platform/db/Connection.h"
+
+namespace ui {
+class StepRunner;
+}
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace shell {
+
+// The main window's lasting state and its commands that work without widgets: the start-up
+// hand-over from the frame program, the project context, the per-user working copy with Save
+// and compaction, and the exit handling. frmMAIN owns one session for the whole run and shows
+// what it settles; tests drive the session directly.
+class ShellSession : public data::ProjectContext {
+public:
+    // Hooks to the world around the session; the defaults start the frame program detached and
+    // have no other forms to unload.
+    struct Hooks {
+        std::function<void(const QString& program)> startFrameProgram = {};
+        std::function<void()> unloadForms = {};
+        std::function<void()> showHelpForCompaction = {};
+    };
+
+    enum class StartResult {
+        Running, // the main window goes on to show itself
+        End,     // a hand-over or installation check ended the program
+    };
+
+    // Reasons the main window is asked to close.
+    enum UnloadMode { CloseBox = 0, Code = 1, System = 2 };
+
+    ShellSession();
+    explicit ShellSession(Hooks hooks);
+    ~ShellSession() override;
+    ShellSession(const ShellSession&) = delete;
+    ShellSession& operator=(const ShellSession&) = delete;
+
+    // The start-up: language, decimal character, hand-over from the ADMIN row (or development
+    // mode), installation checks, working copy and its connection. Messages and errors go to the
+    // prompt service.
+    StartResult start();
+
+    // The project context.
+    std::shared_ptr<db::Connection> cnnX() const override { return cnnX_; }
+    std::shared_ptr<db::Connection> cnnX_V() const override { return cnnX_V_; }
+    static QString BENUTZER();
+    static bool EBOINF() { return false; }
+    static QString DATENBANKPFAD();
+    static void setDATENBANKPFAD(const QString& folder);
+    // Path of the working copy; creates its folders on every read.
+    QString XMDBPFAD() const override;
+    QString PROJEKT() const override { return projekt_; }
+    QString PROJEKTSPFAD() const override { return projektspfad_; }
+    QString BEARBEITER() const override { return bearbeiter_; }
+    std::int16_t SPRACHE() const override { return sprache_; }
+    QString DEZIMALPUNKT() const override { return dezimalpunkt_; }
+
+    // A program folder whose path contains "SOURCE" runs without the frame program.
+    bool isDevelopmentMode() const override { return developmentMode_; }
+    const QString& programFolder() const { return programFolder_; }
+    QString projectDatabasePath() const;
+    QString compactionPath() const;
+    QString frameProgramPath() const;
+
+    bool modified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
+    bool frameReturn() const { return frameReturn_; }
+    void setFrameReturn(bool frameReturn) { frameReturn_ = frameReturn; }
+
+    // The caption of a menu item in the language in force (titles of the commands' boxes).
+    QString menuCaption(const char* object) const;
+
+    // File/Save: offers compaction above 10 MB, copies the working copy over the project
+    // database and clears the modified flag. Returns whether the project database was written.
+    bool save();
+    // Extras/Compact: rebuilds the working copy without its free space and reopens cnnX on it.
+    // The working copy is never lost: any failure before the swap keeps it.
+    void compact();
+
+    // The question before the main window closes; returns true when the closing is cancelled.
+    bool queryUnload(int unloadMode);
+    // Unloads the other forms, hands the ADMIN row back, closes the connections and deletes the
+    // working copy.
+    void unload();
+
+    // Panel 6: the current data sets' names and, as tool tip, the comment or the list of names.
+    struct DataSetStatus {
+        QString text;
+        QString toolTip;
+    };
+    DataSetStatus currentDataSets() const;
+
+    // Size of a file in decimal megabytes, rounded to one decimal.
+    static float sizeInMegabytes(std::int64_t bytes);
+
+private:
+    StartResult handOver(ui::StepRunner& run);
+    StartResult checkInstallation();
+    void makeWorkingCopy();
+    void startFrameProgram() const;
+
+    Hooks hooks_;
+    std::shared_ptr<db::Connection> cnnX_;
+    std::shared_ptr<db::Connection> cnnX_V_;
+    std::shared_ptr<db::Connection> archive_;
+    QString programFolder_;
+    QString projekt_;
+    QString projektspfad_;
+    QString bearbeiter_;
+    std::int16_t sprache_ = 3;
+    QString dezimalpunkt_;
+    bool developmentMode_ = false;
+    bool modified_ = false;
+    bool frameReturn_ = false;
+};
+
+} // namespace shell

@@ -1,0 +1,97 @@
+// A suite installation in a temporary folder: program folder with its template, archive and
+// defaults databases with the user's ADMIN row, and a project with its database. Every source
+// the shell asks (program folder, user, locale, settings) points into it.
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/env/Environment.h"
+#include "platform/env/Files.h"
+#include "platform/env/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+struct SuiteOptions {
+    QString programFolderName = QStringLiteral("ZAB");
+    QString language = QStringLiteral("de");
+    bool adminRow = true;
+    bool projectFolder = true;
+    bool templateDatabase = true;
+};
+
+class Suite {
+public:
+    explicit Suite(const SuiteOptions& options = {})
+        : root_(dir_.path() + QStringLiteral("/suite")),
+          programFolder_(root_ + QLatin1Char('/') + options.programFolderName),
+          settings_(dir_.path() + QStringLiteral("/config")), user_(QStringLiteral("meier")),
+          locale_(env::LocaleInfo{options.language,
+                                  options.language == QLatin1String("en") ? "." : ","}),
+          program_(programFolder_) {
+        QDir().mkpath(programFolder_);
+        QDir().mkpath(databaseFolder());
+        QDir().mkpath(projectsFolder());
+        const QString templates = qEnvironmentVariable("ZAB_PROGRAM_DIR");
+        if (options.templateDatabase) {
+            env::copyFile(templates + QStringLiteral("/ZAB.mdb"), programFolder_ + "/ZAB.mdb");
+        }
+        env::copyFile(templates + QStringLiteral("/ARCHIV.mdb"), databaseFolder() + "/ARCHIV.mdb");
+        env::copyFile(templates + QStringLiteral("/VORGABE.mdb"),
+                      databaseFolder() + "/VORGABE.mdb");
+        env::SaveSetting("Karnolt", "Extras", "Datenbankpfad", databaseFolder());
+        if (options.adminRow) {
+            archive()->execute("INSERT INTO ADMIN (BENUTZER,PROG,PROJEKTSPFAD,PROJEKT,BEARBEITER) "
+                               "VALUES ('MEIER','Karnolt',?,'HANG01','Dr. Meier')",
+                               {vb::Variant(projectsFolder())});
+        }
+        if (options.projectFolder) {
+            QDir().mkpath(projectFolder());
+            env::copyFile(templates + QStringLiteral("/ZAB.mdb"), projectDatabase());
+        }
+    }
+
+    QString root() const { return root_; }
+    QString programFolder() const { return programFolder_; }
+    QString databaseFolder() const { return root_ + QStringLiteral("/DATEN"); }
+    QString projectsFolder() const { return root_ + QStringLiteral("/PROJEKTE"); }
+    QString projectFolder() const { return projectsFolder() + QStringLiteral("/HANG01"); }
+    QString projectDatabase() const { return projectFolder() + QStringLiteral("/ZAB.mdb"); }
+    QString workingCopy() const { return root_ + QStringLiteral("/BENUTZER/MEIER/ZAB.mdb"); }
+    QString frameProgram() const { return root_ + QStringLiteral("/Karnolt"); }
+
+    std::shared_ptr<db::Connection> archive() const {
+        return db::Connection::open(databaseFolder() + QStringLiteral("/ARCHIV.mdb"));
+    }
+    QString prog() const {
+        const vb::Variant value =
+            archive()->scalar(QStringLiteral("SELECT PROG FROM ADMIN WHERE BENUTZER='MEIER'"));
+        return value.isNull() ? QString() : value.toString();
+    }
+    // Number of data sets named `name` in a database file.
+    static int dataSets(const QString& database, const QString& name) {
+        return db::Connection::open(database)
+            ->scalar(QStringLiteral("SELECT count(*) FROM E1 WHERE KEN=?"), {vb::Variant(name)})
+            .toLong();
+    }
+
+    void installFrameProgram() const {
+        QFile file(frameProgram());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString root_;
+    QString programFolder_;
+    env::ScopedSettingsFolder settings_;
+    env::ScopedUserName user_;
+    env::ScopedUserLocale locale_;
+    env::ScopedProgramFolder program_;
+};
