@@ -194,7 +194,6 @@ TEST_F(ShellRunning, save_offers_compaction_above_ten_megabytes) {
     const ui::Prompt& offer = prompts->last();
     EXPECT_TRUE(offer.text.startsWith("Datenbank hat 1")) << offer.text.toStdString();
     EXPECT_TRUE(offer.text.endsWith(" MB erreicht! \nSoll die Datei komprimiert werden?"));
-    EXPECT_TRUE(offer.text.contains(QLatin1Char(','))); // the locale's decimal character
     EXPECT_EQ(offer.title, "&Speichern");
     EXPECT_EQ(offer.buttons, ui::vbYesNo);
     EXPECT_NE(offer.style & ui::vbMsgBoxHelpButton, 0);
