@@ -38,9 +38,7 @@ void StatusPanel::setBevel(Bevel bevel) {
 }
 
 void StatusPanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        emit pressed(index_);
-    }
+    emit pressed(mapToParent(event->position().toPoint()).x());
     QLabel::mousePressEvent(event);
 }
 
@@ -61,12 +59,21 @@ StatusPanelBar::StatusPanelBar(QWidget* parent) : QWidget(parent) {
         panels_[static_cast<std::size_t>(i - 1)] = panel;
         // Panel 7 is the blank spacer between the information and the commands.
         layout->addWidget(panel, i == 7 ? 1 : 0);
-        connect(panel, &StatusPanel::pressed, this, &StatusPanelBar::panelPressed);
+        connect(panel, &StatusPanel::pressed, this, &StatusPanelBar::mouseDown);
         connect(panel, &StatusPanel::clicked, this, &StatusPanelBar::panelClicked);
         if (i >= firstCommandPanel) {
             panel->setVisible(false); // at start no command is offered
         }
     }
+}
+
+} // namespace shell
+
+namespace shell {
+
+void StatusPanelBar::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event->position().toPoint().x());
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace shell

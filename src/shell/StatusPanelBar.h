@@ -23,7 +23,8 @@ public:
     void setBevel(Bevel bevel);
 
 signals:
-    void pressed(int index);
+    // A mouse button went down on the panel, at x in the coordinates of the status bar.
+    void pressed(int x);
     void clicked(int index);
 
 protected:
@@ -46,8 +47,12 @@ public:
     static constexpr int count = 15;
 
 signals:
-    void panelPressed(int index);
+    // Any mouse button went down on the bar, on a panel or between panels, at x.
+    void mouseDown(int x);
     void panelClicked(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::array<StatusPanel*, count> panels_{};

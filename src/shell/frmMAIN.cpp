@@ -1,31 +1,56 @@
 #include "shell/frmMAIN.h"
 
 #include "data/ProjectContext.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/env/Environment.h"
+#include "platform/env/Files.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
+#include "shell/HelpWindow.h"
+#include "shell/InputFormLink.h"
+#include "shell/Pictures.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusPanelBar.h"
+#include "shell/frmINFO.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
+#include <QUrl>
+#include <algorithm>
 
 namespace shell {
 
-frmMAIN::frmMAIN(ShellSession::Hooks hooks)
+frmMAIN::frmMAIN(ShellSession::Hooks hooks, WindowHooks windowHooks)
     : session_([this, hooks]() mutable {
           hooks.unloadForms = [this] { unloadForms(); };
+          if (!hooks.showHelpForCompaction) {
+              hooks.showHelpForCompaction = [this] { mnuHILFE_Click(); };
+          }
           return hooks;
-      }()) {
+      }()),
+      windowHooks_(std::move(windowHooks)) {
+    if (!windowHooks_.openDocument) {
+        windowHooks_.openDocument = [](const QString& path) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        };
+    }
+    if (!windowHooks_.showHelp) {
+        windowHooks_.showHelp = [this](const QString& path) { HelpWindow::showFile(path, this); };
+    }
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(windowCaption);
+    setWindowIcon(QIcon(suiteIcon(QSize(32, 32))));
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea_);
@@ -39,7 +64,7 @@ frmMAIN::frmMAIN(ShellSession::Hooks hooks)
         stbMAIN_->Panels(i)->setText(QString::fromUtf8(text.german));
         stbMAIN_->Panels(i)->setToolTipText(QString::fromUtf8(text.germanToolTip));
     }
-    connect(stbMAIN_, &StatusPanelBar::panelPressed, this, &frmMAIN::pressPanel);
+    connect(stbMAIN_, &StatusPanelBar::mouseDown, this, &frmMAIN::stbMAIN_MouseDown);
     connect(stbMAIN_, &StatusPanelBar::panelClicked, this, &frmMAIN::stbMAIN_PanelClick);
     // Ending the desktop session closes the window without asking.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
@@ -94,6 +119,16 @@ void frmMAIN::buildMenus() {
             &frmMAIN::mnuSCHLIESSEN_Click);
     connect(menuItem(QStringLiteral("mnuBEENDEN")), &QAction::triggered, this,
             &frmMAIN::mnuBEENDEN_Click);
+    connect(menuItem(QStringLiteral("mnuFRAGEZEICHEN"))->menu(), &QMenu::aboutToShow, this,
+            &frmMAIN::mnuFRAGEZEICHEN_Click);
+    connect(menuItem(QStringLiteral("mnuHILFE")), &QAction::triggered, this,
+            &frmMAIN::mnuHILFE_Click);
+    connect(menuItem(QStringLiteral("mnuREADME")), &QAction::triggered, this,
+            &frmMAIN::mnuREADME_Click);
+    connect(menuItem(QStringLiteral("mnuHINWEISE")), &QAction::triggered, this,
+            &frmMAIN::mnuHINWEISE_Click);
+    connect(menuItem(QStringLiteral("mnuINFO")), &QAction::triggered, this,
+            &frmMAIN::mnuINFO_Click);
 }
 
 QAction* frmMAIN::menuItem(const QString& object) const {
@@ -153,6 +188,7 @@ bool frmMAIN::MDIForm_Load() {
     show();
     auto* start = new mdiAUTOSTART;
     startPage_ = start;
+    start->Form_Load(session_.SPRACHE(), mdiArea_->viewport()->size());
     // The start page fills the window's area without a frame of its own.
     QMdiSubWindow* sub = mdiArea_->addSubWindow(start, Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -198,19 +234,197 @@ void frmMAIN::mnuBEENDEN_Click() {
     close();
 }
 
-void frmMAIN::pressPanel(int panel) {
-    if (panel >= 8) {
-        stbMAIN_->Panels(panel)->setBevel(StatusPanel::Bevel::Inset);
+// ---------------------------------------------------------------------------------------------
+// Status-bar commands
+
+QProgressBar* frmMAIN::pgbBERECHNEN() const {
+    return startPage_ != nullptr ? startPage_->pgbBERECHNEN() : nullptr;
+}
+
+void frmMAIN::enterInputMode(InputFormLink* form) {
+    inputForm_ = form;
+    stbMAIN_->Panels(8)->show();
+    stbMAIN_->Panels(9)->show();
+    for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"}) {
+        menuItem(QString::fromUtf8(menu))->setEnabled(false);
+    }
+}
+
+void frmMAIN::leaveInputMode() {
+    inputForm_ = nullptr;
+    stbMAIN_->Panels(8)->hide();
+    stbMAIN_->Panels(9)->hide();
+    for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"}) {
+        menuItem(QString::fromUtf8(menu))->setEnabled(true);
+    }
+}
+
+void frmMAIN::enterPagesMode() {
+    for (int panel = 10; panel <= 15; ++panel) {
+        stbMAIN_->Panels(panel)->setBevel(StatusPanel::Bevel::Raised);
+        stbMAIN_->Panels(panel)->show();
+    }
+    menuItem(QStringLiteral("mnuDATEI"))->setEnabled(false);
+}
+
+void frmMAIN::leavePagesMode() {
+    for (int panel = 10; panel <= 15; ++panel) {
+        stbMAIN_->Panels(panel)->hide();
+    }
+    menuItem(QStringLiteral("mnuDATEI"))->setEnabled(true);
+    menuItem(QStringLiteral("mnuEXTRAS"))->setEnabled(true);
+}
+
+void frmMAIN::stbMAIN_MouseDown(int x) {
+    for (int panel = 8; panel <= 15; ++panel) {
+        StatusPanel* p = stbMAIN_->Panels(panel);
+        if (p->isVisible() && p->x() <= x && x <= p->x() + p->width()) {
+            p->setBevel(StatusPanel::Bevel::Inset);
+        }
     }
     env::sleepMs(250);
 }
 
 void frmMAIN::stbMAIN_PanelClick(int panel) {
-    // The commands of the panels come with the input form and the pages; every click leaves
-    // through the common exit.
+    {
+        ui::StepRunner run(
+            ui::ErrorBoxStyle::english(stbMAIN_->Panels(std::clamp(panel, 1, 15))->Text()));
+        run.leaveQuietlyOn({vb::InvalidPropertyValue, vb::CancelSelected});
+        run.step([&] {
+            switch (panel) {
+            case 8:
+                savePanel8();
+                break;
+            case 9:
+                discardPanel9();
+                break;
+            default:
+                break;
+            }
+        });
+    }
+    // The common exit of every panel command.
     if (panel >= 8 && panel <= 15) {
         stbMAIN_->Panels(panel)->setBevel(StatusPanel::Bevel::Raised);
     }
+}
+
+void frmMAIN::savePanel8() {
+    // Saving needs the input form; without it the panel has nothing to save.
+    if (inputForm_ == nullptr) {
+        return;
+    }
+    const QString title = stbMAIN_->Panels(8)->Text();
+    const QString name = inputForm_->txtKEN();
+    db::Connection& cnn = *session_.cnnX();
+    // Deleting the old row and writing the data set is one piece of work: when the save fails,
+    // the data set stays as it was.
+    db::Transaction transaction(cnn);
+    std::int32_t id = 1;
+    auto existing =
+        cnn.query(QStringLiteral("SELECT * FROM [E1] WHERE [KEN]=?"), {vb::Variant(name)});
+    if (existing.isEOF()) {
+        auto highest = cnn.query(QStringLiteral("SELECT * FROM [E1] ORDER BY [ID] Desc"));
+        if (!highest.isEOF()) {
+            id = highest.value(QStringLiteral("ID")).toLong() + 1;
+        }
+    } else {
+        const QString question = session_.SPRACHE() == 1
+                                     ? QStringLiteral("Do you want to overwrite the file") +
+                                           QLatin1Char(' ') + name + QLatin1Char('?')
+                                     : QStringLiteral("Soll der vorhandene Datensatz ") + name +
+                                           QStringLiteral(" überschrieben werden?");
+        if (ui::prompts().MsgBox(question, ui::vbYesNo | ui::vbQuestion, title) != ui::vbYes) {
+            return;
+        }
+        existing.MoveFirst();
+        id = existing.value(QStringLiteral("ID")).toLong();
+        existing.Delete();
+    }
+    bool saved = false;
+    {
+        ui::BusyCursor busy;
+        saved = inputForm_->OK(id);
+    }
+    if (!saved) {
+        return; // the form stays open; the transaction puts the old row back
+    }
+    transaction.commit();
+    // The saved data set becomes the only current one.
+    cnn.execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [ID]<>? AND [AKT]=true"),
+                {vb::Variant(id)});
+    STATUSDATENSATZ();
+    session_.setModified(true);
+    unloadInputForm();
+    leaveInputMode();
+}
+
+void frmMAIN::discardPanel9() {
+    ui::BusyCursor busy;
+    unloadInputForm();
+    leaveInputMode();
+}
+
+void frmMAIN::unloadInputForm() {
+    if (inputForm_ == nullptr) {
+        return;
+    }
+    QWidget* form = inputForm_->window();
+    inputForm_ = nullptr;
+    if (form == nullptr) {
+        return;
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
+        sub->close();
+    } else {
+        form->close();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help menu
+
+QString frmMAIN::documentPath(const QString& suffix) const {
+    return env::resolvePath(env::joinPath(session_.programFolder(), programTitle + suffix));
+}
+
+void frmMAIN::mnuFRAGEZEICHEN_Click() {
+    menuItem(QStringLiteral("mnuHILFE"))->setEnabled(env::fileExists(documentPath(".html")));
+    menuItem(QStringLiteral("mnuREADME"))->setEnabled(env::fileExists(documentPath(".odt")));
+    menuItem(QStringLiteral("mnuHINWEISE"))->setEnabled(env::fileExists(documentPath("_H.odt")));
+    menuItem(QStringLiteral("mnuINFO"))->setEnabled(true);
+}
+
+void frmMAIN::mnuHILFE_Click() {
+    ui::BusyCursor busy;
+    windowHooks_.showHelp(documentPath(QStringLiteral(".html")));
+}
+
+void frmMAIN::openDocument(const QString& suffix, const QString& title) {
+    ui::StepRunner run(ui::ErrorBoxStyle::english(title));
+    ui::BusyCursor busy;
+    run.step([&] {
+        const QString path = documentPath(suffix);
+        if (!env::fileExists(path)) {
+            vb::raise(vb::FileNotFound);
+        }
+        if (!windowHooks_.openDocument(path)) {
+            vb::raise(vb::CannotCreateObject);
+        }
+    });
+}
+
+void frmMAIN::mnuREADME_Click() {
+    openDocument(QStringLiteral(".odt"), QStringLiteral("?/ReadMe"));
+}
+
+void frmMAIN::mnuHINWEISE_Click() {
+    openDocument(QStringLiteral("_H.odt"), QStringLiteral("?/Hinweise"));
+}
+
+void frmMAIN::mnuINFO_Click() {
+    frmINFO info(session_.SPRACHE(), startPage_, this);
+    info.exec();
 }
 
 void frmMAIN::unloadForms() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace shell {
+
+// The program's help: the HTML help file beside the program in a window of its own.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+    void setFile(const QString& path);
+
+    // Shows the file in the one help window of the program (made on first use).
+    static void showFile(const QString& path, QWidget* parent);
+
+private:
+    QTextBrowser* browser_;
+};
+
+} // namespace shell
