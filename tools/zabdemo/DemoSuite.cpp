@@ -1,25 +1,37 @@
 #include "zabdemo/DemoSuite.h"
 
+#include "fixtures/DataSet.h"
+#include "fixtures/SampleDataSets.h"
 #include "platform/db/Connection.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
 #include "platform/env/Settings.h"
-#include "platform/vb/Error.h"
 
 namespace demo {
 
 namespace {
 
-// Copies a template database unless the target already exists.
-void copyTemplate(const DemoSuite& suite, const QString& templateName, const QString& target) {
-    if (env::fileExists(target)) {
-        return;
-    }
+int layoutVersion(const QString& database) {
+    return db::Connection::open(database)->scalar(QStringLiteral("PRAGMA user_version")).toLong();
+}
+
+// Copies a template database unless the target exists with the template's layout. A target of
+// an older layout is kept beside it as <name>_ALT.mdb. Returns true when the target is new.
+bool copyTemplate(const DemoSuite& suite, const QString& templateName, const QString& target) {
     const QString source = env::joinPath(suite.programFolder, templateName);
-    if (!env::fileExists(source)) {
-        vb::raise(vb::FileNotFound, QStringLiteral("Template database missing: ") + source);
+    if (env::fileExists(target)) {
+        if (layoutVersion(target) >= layoutVersion(source)) {
+            return false;
+        }
+        const QString aside = env::joinPath(env::parentFolder(target),
+                                            env::baseName(target) + QStringLiteral("_ALT.mdb"));
+        if (env::fileExists(aside)) {
+            env::deleteFile(aside);
+        }
+        env::moveFile(target, aside);
     }
-    env::copyFile(source, target);
+    fixtures::copyTemplate(templateName, target, suite.programFolder);
+    return true;
 }
 
 void writeAdminRow(const QString& archive, const DemoSuite& suite) {
@@ -32,6 +44,19 @@ void writeAdminRow(const QString& archive, const DemoSuite& suite) {
                         {vb::Variant(user), vb::Variant("Karnolt"),
                          vb::Variant(suite.projectsFolder), vb::Variant(suite.project),
                          vb::Variant(user)});
+}
+
+// The sample data sets; the first one becomes the current data set.
+void writeSampleDataSets(const QString& projectDatabase, std::int32_t boreholeId) {
+    const auto connection = db::Connection::open(projectDatabase);
+    std::int32_t first = 0;
+    for (const fixtures::DataSet& set : fixtures::samples::demoDataSets(boreholeId)) {
+        const std::int32_t id = fixtures::writeDataSet(*connection, set);
+        if (first == 0) {
+            first = id;
+        }
+    }
+    fixtures::makeCurrent(*connection, first);
 }
 
 } // namespace
@@ -47,9 +72,13 @@ DemoSuite DemoSuite::at(const QString& suite) {
     return s;
 }
 
+QString DemoSuite::projectFolder() const {
+    return env::joinPath(projectsFolder, project);
+}
+
 void install(const DemoSuite& suite) {
     env::createFolders(suite.databaseFolder);
-    const QString projectFolder = env::joinPath(suite.projectsFolder, suite.project);
+    const QString projectFolder = suite.projectFolder();
     env::createFolders(projectFolder);
     env::createFolders(env::joinPath(projectFolder, QStringLiteral("GRAFIK")));
     env::createFolders(env::joinPath(projectFolder, QStringLiteral("JPG")));
@@ -62,8 +91,16 @@ void install(const DemoSuite& suite) {
     writeAdminRow(archive, suite);
     copyTemplate(suite, QStringLiteral("VORGABE.mdb"),
                  env::joinPath(suite.databaseFolder, QStringLiteral("VORGABE.mdb")));
-    copyTemplate(suite, QStringLiteral("ZAB.mdb"),
-                 env::joinPath(projectFolder, QStringLiteral("ZAB.mdb")));
+
+    const fixtures::Borehole borehole = fixtures::samples::cuttingBorehole();
+    const QString profiles = env::joinPath(projectFolder, QStringLiteral("PROFILE.mdb"));
+    if (copyTemplate(suite, QStringLiteral("PROFILE.mdb"), profiles)) {
+        fixtures::writeBorehole(*db::Connection::open(profiles), borehole);
+    }
+    const QString project = env::joinPath(projectFolder, QStringLiteral("ZAB.mdb"));
+    if (copyTemplate(suite, QStringLiteral("ZAB.mdb"), project)) {
+        writeSampleDataSets(project, borehole.ID);
+    }
 }
 
 } // namespace demo

@@ -14,11 +14,14 @@ struct DemoSuite {
     QString project;        // name of the demo project below projectsFolder
 
     static DemoSuite at(const QString& suite);
+    QString projectFolder() const;
 };
 
 // Lays out everything around the program folder. Existing databases are kept, so the demo
-// project's data sets survive a new build; the current user's ADMIN row is (re)written to point
-// at the demo project.
+// project's data sets survive a new build; a database of an older layout than its template is
+// put aside (as <name>_ALT.mdb) and made anew. A new project database gets the four sample
+// data sets (embankment, cutting, prism, Monte Carlo) and a PROFILE.mdb with the borehole of
+// the cutting. The current user's ADMIN row is (re)written to point at the demo project.
 void install(const DemoSuite& suite);
 
 } // namespace demo
