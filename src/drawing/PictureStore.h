@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace drawing {
+
+// Columns of the picture settings G0 (one row per data set ID and picture number IDOBJEKT):
+// the axis directions OX, OY (16-bit), the margins RL, RR, RO, RU in mm, the world window XMIN,
+// XMAX, YMIN, YMAX, the scale ratio MYMX, the scales MX, MY (world units per mm, 0: computed)
+// and the load scale MSP (32-bit floats).
+enum class G0Column { OX, OY, RL, RR, RO, RU, XMIN, XMAX, YMIN, YMAX, MYMX, MX, MY, MSP };
+QString columnName(G0Column column);
+
+// A free text stored for a picture (G1, rows with KEN = 0).
+struct StoredText {
+    QString SA;          // font name
+    std::int16_t SG = 0; // size in points
+    bool SF = false;     // bold
+    bool SU = false;     // underlined
+    bool SK = false;     // italic
+    std::int32_t FB = 0; // colour index 0 to 15
+    float XP = 0.0f;     // anchor, world coordinates
+    float YP = 0.0f;
+    QString TXT;          // text with mark-up
+    std::int16_t WI = 0;  // angle in degrees
+    std::int16_t ARX = 0; // anchors
+    std::int16_t ARY = 0;
+};
+
+// What the drawing object reads and writes of the database: the current data set, the picture
+// settings G0 and the stored picture items. One implementation works on the working copy's
+// connection (SqlPictureStore), another keeps everything in memory (tools and tests).
+class PictureStore {
+public:
+    virtual ~PictureStore();
+
+    // The ID of the first E1 row marked current; 0 when there is none.
+    virtual std::int32_t currentDataSet() = 0;
+
+    // Reads the columns of the row (id, picture) into values, in order; a missing row or value
+    // reads 0. On entry values hold the caller's current values, which the failure message
+    // names. On failure the message "Wert <value> kann nicht aus der Spalte <column> der Tabelle
+    // G0 eingelesen werden!" (title "Datenfehler", OK) is shown and false returned.
+    virtual bool readG0(std::int32_t id, std::int16_t picture, std::span<const G0Column> columns,
+                        std::span<double> values) = 0;
+
+    // Writes one value into the row (id, picture), adding the row when there is none. On failure
+    // the message "Wert <value> kann nicht in die Spalte <column> der Tabelle G0 gespeichert
+    // werden!" (title "Datenfehler", OK) and false.
+    virtual bool writeG0(std::int32_t id, std::int16_t picture, G0Column column, double value) = 0;
+
+    // The picture's stored texts with the running numbers 1 to n, n being the number of its
+    // texts; a number without a row gives an empty text. Raises on a database failure.
+    virtual std::vector<StoredText> readTexts(std::int32_t id, std::int16_t picture) = 0;
+
+protected:
+    // The two messages of the table-access layer, shown through the prompt service.
+    static void reportReadFailure(G0Column column, double value);
+    static void reportWriteFailure(G0Column column, double value);
+};
+
+} // namespace drawing

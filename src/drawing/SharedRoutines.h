@@ -1,0 +1,11 @@
+#pragma once
+
+namespace drawing {
+
+// The routines the screen and the CAD drawing classes share beyond the pure geometry.
+
+// The value at X of the straight line through (X1, Y1) and (X2, Y2). With X1 = X2 it shows
+// "Division durch Null!" (title "LININT", OK) and gives 0.
+float LININT(float X1, float X2, float X, float Y1, float Y2);
+
+} // namespace drawing

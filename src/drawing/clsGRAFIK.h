@@ -1,0 +1,286 @@
+#pragma once
+
+#include "drawing/PictureStore.h"
+#include "drawing/geometry/Axis.h"
+#include "drawing/geometry/Lines.h"
+#include "drawing/geometry/Transform.h"
+#include "platform/draw/Colour.h"
+#include "platform/draw/Font.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace draw {
+class DrawingSurface;
+class ScrollBar;
+} // namespace draw
+
+namespace drawing {
+
+class MemberSteps;
+
+// The drawing object of one picture: it maps world coordinates (as a rule metres) onto the
+// millimetres of its target (a picture box, the printer or a recording), chooses the world
+// window, scales and axes from the picture settings G0, and draws texts with mark-up, pens,
+// clipped lines and arrows. A picture routine makes one object per draw:
+//
+//     clsGRAFIK g(store);                // EID = the current data set, picture 11
+//     g.setEIDOBJEKT(21);
+//     g.setEOBJEKT(&pictureBox.surface()); // sets ELX, ELY and the default font
+//     g.setEXDL(...); g.setEYDO(...);    // then the lists, flags and captions
+//     g.SKALEN(-1, xs, ys);              // window, scales, scroll bars, axes, stored texts
+//     g.LINIENEINSTELLUNGEN(0, 0.25, paletteColour(4));
+//     g.TEXT(x, y, text, 1);
+//
+// and keeps it until the picture is drawn again, so that scroll bars and mouse read-outs keep
+// working on the picture as drawn.
+//
+// Every member traps its own run-time errors with the standard box titled after the member
+// ("Skalen", "Text", "LINIE", ...): OK goes on with the member's next statement, Cancel leaves
+// the member. Nothing that is not finite is drawn or stored: a picture whose scales cannot be
+// computed (no room between the margins, a window of no length) is skipped after the one error
+// box of SKALEN, and its scales are not written.
+class clsGRAFIK {
+public:
+    using List = std::optional<std::vector<double>>;
+
+    // Reads the current data set from the store (a failure goes to the caller).
+    explicit clsGRAFIK(std::shared_ptr<PictureStore> store);
+    ~clsGRAFIK();
+    clsGRAFIK(const clsGRAFIK&) = delete;
+    clsGRAFIK& operator=(const clsGRAFIK&) = delete;
+
+    // ---- Properties ------------------------------------------------------------------------
+
+    std::int32_t EID() const { return EID_; }
+    void setEID(std::int32_t id) { EID_ = id; }
+    std::int16_t EIDOBJEKT() const { return EIDOBJEKT_; }
+    void setEIDOBJEKT(std::int16_t picture) { EIDOBJEKT_ = picture; }
+
+    // The target. Setting it measures its pixels per millimetre, sets ELX and ELY to its size
+    // (twips / 56.7, which also resets the candidate lists) and sets the default fonts (Arial 8,
+    // black). The object does not own the target.
+    draw::DrawingSurface* EOBJEKT() const { return surface_; }
+    void setEOBJEKT(draw::DrawingSurface* target);
+
+    // The page's scroll bars of this picture, or none (not owned).
+    draw::ScrollBar* EXBALKEN() const { return xBar_; }
+    void setEXBALKEN(draw::ScrollBar* bar) { xBar_ = bar; }
+    draw::ScrollBar* EYBALKEN() const { return yBar_; }
+    void setEYBALKEN(draw::ScrollBar* bar) { yBar_ = bar; }
+
+    // Position of the picture's top-left corner on the target, mm.
+    float EXDL() const { return EXDL_; }
+    void setEXDL(float mm) { EXDL_ = mm; }
+    float EYDO() const { return EYDO_; }
+    void setEYDO(float mm) { EYDO_ = mm; }
+
+    // Picture size in mm. Writing it resets the axis's candidate lists to a plain millimetre
+    // drawing: bounds (0, size), length (size), one tick interval, no grid, no labels.
+    float ELX() const { return ELX_; }
+    void setELX(float mm);
+    float ELY() const { return ELY_; }
+    void setELY(float mm);
+
+    // Axis positions: 0 none, 1 bottom (left) edge, -1 top (right) edge, 2 or more that many mm
+    // outside the bottom (left) edge, -2 or less that many mm outside the top (right) edge.
+    std::int16_t EAXEX() const { return EAXEX_; }
+    void setEAXEX(std::int16_t position) { EAXEX_ = position; }
+    std::int16_t EAXEY() const { return EAXEY_; }
+    void setEAXEY(std::int16_t position) { EAXEY_ = position; }
+    // Scale types: 0 linear, 1 logarithmic.
+    std::int16_t ESKTX() const { return ESKTX_; }
+    void setESKTX(std::int16_t type) { ESKTX_ = type; }
+    std::int16_t ESKTY() const { return ESKTY_; }
+    void setESKTY(std::int16_t type) { ESKTY_ = type; }
+
+    // Automatic window bounds, taken from the data given to SKALEN and written to G0.
+    bool EBOXMIN() const { return EBOXMIN_; }
+    void setEBOXMIN(bool on) { EBOXMIN_ = on; }
+    bool EBOXMAX() const { return EBOXMAX_; }
+    void setEBOXMAX(bool on) { EBOXMAX_ = on; }
+    bool EBOYMIN() const { return EBOYMIN_; }
+    void setEBOYMIN(bool on) { EBOYMIN_ = on; }
+    bool EBOYMAX() const { return EBOYMAX_; }
+    void setEBOYMAX(bool on) { EBOYMAX_ = on; }
+
+    // Candidate lists (see geometry::CandidateLists). Writing the grid list also writes the
+    // label list. An axis whose bound list is unset (std::nullopt) keeps the stored window as it is
+    // and gets no ticks.
+    const List& ELXMIN() const { return ELXMIN_; }
+    void setELXMIN(std::vector<double> list) { ELXMIN_ = std::move(list); }
+    void setELXMIN(std::nullopt_t) { ELXMIN_.reset(); }
+    const List& ELYMIN() const { return ELYMIN_; }
+    void setELYMIN(std::vector<double> list) { ELYMIN_ = std::move(list); }
+    void setELYMIN(std::nullopt_t) { ELYMIN_.reset(); }
+    const List& ELXDIFF() const { return ELXDIFF_; }
+    void setELXDIFF(std::vector<double> list) { ELXDIFF_ = std::move(list); }
+    const List& ELYDIFF() const { return ELYDIFF_; }
+    void setELYDIFF(std::vector<double> list) { ELYDIFF_ = std::move(list); }
+    const List& ELXIT() const { return ELXIT_; }
+    void setELXIT(std::vector<double> list) { ELXIT_ = std::move(list); }
+    const List& ELYIT() const { return ELYIT_; }
+    void setELYIT(std::vector<double> list) { ELYIT_ = std::move(list); }
+    const List& ELXGIT() const { return ELXGIT_; }
+    void setELXGIT(std::vector<double> list);
+    const List& ELYGIT() const { return ELYGIT_; }
+    void setELYGIT(std::vector<double> list);
+    const List& ELXZL() const { return ELXZL_; }
+    void setELXZL(std::vector<double> list) { ELXZL_ = std::move(list); }
+    const List& ELYZL() const { return ELYZL_; }
+    void setELYZL(std::vector<double> list) { ELYZL_ = std::move(list); }
+
+    // Axis captions (mark-up allowed) and label formats.
+    const QString& ETEXTX() const { return ETEXTX_; }
+    void setETEXTX(const QString& text) { ETEXTX_ = text; }
+    const QString& ETEXTY() const { return ETEXTY_; }
+    void setETEXTY(const QString& text) { ETEXTY_ = text; }
+    const QString& ESKZX() const { return ESKZX_; }
+    void setESKZX(const QString& format) { ESKZX_ = format; }
+    const QString& ESKZY() const { return ESKZY_; }
+    void setESKZY(const QString& format) { ESKZY_ = format; }
+
+    // Equal-scale coupling: 0 none, 1 the y window follows the x window, 2 the other way. Kept
+    // as a whole number (halves to even).
+    float EXYIT() const { return EXYIT_; }
+    void setEXYIT(float coupling);
+
+    // Shifts of the origin: every world x is reduced by EXMOD before it is mapped.
+    float EXMOD() const { return EXMOD_; }
+    void setEXMOD(float shift) { EXMOD_ = shift; }
+    float EYMOD() const { return EYMOD_; }
+    void setEYMOD(float shift) { EYMOD_ = shift; }
+
+    // Drawing mode of the polylines.
+    std::int16_t EPTYP() const { return EPTYP_; }
+    void setEPTYP(std::int16_t mode) { EPTYP_ = mode; }
+
+    // ---- Members ---------------------------------------------------------------------------
+
+    // World to paper (mm on the target). Returns false, leaving XP and YP as they were, when a
+    // coordinate cannot be mapped (box "Koordinatentransformation"), or silently when SKALEN
+    // found the picture undrawable.
+    bool KOORDTRANS(float X, float Y, float& XP, float& YP);
+    // Paper to world; SKTX, SKTY = 1 raise 10 to the power of the result on that axis.
+    bool KOORDTRANSINV(float XP, float YP, float& X, float& Y, std::int16_t SKTX = 0,
+                       std::int16_t SKTY = 0);
+
+    // Reads G0, chooses the window from the data X, Y (copied, never changed), writes automatic
+    // bounds back; then, unless NR is 1 or 2, computes and writes missing scales, sets up the
+    // scroll bars and draws the shift captions, the axes and the picture's stored texts.
+    void SKALEN(std::int16_t NR = 0, std::optional<std::span<const float>> X = std::nullopt,
+                std::optional<std::span<const float>> Y = std::nullopt);
+
+    // A text with mark-up at (X, Y): KO 1 world coordinates, 2 mm from the picture's top-left
+    // corner (with the scroll offsets), other values target mm; AL the angle in degrees; ARX 0
+    // left, 1 centre, 2 right; ARY 0 top, 1 middle, 2 bottom at the anchor. A text that would
+    // not lie wholly inside its clip box is not drawn. A numeric text with an exponent is
+    // rewritten (geometry::exponentRewrite), and the caller's variable holds the rewritten text.
+    void TEXT(float X, float Y, QString& TEXT, std::int16_t KO = 0, std::int16_t AL = 0,
+              std::int16_t ARX = 0, std::int16_t ARY = 0);
+    void TEXT(float X, float Y, const QString& TEXT, std::int16_t KO = 0, std::int16_t AL = 0,
+              std::int16_t ARX = 0, std::int16_t ARY = 0);
+
+    // The pen: line style 0 to 6, width in mm (0 one pixel), colour (0 black; the foreground
+    // colour of texts too). Returns the width in pixels (1 for 0), which the classic interface
+    // wrote back into the caller's width variable.
+    float LINIENEINSTELLUNGEN(std::int16_t LINIENART = 0, float LINIENBREITE = 0.0f,
+                              draw::VbColour FARBE = 0);
+
+    // A line between two points in target mm, cut at the margin frame (BOSK 1: at the picture
+    // rectangle). With FB, the box with those corners, clamped into the frame, filled in FB.
+    void LINIE(float XP1, float YP1, float XP2, float YP2,
+               std::optional<draw::VbColour> FB = std::nullopt, std::int16_t BOSK = 0);
+
+    // The arrowhead at (XP2, YP2) of the line from (XP1, YP1), target mm, cut at the margin frame.
+    void PFEIL(float XP1, float YP1, float XP2, float YP2);
+
+    // The font of the following texts ("Arial" when empty, 8 points when below 1, black when the
+    // colour is below 1; the colour is the foreground colour of lines too) and the derived
+    // mark-up fonts.
+    void SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART = {}, std::int16_t SCHRIFTGROESSE = 0,
+                              bool FETT = false, bool UNTERSTRICHEN = false, bool KURSIV = false,
+                              draw::VbColour FARBE = 0);
+
+    // ---- Read-outs ---------------------------------------------------------------------------
+
+    // The mapping as the last SKALEN fixed it (window shifted; logarithms on log axes).
+    geometry::Transform transform() const;
+    const geometry::AxisTicks& xTicks() const { return xTicks_; }
+    const geometry::AxisTicks& yTicks() const { return yTicks_; }
+    float scrollOffsetX() const { return sx_; }
+    float scrollOffsetY() const { return sy_; }
+    float pixelsPerUnitX() const { return pixelsPerUnitX_; }
+    // Font slots 1 to 5 as the last SCHRIFTEINSTELLUNGEN made them (slot 0 is the target's font).
+    const draw::Font& fontSlot(int slot) const;
+    // True when SKALEN found the picture undrawable.
+    bool figureSkipped() const { return figureSkipped_; }
+    // The picture rectangle and the margin frame, target mm.
+    geometry::Rect pictureRect() const;
+    geometry::Rect marginFrame() const;
+
+private:
+    draw::DrawingSurface& surface() const; // raises 91 without a target
+    geometry::CandidateLists xLists() const;
+    geometry::CandidateLists yLists() const;
+
+    // SKALEN's parts.
+    bool readWindow(MemberSteps& run);
+    bool readScales(MemberSteps& run);
+    void chooseWindow(MemberSteps& run, std::int16_t NR, std::span<const float> xs,
+                      std::span<const float> ys);
+    void writeBounds(MemberSteps& run);
+    void computeScales(MemberSteps& run);
+    void setUpScrollBar(bool horizontal);
+    void drawAxes(MemberSteps& run);
+    void drawShiftCaptions(MemberSteps& run, const std::array<float, 4>& corners);
+    void drawXAxis(MemberSteps& run, const std::array<float, 4>& corners);
+    void drawYAxis(MemberSteps& run, const std::array<float, 4>& corners);
+    void drawStoredTexts(MemberSteps& run);
+
+    // TEXT's parts.
+    void drawRun(const QString& kind, bool tag, const QString& text, double& penX, double& penY,
+                 double angle, int& slot, const draw::Font& base, bool last, std::int16_t AL);
+    void rotatedText(const QString& text, std::int16_t angle, double x, double y, int size,
+                     const QString& name);
+    void inlineSymbol(const QString& covered, double cx, double cy);
+
+    std::shared_ptr<PictureStore> store_;
+
+    std::int32_t EID_ = 0;
+    std::int16_t EIDOBJEKT_ = 11;
+    draw::DrawingSurface* surface_ = nullptr;
+    draw::ScrollBar* xBar_ = nullptr;
+    draw::ScrollBar* yBar_ = nullptr;
+    float EXDL_ = 0.0f, EYDO_ = 0.0f;
+    float ELX_ = 0.0f, ELY_ = 0.0f;
+    std::int16_t EAXEX_ = 1, EAXEY_ = 1;
+    std::int16_t ESKTX_ = 0, ESKTY_ = 0;
+    bool EBOXMIN_ = false, EBOXMAX_ = false, EBOYMIN_ = false, EBOYMAX_ = false;
+    List ELXMIN_, ELYMIN_, ELXDIFF_, ELYDIFF_, ELXIT_, ELYIT_, ELXGIT_, ELYGIT_, ELXZL_, ELYZL_;
+    QString ETEXTX_, ETEXTY_;
+    QString ESKZX_ = QStringLiteral("####0");
+    QString ESKZY_ = QStringLiteral("####0");
+    std::int16_t EXYIT_ = 0;
+    float EXMOD_ = 0.0f, EYMOD_ = 0.0f;
+    std::int16_t EPTYP_ = 0;
+
+    // Picture settings as read from G0 (window shifted; logarithms on log axes after SKALEN).
+    std::int16_t OX_ = 0, OY_ = 0;
+    float RL_ = 0, RR_ = 0, RO_ = 0, RU_ = 0;
+    float XMIN_ = 0, XMAX_ = 0, YMIN_ = 0, YMAX_ = 0;
+    float MYMX_ = 0, MX_ = 0, MY_ = 0;
+
+    geometry::AxisTicks xTicks_, yTicks_;
+    float sx_ = 0.0f, sy_ = 0.0f; // scroll offsets, mm
+    float pixelsPerUnitX_ = 0.0f, pixelsPerUnitY_ = 0.0f;
+    std::array<draw::Font, 6> slots_;
+    bool figureSkipped_ = false;
+};
+
+} // namespace drawing

@@ -1,0 +1,111 @@
+// Pens, clipped lines, arrowheads and fonts of the drawing object.
+#include "drawing/MemberSteps.h"
+#include "drawing/clsGRAFIK.h"
+#include "drawing/geometry/Numbers.h"
+#include "platform/draw/DrawingSurface.h"
+#include "platform/vb/Error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawing {
+
+float clsGRAFIK::LINIENEINSTELLUNGEN(std::int16_t LINIENART, float LINIENBREITE,
+                                     draw::VbColour FARBE) {
+    MemberSteps run(QStringLiteral("Linieneinstellungen"), BoxPrefix::Blank);
+    float pixels = LINIENBREITE;
+    run.step([&] {
+        pixels = LINIENBREITE == 0.0f
+                     ? 1.0f
+                     : geometry::single(static_cast<double>(LINIENBREITE) * pixelsPerUnitX_);
+    });
+    run.step([&] { surface().setDrawStyle(LINIENART); });
+    run.step([&] {
+        // Whole pixels, halves to even, at least one.
+        surface().setDrawWidth(static_cast<int>(std::max(1L, geometry::roundLong(pixels))));
+    });
+    run.step([&] { surface().setDrawMode(13); });
+    run.step([&] { surface().setForeColor(draw::toRgb(FARBE)); });
+    return pixels;
+}
+
+void clsGRAFIK::LINIE(float XP1, float YP1, float XP2, float YP2, std::optional<draw::VbColour> FB,
+                      std::int16_t BOSK) {
+    MemberSteps run(QStringLiteral("LINIE"), BoxPrefix::Numbered);
+    run.step([&] {
+        for (float v : {XP1, YP1, XP2, YP2}) {
+            if (!std::isfinite(v)) {
+                vb::raise(vb::Overflow);
+            }
+        }
+        const geometry::Rect box = BOSK == 1 ? pictureRect() : marginFrame();
+        draw::DrawingSurface& target = surface();
+        if (!FB) {
+            if (const auto part = geometry::clipSegment({{XP1, YP1}, {XP2, YP2}}, box)) {
+                target.line(part->from.x, part->from.y, part->to.x, part->to.y);
+            }
+            return;
+        }
+        // A filled box: both corners are clamped into the box, unless both lie beyond one edge.
+        const bool beyond =
+            (XP1 < box.left && XP2 < box.left) || (XP1 > box.right && XP2 > box.right) ||
+            (YP1 < box.top && YP2 < box.top) || (YP1 > box.bottom && YP2 > box.bottom);
+        if (beyond) {
+            return;
+        }
+        const QRgb colour = draw::toRgb(*FB);
+        target.filledBox(std::clamp<double>(XP1, box.left, box.right),
+                         std::clamp<double>(YP1, box.top, box.bottom),
+                         std::clamp<double>(XP2, box.left, box.right),
+                         std::clamp<double>(YP2, box.top, box.bottom), colour);
+    });
+}
+
+void clsGRAFIK::PFEIL(float XP1, float YP1, float XP2, float YP2) {
+    MemberSteps run(QStringLiteral("Pfeil"), BoxPrefix::Standard);
+    geometry::ArrowHead head;
+    if (!run.step([&] { head = geometry::arrowHead(XP1, YP1, XP2, YP2); })) {
+        return;
+    }
+    const auto f = [](double v) { return static_cast<float>(v); };
+    run.step([&] { LINIE(f(head.tip.x), f(head.tip.y), f(head.leg1.x), f(head.leg1.y)); });
+    run.step([&] { LINIE(f(head.tip.x), f(head.tip.y), f(head.leg2.x), f(head.leg2.y)); });
+    run.step([&] { LINIE(f(head.leg1.x), f(head.leg1.y), f(head.leg2.x), f(head.leg2.y)); });
+}
+
+void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
+                                     bool FETT, bool UNTERSTRICHEN, bool KURSIV,
+                                     draw::VbColour FARBE) {
+    MemberSteps run(QStringLiteral("Schrifteinstellungen"), BoxPrefix::NoBlank);
+    run.step([&] {
+        surface().setFontName(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART);
+    });
+    run.step([&] { surface().setFontSize(SCHRIFTGROESSE < 1 ? 8 : SCHRIFTGROESSE); });
+    run.step([&] {
+        draw::Font font = surface().font();
+        font.setBold(FETT);
+        font.italic = KURSIV;
+        font.underline = UNTERSTRICHEN;
+        surface().setFont(font);
+    });
+    run.step([&] { surface().setForeColor(FARBE < 1 ? qRgb(0, 0, 0) : draw::toRgb(FARBE)); });
+    run.step([&] {
+        // The mark-up fonts: 1 and 2 plain copies, 3 Symbol, 4 the reduced size (size / 1.175,
+        // halves to even), 5 Symbol at the reduced size.
+        const draw::Font& base = surface().font();
+        const double reduced = std::nearbyint(base.size / 1.175);
+        for (int k = 1; k <= 5; ++k) {
+            draw::Font slot;
+            slot.bold = base.bold;
+            slot.italic = base.italic;
+            slot.name = k == 3 || k == 5 ? QStringLiteral("Symbol") : base.name;
+            slot.size = k >= 4 ? reduced : base.size;
+            slot.strikethrough = base.strikethrough;
+            slot.underline = base.underline;
+            slot.weight = base.weight;
+            slots_[static_cast<std::size_t>(k)] = slot;
+        }
+    });
+}
+
+} // namespace drawing

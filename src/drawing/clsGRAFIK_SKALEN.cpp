@@ -1,0 +1,239 @@
+// SKALEN, first half: picture settings, window, automatic bounds, scales and scroll bars.
+#include "drawing/MemberSteps.h"
+#include "drawing/clsGRAFIK.h"
+#include "drawing/geometry/Numbers.h"
+#include "drawing/geometry/Scales.h"
+#include "platform/draw/DrawingSurface.h"
+#include "platform/draw/ScrollBar.h"
+#include "platform/vb/Conversions.h"
+
+namespace drawing {
+
+using geometry::single;
+
+void clsGRAFIK::SKALEN(std::int16_t NR, std::optional<std::span<const float>> X,
+                       std::optional<std::span<const float>> Y) {
+    MemberSteps run(QStringLiteral("Skalen"), BoxPrefix::NoBlank);
+    // Working copies; a missing series is the one value 0. The caller's data stay unchanged.
+    std::vector<float> xs = X ? std::vector<float>(X->begin(), X->end()) : std::vector<float>{0};
+    std::vector<float> ys = Y ? std::vector<float>(Y->begin(), Y->end()) : std::vector<float>{0};
+
+    if (!readWindow(run)) {
+        return;
+    }
+    xTicks_ = {};
+    yTicks_ = {};
+    figureSkipped_ = false;
+    run.step([&] {
+        // Data that are not finite stay so here; the axis choice refuses them once.
+        for (float& x : xs) {
+            x = static_cast<float>(static_cast<double>(x) - EXMOD_);
+        }
+        for (float& y : ys) {
+            y = static_cast<float>(static_cast<double>(y) - EYMOD_);
+        }
+        XMIN_ = single(static_cast<double>(XMIN_) - EXMOD_);
+        XMAX_ = single(static_cast<double>(XMAX_) - EXMOD_);
+        YMIN_ = single(static_cast<double>(YMIN_) - EYMOD_);
+        YMAX_ = single(static_cast<double>(YMAX_) - EYMOD_);
+    });
+    chooseWindow(run, NR, xs, ys);
+    writeBounds(run);
+    if (run.left() || NR == 1 || NR == 2) {
+        return; // ranges only: the window is kept, scales and offsets stay as they were
+    }
+
+    run.step([&] {
+        if (ESKTX_ == 1) {
+            XMIN_ = geometry::log10OrZero(XMIN_);
+            XMAX_ = geometry::log10OrZero(XMAX_);
+        }
+        if (ESKTY_ == 1) {
+            YMIN_ = geometry::log10OrZero(YMIN_);
+            YMAX_ = geometry::log10OrZero(YMAX_);
+        }
+    });
+    if (!readScales(run)) {
+        return;
+    }
+    computeScales(run);
+    if (run.left()) {
+        return;
+    }
+    // A picture without usable scales is not drawn at all (its one error box has been shown).
+    figureSkipped_ = !transform().valid();
+    if (figureSkipped_) {
+        return;
+    }
+    run.step([&] { setUpScrollBar(true); });
+    run.step([&] { setUpScrollBar(false); });
+    drawAxes(run);
+}
+
+bool clsGRAFIK::readWindow(MemberSteps& run) {
+    using C = G0Column;
+    static constexpr std::array<C, 10> columns = {C::OX, C::OY,   C::RL,   C::RR,   C::RO,
+                                                  C::RU, C::XMIN, C::XMAX, C::YMIN, C::YMAX};
+    std::array<double, 10> v = {static_cast<double>(OX_),
+                                static_cast<double>(OY_),
+                                RL_,
+                                RR_,
+                                RO_,
+                                RU_,
+                                XMIN_,
+                                XMAX_,
+                                YMIN_,
+                                YMAX_};
+    bool read = false;
+    run.step([&] {
+        if (!store_->readG0(EID_, EIDOBJEKT_, columns, v)) {
+            return;
+        }
+        const std::int16_t ox = vb::CInt(v[0]);
+        const std::int16_t oy = vb::CInt(v[1]);
+        const std::array<float, 8> f = {single(v[2]), single(v[3]), single(v[4]), single(v[5]),
+                                        single(v[6]), single(v[7]), single(v[8]), single(v[9])};
+        OX_ = ox;
+        OY_ = oy;
+        RL_ = f[0];
+        RR_ = f[1];
+        RO_ = f[2];
+        RU_ = f[3];
+        XMIN_ = f[4];
+        XMAX_ = f[5];
+        YMIN_ = f[6];
+        YMAX_ = f[7];
+        read = true;
+    });
+    return read && !run.left();
+}
+
+bool clsGRAFIK::readScales(MemberSteps& run) {
+    using C = G0Column;
+    static constexpr std::array<C, 3> columns = {C::MYMX, C::MX, C::MY};
+    std::array<double, 3> v = {MYMX_, MX_, MY_};
+    bool read = false;
+    run.step([&] {
+        if (!store_->readG0(EID_, EIDOBJEKT_, columns, v)) {
+            return;
+        }
+        const float mymx = single(v[0]);
+        const float mx = single(v[1]);
+        const float my = single(v[2]);
+        MYMX_ = mymx;
+        MX_ = mx;
+        MY_ = my;
+        read = true;
+    });
+    return read && !run.left();
+}
+
+void clsGRAFIK::chooseWindow(MemberSteps& run, std::int16_t NR, std::span<const float> xs,
+                             std::span<const float> ys) {
+    if (ELXMIN_) {
+        run.step([&] {
+            xTicks_ =
+                geometry::chooseAxis({NR, EBOXMIN_, EBOXMAX_, ESKTX_}, xs, XMIN_, XMAX_, xLists());
+        });
+    }
+    if (ELYMIN_) {
+        run.step([&] {
+            yTicks_ =
+                geometry::chooseAxis({NR, EBOYMIN_, EBOYMAX_, ESKTY_}, ys, YMIN_, YMAX_, yLists());
+        });
+    }
+    const float roomX = static_cast<float>(static_cast<double>(ELX_) - RL_ - RR_);
+    const float roomY = static_cast<float>(static_cast<double>(ELY_) - RO_ - RU_);
+    if (EXYIT_ == 1) {
+        run.step([&] {
+            YMAX_ = geometry::coupledUpper(YMIN_, XMIN_, XMAX_, roomY, roomX);
+            if (ELYMIN_) {
+                yTicks_ =
+                    geometry::chooseAxis({0, false, false, ESKTY_}, ys, YMIN_, YMAX_, yLists());
+            }
+        });
+    } else if (EXYIT_ == 2) {
+        run.step([&] {
+            XMAX_ = geometry::coupledUpper(XMIN_, YMIN_, YMAX_, roomX, roomY);
+            if (ELXMIN_) {
+                xTicks_ =
+                    geometry::chooseAxis({0, false, false, ESKTX_}, xs, XMIN_, XMAX_, xLists());
+            }
+        });
+    }
+}
+
+void clsGRAFIK::writeBounds(MemberSteps& run) {
+    const auto write = [&](bool flag, G0Column column, float bound, float shift) {
+        if (flag) {
+            run.step([&] {
+                store_->writeG0(EID_, EIDOBJEKT_, column,
+                                single(static_cast<double>(bound) + shift));
+            });
+        }
+    };
+    write(EBOXMIN_, G0Column::XMIN, XMIN_, EXMOD_);
+    write(EBOXMAX_, G0Column::XMAX, XMAX_, EXMOD_);
+    write(EBOYMIN_, G0Column::YMIN, YMIN_, EYMOD_);
+    write(EBOYMAX_, G0Column::YMAX, YMAX_, EYMOD_);
+}
+
+void clsGRAFIK::computeScales(MemberSteps& run) {
+    if (MX_ != 0.0f && MY_ != 0.0f) {
+        return;
+    }
+    geometry::Scales scales;
+    const bool computed = run.step([&] {
+        scales = geometry::computeScales(
+            {MX_, MY_, MYMX_, XMIN_, XMAX_, YMIN_, YMAX_, ELX_, ELY_, RL_, RR_, RO_, RU_});
+    });
+    if (!computed) {
+        return; // nothing is written: the next draw computes again
+    }
+    MX_ = scales.MX;
+    MY_ = scales.MY;
+    run.step([&] { store_->writeG0(EID_, EIDOBJEKT_, G0Column::MX, MX_); });
+    run.step([&] { store_->writeG0(EID_, EIDOBJEKT_, G0Column::MY, MY_); });
+}
+
+void clsGRAFIK::setUpScrollBar(bool horizontal) {
+    draw::ScrollBar* bar = horizontal ? xBar_ : yBar_;
+    if (!bar) {
+        return; // the offset keeps its value
+    }
+    draw::DrawingSurface& target = surface();
+    if (target.kind() == draw::SurfaceKind::Other) {
+        return;
+    }
+    const geometry::ScrollSetup s = horizontal
+                                        ? geometry::scrollSetup(ELX_, RL_, RR_, XMIN_, XMAX_, MX_)
+                                        : geometry::scrollSetup(ELY_, RO_, RU_, YMIN_, YMAX_, MY_);
+    if (target.kind() == draw::SurfaceKind::PictureBox) {
+        if (s.fits) {
+            bar->setValue(0);
+            bar->setVisible(false);
+        } else {
+            const double w = target.scaleWidth();
+            const double h = target.scaleHeight();
+            if (horizontal) {
+                bar->place(0.0, h - 5.0, w - 5.0, 5.0);
+            } else {
+                bar->place(w - 5.0, 0.0, 5.0, h - 5.0);
+            }
+            bar->setMin(0);
+            bar->setMax(10000);
+            bar->setLargeChange(s.largeChange);
+            bar->setSmallChange(s.smallChange);
+            bar->setVisible(true);
+        }
+    }
+    // On the printer the bar of the screen is read, not changed: paper shows the part that is
+    // scrolled into view.
+    if (horizontal) {
+        sx_ = geometry::scrollOffset(bar->Value(), s.available, s.needed, RL_, RR_);
+    } else {
+        sy_ = geometry::scrollOffset(bar->Value(), s.available, s.needed, RO_, RU_);
+    }
+}
+
+} // namespace drawing

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/draw/DrawingSurface.h"
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace draw {
+
+// The surface of a picture box: a retained image that keeps what was drawn until it is cleared,
+// also while its window is hidden or covered. 15 twips make a pixel and 56.7 twips a
+// millimetre, so the image has 3.78 pixels per millimetre.
+class ImageSurface : public DrawingSurface {
+public:
+    static constexpr double kPixelsPerMm = 3.78;
+    static constexpr double kTwipsPerPixel = 15.0;
+    static constexpr double kTwipsPerMm = 56.7;
+
+    ImageSurface(double widthTwips, double heightTwips);
+    ~ImageSurface() override;
+
+    double widthTwips() const override { return widthTwips_; }
+    double heightTwips() const override { return heightTwips_; }
+    double scaleWidth() const override { return image_.width() / kPixelsPerMm; }
+    double scaleHeight() const override { return image_.height() / kPixelsPerMm; }
+    double pixelsPerMmX() const override { return kPixelsPerMm; }
+    double pixelsPerMmY() const override { return kPixelsPerMm; }
+
+    // The picture as drawn so far.
+    const QImage& image();
+
+    QRgb backColor() const { return backColor_; }
+    // Sets the background and clears the picture to it.
+    void setBackColor(QRgb colour);
+    // Clears the picture to the background colour; the current position goes back to (0, 0).
+    void Cls();
+    // New outer size; what was drawn stays at its place, new area gets the background colour.
+    void resize(double widthTwips, double heightTwips);
+
+    // Called after every change of the image (a picture box repaints itself from it).
+    void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
+protected:
+    void add(const Primitive& primitive) override;
+
+private:
+    QPainter& painter();
+    void endPainting();
+
+    double widthTwips_;
+    double heightTwips_;
+    QRgb backColor_ = qRgb(255, 255, 255);
+    QImage image_;
+    std::unique_ptr<QPainter> painter_; // kept open between primitives, ended when read
+    std::function<void()> changed_;
+};
+
+} // namespace draw

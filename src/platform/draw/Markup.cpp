@@ -1,0 +1,98 @@
+#include "platform/draw/Markup.h"
+
+#include "platform/draw/Encoding.h"
+#include "platform/vb/Conversions.h"
+
+namespace draw::markup {
+
+namespace {
+
+vb::Error invalidCall() {
+    return vb::errorFor(vb::InvalidProcedureCall);
+}
+
+} // namespace
+
+Segments segment(const QString& text) {
+    Segments result;
+    const qsizetype n = text.size();
+    qsizetype p = 0; // characters consumed (1-based position of the last one)
+    // The kind of the previous run; a marker before the first run, so that a text that does not
+    // begin with a tag starts with the plain run before its first tag.
+    bool previousKindEmpty = false;
+
+    while (true) {
+        const qsizetype open = text.indexOf(QLatin1Char('{'), p); // 0-based index of the "{"
+        if (open < 0) {
+            result.runs.push_back({false, {}, text.mid(p), 0});
+            return result;
+        }
+        if (!previousKindEmpty && open != 0) {
+            result.runs.push_back({false, {}, text.mid(p, open - p), 0});
+            p = open;
+            previousKindEmpty = true;
+            continue;
+        }
+        const qsizetype comma = text.indexOf(QLatin1Char(','), open + 1);
+        if (comma < 0) {
+            return result; // nothing from this "{" on is drawn
+        }
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open + 1);
+        if (close < 0 || close < comma) {
+            result.error = invalidCall();
+            return result;
+        }
+        const QString kind = text.mid(open + 1, comma - open - 1);
+        const auto number = vb::parseNumber(QStringView(text).mid(comma + 1, close - comma - 1));
+        if (!number) {
+            result.error = vb::errorFor(vb::TypeMismatch);
+            return result;
+        }
+        int count = 0;
+        try {
+            count = vb::CInt(*number);
+        } catch (const vb::RuntimeError& e) {
+            result.error = e.error();
+            return result;
+        }
+        if (count < 0) {
+            result.error = invalidCall();
+            return result;
+        }
+        if (kind == QLatin1String("c")) {
+            if (count > 255) {
+                result.error = invalidCall();
+                return result;
+            }
+            result.runs.push_back({true, kind, QString(fromWindows1252(count)), count});
+            p = close + 1;
+        } else {
+            const qsizetype covered = std::min<qsizetype>(count, n - (close + 1));
+            result.runs.push_back({true, kind, text.mid(close + 1, covered), count});
+            p = close + 1 + covered;
+        }
+        previousKindEmpty = kind.isEmpty();
+    }
+}
+
+QString measuredText(const QString& text) {
+    QString result;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('{'), i);
+        if (open < 0) {
+            result += QStringView(text).mid(i);
+            break;
+        }
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open + 1);
+        if (close < 0) {
+            result += QStringView(text).mid(i);
+            break;
+        }
+        result += QStringView(text).mid(i, open - i);
+        i = close + 1;
+    }
+    return result;
+}
+
+} // namespace draw::markup

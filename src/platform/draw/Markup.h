@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/vb/Error.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace draw::markup {
+
+// The text mark-up of pictures, tables, headers and grid headers. A tag "{kind,count}" governs
+// the count characters after it: "g" Greek (Symbol font), "t" subscript, "h" superscript, "gt" and
+// "gh" Greek sub- and superscripts, "q" overbar, "s" an inline point symbol; "c" stands for the
+// single character whose Windows-1252 code is the count and covers nothing. Example:
+// "{g,1}g{t,1}c" is a gamma with a subscript c.
+//
+// The segmenter cuts a text into runs exactly as the drawing renderer does, quirks included:
+//   - characters between two tags are a plain run (possibly empty);
+//   - after a tag with an empty kind ("{,2}") the characters up to the next "{" are dropped;
+//   - a "{" with no "," anywhere after it ends the text: nothing from there on is drawn;
+//   - a count larger than the rest of the text covers the rest; a count of 0 covers nothing.
+// Counts are read as numbers of the user's locale and rounded half to even.
+
+struct Run {
+    bool tag = false; // false: plain text between tags
+    QString kind;     // the tag's kind as written ("g", "t", "gt", "c", "s", ...); empty for plain
+    QString text;     // the characters drawn; for "c" the one character of the code
+    int count = 0;    // the tag's count
+};
+
+struct Segments {
+    std::vector<Run> runs;
+    // A malformed tag stops the cutting; the runs before it stand. Errors: 13 for a count that is
+    // not a number, 6 for one beyond the integer range, 5 for a negative count, a character code
+    // outside 0 to 255, a tag without "}" while a "," follows, and a "}" before the ",".
+    std::optional<vb::Error> error;
+};
+
+Segments segment(const QString& text);
+
+// The text as it is measured for alignment: every tag, from its "{" to the first "}" after it,
+// is removed; from a "{" without a "}" after it the text stays as it is.
+QString measuredText(const QString& text);
+
+} // namespace draw::markup

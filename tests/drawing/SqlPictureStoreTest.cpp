@@ -1,0 +1,120 @@
+// The picture store on a database built from the program's own schema script.
+#include "drawing/SqlPictureStore.h"
+
+#include "drawing/clsGRAFIK.h"
+#include "platform/db/Connection.h"
+#include "platform/db/CreateDatabase.h"
+#include "platform/draw/RecordingSurface.h"
+#include "platform/vb/NumberLocale.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using drawing::G0Column;
+
+namespace {
+
+class SqlStoreTest : public ::testing::Test {
+protected:
+    SqlStoreTest() {
+        QFile script(qEnvironmentVariable("ZAB_SOURCE_DIR") +
+                     QStringLiteral("/src/schema/ZAB.sql"));
+        EXPECT_TRUE(script.open(QIODevice::ReadOnly)) << "the schema script is missing";
+        path = dir.filePath(QStringLiteral("ZAB.mdb"));
+        db::createDatabase(path, QString::fromUtf8(script.readAll()));
+        connection = db::Connection::open(path);
+        store = std::make_shared<drawing::SqlPictureStore>(connection);
+    }
+
+    vb::Variant scalar(const char* sql) { return connection->scalar(QString::fromUtf8(sql)); }
+
+    QTemporaryDir dir;
+    QString path;
+    std::shared_ptr<db::Connection> connection;
+    std::shared_ptr<drawing::SqlPictureStore> store;
+    ScriptedPrompts prompts;
+    vb::ScopedNumberLocale locale{vb::NumberLocale{QLatin1Char('.'), QStringLiteral("en")}};
+};
+
+} // namespace
+
+TEST_F(SqlStoreTest, TheCurrentDataSetIsTheFirstMarkedOneOr0) {
+    EXPECT_EQ(store->currentDataSet(), 0);
+    connection->execute(QStringLiteral(
+        "INSERT INTO E1 (ID, KEN, AKT) VALUES (3, 'Damm', 0), (5, 'Einschnitt', 1)"));
+    EXPECT_EQ(store->currentDataSet(), 5);
+}
+
+TEST_F(SqlStoreTest, AMissingRowReadsZerosAndAWriteAddsItOnceThenUpdatesIt) {
+    const G0Column columns[] = {G0Column::OX, G0Column::XMAX, G0Column::MX};
+    double values[] = {-1, -1, -1};
+    ASSERT_TRUE(store->readG0(5, 21, columns, values));
+    EXPECT_EQ(values[0], 0);
+    EXPECT_EQ(values[1], 0);
+
+    EXPECT_TRUE(store->writeG0(5, 21, G0Column::XMAX, 12.5));
+    EXPECT_TRUE(store->writeG0(5, 21, G0Column::MX, 0.25));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM G0").toLong(), 1);
+    ASSERT_TRUE(store->readG0(5, 21, columns, values));
+    EXPECT_EQ(values[0], 0); // a Null column reads 0
+    EXPECT_EQ(values[1], 12.5);
+    EXPECT_EQ(values[2], 0.25);
+}
+
+TEST_F(SqlStoreTest, FailuresShowTheDataMessageNamingTheColumn) {
+    prompts->answer(ui::vbOK).answer(ui::vbOK);
+    connection->execute(QStringLiteral("ALTER TABLE G0 DROP COLUMN MSP"));
+    const G0Column columns[] = {G0Column::MX, G0Column::MSP};
+    double values[] = {0.5, 3};
+    EXPECT_FALSE(store->readG0(5, 21, columns, values));
+    EXPECT_EQ(prompts->last().text,
+              "Wert 3 kann nicht aus der Spalte MSP der Tabelle G0 eingelesen werden!");
+    EXPECT_EQ(prompts->last().title, "Datenfehler");
+
+    connection->execute(QStringLiteral("DROP TABLE G0"));
+    EXPECT_FALSE(store->writeG0(5, 21, G0Column::XMIN, 2.5));
+    EXPECT_EQ(prompts->last().text,
+              "Wert 2.5 kann nicht in die Spalte XMIN der Tabelle G0 gespeichert werden!");
+}
+
+TEST_F(SqlStoreTest, StoredTextsComeByRunningNumberAndAGapReadsEmpty) {
+    connection->execute(QStringLiteral(
+        "INSERT INTO G1 (ID, IDOBJEKT, KEN, LFDNR, TXT, FB, XP, WI) VALUES "
+        "(5, 11, 0, 1, 'Lehm', 4, 12.5, 90), (5, 11, 0, 3, 'Sand', 2, 0, 0), "
+        "(5, 11, 1, 2, 'andere Art', 0, 0, 0), (5, 13, 0, 1, 'anderes Bild', 0, 0, 0)"));
+    const auto texts = store->readTexts(5, 11);
+    ASSERT_EQ(texts.size(), 2u); // two texts of kind 0: numbers 1 and 2
+    EXPECT_EQ(texts[0].TXT, "Lehm");
+    EXPECT_EQ(texts[0].FB, 4);
+    EXPECT_EQ(texts[0].XP, 12.5f);
+    EXPECT_EQ(texts[0].WI, 90);
+    EXPECT_TRUE(texts[1].TXT.isEmpty());
+    EXPECT_TRUE(store->readTexts(6, 11).empty());
+}
+
+TEST_F(SqlStoreTest, SkalenWritesItsBoundsAndScalesIntoTheWorkingCopy) {
+    connection->execute(QStringLiteral("INSERT INTO E1 (ID, KEN, AKT) VALUES (5, 'Damm', 1)"));
+    connection->execute(
+        QStringLiteral("INSERT INTO G0 (ID, IDOBJEKT, OX, OY, RL, RR, RO, RU, YMAX, MYMX, MX, MY) "
+                       "VALUES (5, 11, 1, 1, 10, 10, 10, 10, 20, 1, 0, 0)"));
+    draw::RecordingSurface surface(draw::SurfaceKind::PictureBox, 200 * 56.7, 100 * 56.7);
+    drawing::clsGRAFIK g(store);
+    g.setEOBJEKT(&surface);
+    g.setELXMIN({0, 10, 20, 30, 40, 50});
+    g.setELXDIFF({10, 20, 30, 40, 50});
+    g.setELXIT({5, 5, 5, 5, 5});
+    g.setELXGIT({0, 0, 0, 0, 0});
+    g.setELYMIN(std::nullopt); // y keeps its stored window 0..20
+    g.setEBOXMIN(true);
+    g.setEBOXMAX(true);
+    g.SKALEN(-1, std::vector<float>{3, 37});
+    EXPECT_EQ(scalar("SELECT XMIN FROM G0 WHERE ID=5 AND IDOBJEKT=11").toSingle(), 0.0f);
+    EXPECT_EQ(scalar("SELECT XMAX FROM G0 WHERE ID=5 AND IDOBJEKT=11").toSingle(), 40.0f);
+    EXPECT_EQ(scalar("SELECT YMAX FROM G0 WHERE ID=5 AND IDOBJEKT=11").toSingle(), 20.0f);
+    // MX = 40 / 180, MY = 20 / 80 is coarser and wins under the ratio 1.
+    EXPECT_FLOAT_EQ(scalar("SELECT MX FROM G0 WHERE ID=5 AND IDOBJEKT=11").toSingle(), 0.25f);
+    EXPECT_FLOAT_EQ(scalar("SELECT MY FROM G0 WHERE ID=5 AND IDOBJEKT=11").toSingle(), 0.25f);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM G0").toLong(), 1);
+}
