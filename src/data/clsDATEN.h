@@ -15,6 +15,18 @@ namespace db {
 class Connection;
 }
 
+// The form controls of the control and grid transfers below; their definitions and those
+// transfers live in zab_data_controls, so that this library needs no widgets.
+namespace controls {
+class CheckBox;
+class ComboBox;
+class Label;
+class ListBox;
+class MSFlexGrid;
+class OptionButton;
+class TextBox;
+} // namespace controls
+
 namespace data {
 
 // The table-access object: one connection, one table and one key set, through which the input
@@ -157,6 +169,78 @@ public:
     // Every non-Null value in key order as a new list; with no row X stays as it was. No
     // message: false after any error, with X holding what was added before it.
     bool DTVCOL(const QString& SPV, std::vector<vb::Variant>& X, const Keys& keys = {});
+
+    // --- Form controls to the table (zab_data_controls) ---------------------------------------
+    //
+    // One property of the control as a one-position list through SPALTESCHREIBEN: the
+    // "Datenfehler" message and false when the writer fails. A control that refuses a property
+    // raises to the caller. Twins: DFTCV = DFTC, DFTIS = DFTI, DFTLC = DFTL, DFTMT = DFTM,
+    // DFTOV = DFTO, DFTTT = DFTT.
+
+    bool DFTC(const QString& SPV, const controls::CheckBox& chkX, const Keys& keys = {});
+    bool DFTCV(const QString& SPV, const controls::CheckBox& chkX, const Keys& keys = {});
+    bool DFTCC(const QString& SPV, const controls::CheckBox& chkX, const Keys& keys = {});
+    bool DFTI(const QString& SPV, const controls::ListBox& lstX, const Keys& keys = {});
+    bool DFTIS(const QString& SPV, const controls::ListBox& lstX, const Keys& keys = {});
+    bool DFTIL(const QString& SPV, const controls::ListBox& lstX, const Keys& keys = {});
+    bool DFTL(const QString& SPV, const controls::Label& lblX, const Keys& keys = {});
+    bool DFTLC(const QString& SPV, const controls::Label& lblX, const Keys& keys = {});
+    bool DFTLI(const QString& SPV, const controls::Label& lblX, const Keys& keys = {});
+    bool DFTM(const QString& SPV, const controls::ComboBox& cboX, const Keys& keys = {});
+    bool DFTMT(const QString& SPV, const controls::ComboBox& cboX, const Keys& keys = {});
+    bool DFTML(const QString& SPV, const controls::ComboBox& cboX, const Keys& keys = {});
+    bool DFTMS(const QString& SPV, const controls::ComboBox& cboX, const Keys& keys = {});
+    bool DFTO(const QString& SPV, const controls::OptionButton& optX, const Keys& keys = {});
+    bool DFTOV(const QString& SPV, const controls::OptionButton& optX, const Keys& keys = {});
+    bool DFTOC(const QString& SPV, const controls::OptionButton& optX, const Keys& keys = {});
+    bool DFTT(const QString& SPV, const controls::TextBox& txtX, const Keys& keys = {});
+    bool DFTTT(const QString& SPV, const controls::TextBox& txtX, const Keys& keys = {});
+
+    // --- Table to form controls (zab_data_controls) ---------------------------------------------
+    //
+    // The first value under the keys through SPALTELESEN into one property; a missing row or a
+    // Null sets the property from the empty value (0, false, the empty text). The "Datenfehler"
+    // message and false when the reader fails, the control unchanged. A value the control
+    // refuses raises to the caller (380 for a list position beyond the list). Twins: DTFCV,
+    // DTFIS, DTFLC, DTFOV, DTFTT. DTFMM appends every non-Null value of the column to the list,
+    // with its own OK/Cancel message; the fourth key only orders.
+
+    bool DTFC(const QString& SPV, controls::CheckBox& chkX, const Keys& keys = {});
+    bool DTFCV(const QString& SPV, controls::CheckBox& chkX, const Keys& keys = {});
+    bool DTFCC(const QString& SPV, controls::CheckBox& chkX, const Keys& keys = {});
+    bool DTFI(const QString& SPV, controls::ListBox& lstX, const Keys& keys = {});
+    bool DTFIS(const QString& SPV, controls::ListBox& lstX, const Keys& keys = {});
+    bool DTFIL(const QString& SPV, controls::ListBox& lstX, const Keys& keys = {});
+    bool DTFL(const QString& SPV, controls::Label& lblX, const Keys& keys = {});
+    bool DTFLC(const QString& SPV, controls::Label& lblX, const Keys& keys = {});
+    bool DTFM(const QString& SPV, controls::ComboBox& cboX, const Keys& keys = {});
+    bool DTFML(const QString& SPV, controls::ComboBox& cboX, const Keys& keys = {});
+    bool DTFMS(const QString& SPV, controls::ComboBox& cboX, const Keys& keys = {});
+    bool DTFMT(const QString& SPV, controls::ComboBox& cboX, const Keys& keys = {});
+    bool DTFO(const QString& SPV, controls::OptionButton& optX, const Keys& keys = {});
+    bool DTFOV(const QString& SPV, controls::OptionButton& optX, const Keys& keys = {});
+    bool DTFOC(const QString& SPV, controls::OptionButton& optX, const Keys& keys = {});
+    bool DTFT(const QString& SPV, controls::TextBox& txtX, const Keys& keys = {});
+    bool DTFTT(const QString& SPV, controls::TextBox& txtX, const Keys& keys = {});
+    bool DTFMM(const QString& SPV, controls::ComboBox& cboX, const Keys& keys = {});
+
+    // --- Grid columns (zab_data_controls) -------------------------------------------------------
+    //
+    // SPNR is the grid column as decimal text. Only the first three keys restrict by a value; the
+    // fourth only orders. A disabled grid stands for an empty column: DFTF deletes every row
+    // under the keys, and DTFF disables the grid (BackColor = BackColorFixed) when there is none.
+    // Errors show "Werte der Spalte ..." with OK (go on with the next step) and Cancel (false).
+    // DFTFM and DTFFM forward, DTFFM with ZNR 0.
+
+    bool DFTF(const QString& SPV, const controls::MSFlexGrid& msgFLX, const QString& SPNR,
+              const Keys& keys = {});
+    bool DFTFM(const QString& SPV, const controls::MSFlexGrid& msgFLX, const QString& SPNR,
+               const Keys& keys = {});
+    // ZNR: the grid row after which filling starts (FixedRows when ZNR <= FixedRows).
+    bool DTFF(const QString& SPV, controls::MSFlexGrid& msgFLX, const QString& SPNR,
+              const Keys& keys = {}, std::int16_t ZNR = 0);
+    bool DTFFM(const QString& SPV, controls::MSFlexGrid& msgFLX, const QString& SPNR,
+               const Keys& keys = {});
 
     // --- Index queries, data-set lists, deletion ----------------------------------------------
 
