@@ -9,8 +9,10 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
+#include "shell/CalculationLink.h"
 #include "shell/HelpWindow.h"
 #include "shell/InputFormLink.h"
+#include "shell/PageChainLink.h"
 #include "shell/Pictures.h"
 #include "shell/ShellTexts.h"
 #include "shell/StatusPanelBar.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,6 +50,9 @@ frmMAIN::frmMAIN(ShellSession::Hooks hooks, WindowHooks windowHooks)
     }
     if (!windowHooks_.showHelp) {
         windowHooks_.showHelp = [this](const QString& path) { HelpWindow::showFile(path, this); };
+    }
+    if (!windowHooks_.showModal) {
+        windowHooks_.showModal = [](QDialog& dialog) { dialog.exec(); };
     }
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(windowCaption);
@@ -111,6 +117,19 @@ void frmMAIN::buildMenus() {
         }
         addAction(action); // reachable by findChild and by shortcuts
     }
+    const auto onTrigger = [this](const char* item, void (frmMAIN::*handler)()) {
+        connect(menuItem(QString::fromUtf8(item)), &QAction::triggered, this, handler);
+    };
+    onTrigger("mnuNEU", &frmMAIN::mnuNEU_Click);
+    onTrigger("mnuOEFFNEN", &frmMAIN::mnuOEFFNEN_Click);
+    onTrigger("mnuAUSWAHL", &frmMAIN::mnuAUSWAHL_Click);
+    onTrigger("mnuEXPIMP", &frmMAIN::mnuEXPIMP_Click);
+    onTrigger("mnuLOESCHEN", &frmMAIN::mnuLOESCHEN_Click);
+    onTrigger("mnuEINGABEGRAFIK", &frmMAIN::mnuEINGABEGRAFIK_Click);
+    onTrigger("mnuBERECHNEN", &frmMAIN::mnuBERECHNEN_Click);
+    onTrigger("mnuNEUBERECHNEN", &frmMAIN::mnuNEUBERECHNEN_Click);
+    connect(menuItem(QStringLiteral("mnuAUSWERTEN"))->menu(), &QMenu::aboutToShow, this,
+            &frmMAIN::mnuAUSWERTEN_Click);
     connect(menuItem(QStringLiteral("mnuSPEICHERN")), &QAction::triggered, this,
             &frmMAIN::mnuSPEICHERN_Click);
     connect(menuItem(QStringLiteral("mnuKOMPRIMIEREN")), &QAction::triggered, this,
@@ -241,8 +260,25 @@ QProgressBar* frmMAIN::pgbBERECHNEN() const {
     return startPage_ != nullptr ? startPage_->pgbBERECHNEN() : nullptr;
 }
 
+InputFormLink* frmMAIN::inputForm() const {
+    return inputWindow_ != nullptr ? inputForm_ : nullptr;
+}
+
+void frmMAIN::setInputForms(std::unique_ptr<InputFormFactory> factory) {
+    inputForms_ = std::move(factory);
+}
+
+void frmMAIN::setCalculations(std::unique_ptr<CalculationFactory> factory) {
+    calculations_ = std::move(factory);
+}
+
+void frmMAIN::setPages(std::unique_ptr<PageChainLink> pages) {
+    pages_ = std::move(pages);
+}
+
 void frmMAIN::enterInputMode(InputFormLink* form) {
     inputForm_ = form;
+    inputWindow_ = form != nullptr ? form->window() : nullptr;
     stbMAIN_->Panels(8)->show();
     stbMAIN_->Panels(9)->show();
     for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"}) {
@@ -252,6 +288,7 @@ void frmMAIN::enterInputMode(InputFormLink* form) {
 
 void frmMAIN::leaveInputMode() {
     inputForm_ = nullptr;
+    inputWindow_ = nullptr;
     stbMAIN_->Panels(8)->hide();
     stbMAIN_->Panels(9)->hide();
     for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"}) {
@@ -311,11 +348,12 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
 
 void frmMAIN::savePanel8() {
     // Saving needs the input form; without it the panel has nothing to save.
-    if (inputForm_ == nullptr) {
+    InputFormLink* form = inputForm();
+    if (form == nullptr) {
         return;
     }
     const QString title = stbMAIN_->Panels(8)->Text();
-    const QString name = inputForm_->txtKEN();
+    const QString name = form->txtKEN();
     db::Connection& cnn = *session_.cnnX();
     // Deleting the old row and writing the data set is one piece of work: when the save fails,
     // the data set stays as it was.
@@ -344,7 +382,7 @@ void frmMAIN::savePanel8() {
     bool saved = false;
     {
         ui::BusyCursor busy;
-        saved = inputForm_->OK(id);
+        saved = form->OK(id);
     }
     if (!saved) {
         return; // the form stays open; the transaction puts the old row back
@@ -366,11 +404,9 @@ void frmMAIN::discardPanel9() {
 }
 
 void frmMAIN::unloadInputForm() {
-    if (inputForm_ == nullptr) {
-        return;
-    }
-    QWidget* form = inputForm_->window();
+    QWidget* form = inputWindow_;
     inputForm_ = nullptr;
+    inputWindow_ = nullptr;
     if (form == nullptr) {
         return;
     }

@@ -4,23 +4,31 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
+class QDialog;
 class QProgressBar;
 class QMdiArea;
 
 namespace shell {
 
+class CalculationFactory;
+class InputFormFactory;
 class InputFormLink;
+class PageChainLink;
 class StatusPanelBar;
 class mdiAUTOSTART;
 
 // How the main window reaches the desktop: opening a document with its default application
-// (false when that failed) and showing the help file.
+// (false when that failed), showing the help file, and showing one of its modal dialogs (the
+// data-set list, the export/import dialog) until it closes; tests answer the dialogs there.
 struct MainWindowHooks {
     std::function<bool(const QString& path)> openDocument = {};
     std::function<void(const QString& path)> showHelp = {};
+    std::function<void(QDialog& dialog)> showModal = {};
 };
 
 // The main window: the frame of every other window (its MDI area holds the start page, the input
@@ -55,10 +63,37 @@ public:
     void leaveInputMode();
     void enterPagesMode();
     void leavePagesMode();
-    InputFormLink* inputForm() const { return inputForm_; }
+    // The open input form; nullptr when none is open (also once its window is gone).
+    InputFormLink* inputForm() const;
+
+    // The parts above the data layer that the commands call: the input form (File/New and
+    // File/Open), the calculation (Evaluate/Recalculate) and the page chains (the evaluate
+    // commands). A command whose part is not installed shows the error box "can't create
+    // object" (429) and changes nothing.
+    void setInputForms(std::unique_ptr<InputFormFactory> factory);
+    void setCalculations(std::unique_ptr<CalculationFactory> factory);
+    void setPages(std::unique_ptr<PageChainLink> pages);
+
+    // The modal channel: the mode written before the data-set list is shown, and the answer of
+    // the data-set list or the export/import dialog. It is never cleared.
+    QString Tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
 
     // The progress bar of the start page.
     QProgressBar* pgbBERECHNEN() const;
+
+    // The file menu's data-set commands.
+    void mnuNEU_Click();
+    void mnuOEFFNEN_Click();
+    void mnuAUSWAHL_Click();
+    void mnuEXPIMP_Click();
+    void mnuLOESCHEN_Click();
+
+    // The evaluate menu: its opening sets the enabling of its items; the three commands.
+    void mnuAUSWERTEN_Click();
+    void mnuEINGABEGRAFIK_Click();
+    void mnuBERECHNEN_Click();
+    void mnuNEUBERECHNEN_Click();
 
     void mnuSPEICHERN_Click();
     void mnuKOMPRIMIEREN_Click();
@@ -88,10 +123,23 @@ private:
     void unloadInputForm();
     void openDocument(const QString& suffix, const QString& title);
     QString documentPath(const QString& suffix) const;
+    // Shows the data-set list in the mode "A", "O" or "L"; the answer stands in the tag.
+    void showAUSWAHL(const QString& mode);
+    // Creates the input form and shows it in the MDI area; raises 429 without a factory.
+    InputFormLink* showInputForm();
+    void setDataSetMenusEnabled(bool enabled);
+    // The end of a page command: the bar at 100, a pause to read it, then hidden at 0.
+    void finishProgress();
+    QString caption(const char* menu) const;
 
     ShellSession session_;
     WindowHooks windowHooks_;
     InputFormLink* inputForm_ = nullptr;
+    QPointer<QWidget> inputWindow_;
+    std::unique_ptr<InputFormFactory> inputForms_;
+    std::unique_ptr<CalculationFactory> calculations_;
+    std::unique_ptr<PageChainLink> pages_;
+    QString tag_;
     QMdiArea* mdiArea_ = nullptr;
     StatusPanelBar* stbMAIN_ = nullptr;
     QPointer<mdiAUTOSTART> startPage_;

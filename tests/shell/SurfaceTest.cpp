@@ -44,6 +44,7 @@ public:
                                         {vb::Variant(AKTID), vb::Variant(txtKEN())});
         return true;
     }
+    void OEFFNEN(std::int32_t&) override {}
     void setName(const QString& name) { name_->setText(name); }
 
     std::int32_t savedAs = -1;

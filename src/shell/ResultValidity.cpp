@@ -1,0 +1,48 @@
+#include "shell/ResultValidity.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "shell/DataSetTables.h"
+
+namespace shell {
+
+CurrentDataSets countCurrentDataSets(db::Connection& connection) {
+    auto rs = connection.query(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"));
+    CurrentDataSets current;
+    current.count = rs.RecordCount();
+    if (current.count == 1) {
+        current.id = rs.value(0).toLong();
+    }
+    return current;
+}
+
+bool ensureResultRow(db::Connection& connection, std::int32_t id) {
+    const vb::Variant boneu = connection.scalar(
+        QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), {vb::Variant(id)});
+    if (boneu.isNull() || boneu.isEmpty()) {
+        // No row yet (a stored Null cannot occur: the column is NOT NULL).
+        connection.execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (?,true)"),
+                           {vb::Variant(id)});
+        return true;
+    }
+    return boneu.toBoolean();
+}
+
+void resetResults(db::Connection& connection, std::int32_t id) {
+    db::Transaction transaction(connection);
+    connection.execute(QStringLiteral("DELETE FROM [A1] WHERE [ID]=?"), {vb::Variant(id)});
+    for (const QString& table : runResultTables()) {
+        connection.execute(QStringLiteral("DELETE FROM [%1] WHERE [ID]=?").arg(table),
+                           {vb::Variant(id)});
+    }
+    connection.execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (?,true)"),
+                       {vb::Variant(id)});
+    transaction.commit();
+}
+
+void markResultsShown(db::Connection& connection, std::int32_t id) {
+    connection.execute(QStringLiteral("UPDATE [A1] SET [BONEU]=false WHERE [ID]=?"),
+                       {vb::Variant(id)});
+}
+
+} // namespace shell

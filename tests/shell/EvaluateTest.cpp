@@ -1,0 +1,254 @@
+// The evaluate menu: enabling by the current data sets and A1.BONEU, input graphics, show
+// results and recalculate with the calculation and the page chains as stand-ins.
+#include "DataSetRows.h"
+#include "ShellWindow.h"
+#include "fixtures/DataSet.h"
+#include "fixtures/SampleDataSets.h"
+#include "platform/vb/Error.h"
+#include "shell/StatusPanelBar.h"
+#include "shell/mdiAUTOSTART.h"
+
+#include <QProgressBar>
+
+namespace {
+
+class Evaluate : public ShellWindow {
+protected:
+    // The sample embankment as the only current data set, evaluated before: BONEU false, a
+    // display option changed and two result rows of the earlier run.
+    std::int32_t evaluatedDataSet() {
+        const std::int32_t id =
+            fixtures::writeDataSet(cnn(), fixtures::samples::homogeneousEmbankment());
+        fixtures::makeCurrent(cnn(), id);
+        cnn().execute("INSERT INTO A1 (ID,BONEU,BO50) VALUES (?,false,0)", {vb::Variant(id)});
+        cnn().execute("INSERT INTO A2 (ID,NRG) VALUES (?,1),(?,2)",
+                      {vb::Variant(id), vb::Variant(id)});
+        fillEveryTable(cnn(), id);
+        return id;
+    }
+    vb::Variant a1(std::int32_t id, const char* column) {
+        return cnn().scalar(QStringLiteral("SELECT %1 FROM A1 WHERE ID=?").arg(column),
+                            {vb::Variant(id)});
+    }
+    QStringList resultRows(std::int32_t id) {
+        QStringList out;
+        auto rs = cnn().query("SELECT NRG FROM A2 WHERE ID=? ORDER BY NRG", {vb::Variant(id)});
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            out << rs.value(0).toString();
+        }
+        return out;
+    }
+    QProgressBar* bar() { return window.pgbBERECHNEN(); }
+    bool barVisible() { return bar()->isVisibleTo(window.startPage()); }
+    bool pagesMode() {
+        for (int panel = 10; panel <= 15; ++panel) {
+            if (!panelVisible(panel)) {
+                return false;
+            }
+        }
+        return !enabled("mnuDATEI");
+    }
+};
+
+TEST_F(Evaluate, opening_the_menu_enables_the_commands_by_the_current_data_sets) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        // mnuEINGABEGRAFIK, mnuBERECHNEN, mnuMBERECHNEN, mnuFBERECHNEN, mnuNEUBERECHNEN
+        std::array<bool, 5> items;
+        int a1Rows;
+        bool boneu; // of data set 1, when it has a row
+    };
+    const Case cases[] = {
+        {"no current data set", [&] { addRow(1, "B", false); }, {}, 0, false},
+        {"two current data sets",
+         [&] {
+             addRow(1, "B", true);
+             addRow(2, "C", true);
+         },
+         {},
+         0,
+         false},
+        {"one without a result row",
+         [&] { addRow(1, "B", true); },
+         {true, false, false, false, true},
+         1,
+         true},
+        {"one with completed results",
+         [&] {
+             addRow(1, "B", true);
+             cnn().execute("INSERT INTO A1 (ID,BONEU) VALUES (1,false)");
+         },
+         {true, true, false, false, true},
+         1,
+         false},
+    };
+    const char* items[] = {"mnuEINGABEGRAFIK", "mnuBERECHNEN", "mnuMBERECHNEN", "mnuFBERECHNEN",
+                           "mnuNEUBERECHNEN"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cnn().execute("DELETE FROM E1");
+        cnn().execute("DELETE FROM A1");
+        c.setUp();
+        for (const char* item : {"mnuEINGABEGRAFIK", "mnuBERECHNEN", "mnuNEUBERECHNEN"}) {
+            window.menuItem(item)->setEnabled(true);
+        }
+        window.mnuAUSWERTEN_Click();
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(enabled(items[i]), c.items[i]) << items[i];
+        }
+        EXPECT_EQ(cnn().scalar("SELECT count(*) FROM A1").toLong(), c.a1Rows);
+        if (c.a1Rows > 0) {
+            EXPECT_EQ(a1(1, "BONEU").toBoolean(), c.boneu);
+        }
+    }
+    EXPECT_FALSE(window.session().modified());
+}
+
+TEST_F(Evaluate, a_completed_recalculation_loads_the_pages_while_boneu_is_true_then_clears_it) {
+    installStandIns();
+    const std::int32_t id = evaluatedDataSet();
+    calculation.during = [&](ui::ProgressSink& progress) {
+        EXPECT_FALSE(window.isEnabled());
+        EXPECT_TRUE(barVisible());
+        // The run starts from a fresh result row and no rows of the earlier run.
+        EXPECT_TRUE(a1(id, "BONEU").toBoolean());
+        EXPECT_EQ(a1(id, "BO50").toLong(), 1);
+        EXPECT_TRUE(resultRows(id).isEmpty());
+        // Input, picture settings and the probabilistic tables (which the run replaces
+        // itself) stay; the result tables of the run are empty.
+        for (const char* table : {"A2", "A3", "A4", "A5", "A6", "A9", "A10"}) {
+            EXPECT_EQ(cnn()
+                          .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE ID=?").arg(table),
+                                  {vb::Variant(id)})
+                          .toLong(),
+                      0)
+                << table;
+        }
+        EXPECT_EQ(rowCounts(cnn(), id).size(), 35 - 7);
+        progress.setProgress(0);
+        progress.setProgress(100);
+        EXPECT_EQ(bar()->value(), 100);
+        cnn().execute("INSERT INTO A2 (ID,NRG) VALUES (?,7)", {vb::Variant(id)});
+    };
+    std::optional<bool> boneuWhileLoading;
+    pages.onCall = [&](const QString& call) {
+        if (call == "mdiSEITE1_Load") {
+            boneuWhileLoading = a1(id, "BONEU").toBoolean();
+        }
+    };
+    window.mnuNEUBERECHNEN_Click();
+
+    EXPECT_EQ(calculation.runs, 1);
+    EXPECT_EQ(pages.calls, (QStringList{"mdiSEITE1_Load", "mdiSEITE1_Show"}));
+    EXPECT_EQ(boneuWhileLoading, true);
+    EXPECT_FALSE(a1(id, "BONEU").toBoolean());
+    EXPECT_EQ(resultRows(id), QStringList{"7"});
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(barVisible());
+    EXPECT_EQ(bar()->value(), 0);
+    EXPECT_TRUE(pagesMode());
+    EXPECT_TRUE(window.session().modified());
+    EXPECT_TRUE(prompts->recorded().empty());
+    window.mnuAUSWERTEN_Click();
+    EXPECT_TRUE(enabled("mnuBERECHNEN"));
+}
+
+TEST_F(Evaluate, a_recalculation_that_ends_early_leaves_boneu_true_and_loads_no_page) {
+    installStandIns();
+    const std::int32_t id = evaluatedDataSet();
+    calculation.result = false;
+    calculation.during = [](ui::ProgressSink& progress) {
+        progress.setProgress(0);
+        progress.setProgress(100); // passes the throttle; an early end keeps the value shown
+    };
+    window.mnuNEUBERECHNEN_Click();
+
+    EXPECT_EQ(calculation.runs, 1);
+    EXPECT_TRUE(pages.calls.isEmpty());
+    EXPECT_TRUE(a1(id, "BONEU").toBoolean());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(barVisible());
+    EXPECT_EQ(bar()->value(), 100);
+    EXPECT_FALSE(pagesMode());
+    EXPECT_TRUE(enabled("mnuDATEI"));
+    EXPECT_FALSE(window.session().modified());
+    window.mnuAUSWERTEN_Click();
+    EXPECT_FALSE(enabled("mnuBERECHNEN"));
+    EXPECT_TRUE(enabled("mnuNEUBERECHNEN"));
+}
+
+TEST_F(Evaluate, without_a_calculation_nothing_is_reset) {
+    window.setPages(std::make_unique<StandInPages>(pages));
+    const std::int32_t id = evaluatedDataSet();
+    prompts->answer(ui::vbOK);
+    window.mnuNEUBERECHNEN_Click();
+    EXPECT_EQ(prompts->last().title, "&Neuberechnen");
+    EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 429\n"));
+    EXPECT_FALSE(a1(id, "BONEU").toBoolean());
+    EXPECT_EQ(a1(id, "BO50").toLong(), 0);
+    EXPECT_EQ(resultRows(id), (QStringList{"1", "2"}));
+    EXPECT_TRUE(pages.calls.isEmpty());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(window.session().modified());
+}
+
+TEST_F(Evaluate, without_pages_a_completed_recalculation_stores_its_results_and_says_so) {
+    window.setCalculations(std::make_unique<StandInCalculations>(calculation));
+    const std::int32_t id = evaluatedDataSet();
+    prompts->answer(ui::vbOK);
+    window.mnuNEUBERECHNEN_Click();
+    EXPECT_EQ(calculation.runs, 1);
+    EXPECT_EQ(prompts->last().title, "&Neuberechnen");
+    EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 429\n"));
+    EXPECT_FALSE(a1(id, "BONEU").toBoolean());
+    EXPECT_FALSE(pagesMode());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(barVisible());
+}
+
+TEST_F(Evaluate, input_graphics_and_show_results_load_and_show_their_chains) {
+    installStandIns();
+    const std::int32_t id = evaluatedDataSet();
+    pages.onCall = [&](const QString& call) {
+        if (call.endsWith("_Load")) {
+            EXPECT_FALSE(window.isEnabled()) << call.toStdString();
+            EXPECT_TRUE(barVisible()) << call.toStdString();
+        } else {
+            EXPECT_TRUE(window.isEnabled()) << call.toStdString();
+        }
+    };
+    window.mnuEINGABEGRAFIK_Click();
+    EXPECT_TRUE(pagesMode());
+    EXPECT_TRUE(window.session().modified());
+    EXPECT_TRUE(enabled("mnuAUSWERTEN")); // still available while pages are loaded
+    window.mnuBERECHNEN_Click();
+    EXPECT_EQ(pages.calls, (QStringList{"mdiESEITE1_Load", "mdiESEITE1_Show", "mdiSEITE1_Load",
+                                        "mdiSEITE1_Show"}));
+    EXPECT_FALSE(barVisible());
+    EXPECT_EQ(bar()->value(), 0);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(a1(id, "BONEU").toBoolean()); // showing results changes nothing of them
+    EXPECT_EQ(calculation.runs, 0);
+}
+
+TEST_F(Evaluate, a_page_failure_answered_with_cancel_ends_the_command_and_frees_the_window) {
+    installStandIns();
+    evaluatedDataSet();
+    pages.onCall = [](const QString& call) {
+        if (call == "mdiESEITE1_Load") {
+            vb::raise(vb::FileNotFound);
+        }
+    };
+    prompts->answer(ui::vbCancel);
+    window.mnuEINGABEGRAFIK_Click();
+    EXPECT_EQ(prompts->last().title, "&Eingabegrafik");
+    EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 53\n"));
+    EXPECT_EQ(pages.calls, QStringList{"mdiESEITE1_Load"});
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(barVisible());
+    EXPECT_FALSE(pagesMode());
+    EXPECT_FALSE(window.session().modified());
+}
+
+} // namespace
