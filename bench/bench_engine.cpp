@@ -1,0 +1,149 @@
+// The calculation engine: reading the input of a large data set, a whole run on the demo
+// embankment, and the numeric routines of the inner loops.
+#include "data/ProjectContext.h"
+#include "engine/Einlesen.h"
+#include "engine/Numeric.h"
+#include "engine/Random.h"
+#include "engine/RunTables.h"
+#include "engine/SegmentLines.h"
+#include "engine/Trap.h"
+#include "engine/clsBERECHNEN.h"
+#include "fixtures/DataSetBuilder.h"
+#include "fixtures/SampleDataSets.h"
+#include "platform/db/Connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+using namespace fixtures;
+
+// The template databases: $ZAB_PROGRAM_DIR, else the program folder beside the benchmarks.
+QString templates() {
+    const QString fromEnvironment = qEnvironmentVariable("ZAB_PROGRAM_DIR");
+    if (!fromEnvironment.isEmpty()) {
+        return fromEnvironment;
+    }
+    return QDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())
+        .absoluteFilePath(QStringLiteral("../ZAB"));
+}
+
+// A polyline of `points` points from x = -100 to 100 around height y.
+Polyline wavy(int points, float y) {
+    Polyline line;
+    for (int i = 0; i < points; ++i) {
+        const float x = -100.0f + 200.0f * float(i) / float(points - 1);
+        line.push_back({x, y + std::sin(x / 7.0f)});
+    }
+    return line;
+}
+
+// Ten layers under a ground surface, every boundary of `points` points; a triangle net of
+// 40 x 50 nodes; 100 loads, 100 anchors and 50 circle centres.
+DataSet large(int points) {
+    DataSetBuilder builder(QStringLiteral("Gross"));
+    builder.groundSurface(wavy(points, 60));
+    for (int i = 0; i < 10; ++i) {
+        builder.layer(soil::coulomb(19, 20, 25.0f + float(i), 5), wavy(points, 50.0f - 5 * i));
+    }
+    std::vector<row::E6> nodes;
+    std::vector<std::array<std::int16_t, 3>> triangles;
+    constexpr int nx = 40, ny = 50;
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            nodes.push_back({0, -100.0f + 5.0f * i, 0.0f + 1.2f * j, 40.0f + 0.1f * i});
+        }
+    }
+    for (int j = 0; j + 1 < ny; ++j) {
+        for (int i = 0; i + 1 < nx; ++i) {
+            const auto n = std::int16_t(j * nx + i);
+            triangles.push_back({n, std::int16_t(n + 1), std::int16_t(n + nx)});
+            triangles.push_back(
+                {std::int16_t(n + 1), std::int16_t(n + nx + 1), std::int16_t(n + nx)});
+        }
+    }
+    builder.waterNet(nodes, triangles);
+    for (int l = 0; l < 100; ++l) {
+        const float x = -90.0f + 1.5f * l;
+        builder.load({x, 60}, {x + 1, 60}, schema::E8_2::TYPNR::PermanentVertical, 10, 12);
+        builder.element(elements::anchor({x, 55}, {x + 8, 45}, 100, 20));
+    }
+    for (int c = 0; c < 50; ++c) {
+        builder.circleCentre({-50.0f + 2.0f * c, 90}, 30, 45, 5);
+    }
+    return builder.build();
+}
+
+struct Project {
+    explicit Project(const DataSet& set) {
+        const QString path = dir.filePath(QStringLiteral("ZAB.mdb"));
+        copyTemplate(QStringLiteral("ZAB.mdb"), path, templates());
+        context.workingCopy = db::Connection::open(path);
+        makeCurrent(*context.workingCopy, writeDataSet(*context.workingCopy, set));
+    }
+    QTemporaryDir dir;
+    data::SimpleProjectContext context;
+    data::ScopedProjectContext scope{context};
+};
+
+// The input step of a run on ten layer boundaries of state.range(0) points each, a triangle net
+// of 2,000 nodes and 3,822 triangles, 100 loads and 100 anchors.
+void BM_EINLESEN_LargeDataSet(benchmark::State& state) {
+    Project project(large(int(state.range(0))));
+    for (auto _ : state) {
+        engine::RunTables tables;
+        engine::Input input;
+        if (!engine::EINLESEN(tables, input)) {
+            state.SkipWithError("the input step failed");
+        }
+        benchmark::DoNotOptimize(input.polygons.X(10, 1));
+    }
+}
+BENCHMARK(BM_EINLESEN_LargeDataSet)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A whole run on the demo embankment, as far as the engine goes so far.
+void BM_BERECHNUNG_Embankment(benchmark::State& state) {
+    Project project(samples::homogeneousEmbankment());
+    for (auto _ : state) {
+        engine::clsBERECHNEN run(nullptr, 1);
+        if (!run.BERECHNUNG()) {
+            state.SkipWithError("the run failed");
+        }
+    }
+}
+BENCHMARK(BM_BERECHNUNG_Embankment)->Unit(benchmark::kMillisecond);
+
+// Ordinates of a layer boundary of 2,000 points, as the slices ask for them.
+void BM_ORDINATE(benchmark::State& state) {
+    engine::Polylines lines;
+    const Polyline points = wavy(2000, 10);
+    lines.size(0, int(points.size()) - 1);
+    lines.highestPoint(0) = std::int16_t(points.size() - 1);
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        lines.X(0, int(j)) = points[j].x;
+        lines.Y(0, int(j)) = points[j].y;
+    }
+    engine::Trap trap;
+    engine::fillPolygonSegments(lines, 0, trap);
+    float x = -100.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::ORDINATE(lines, 0, x));
+        x = x >= 100.0f ? -100.0f : x + 0.37f;
+    }
+}
+BENCHMARK(BM_ORDINATE);
+
+// The inverse normal distribution of a Monte Carlo draw.
+void BM_NORMVERTINV(benchmark::State& state) {
+    engine::RandomGenerator random(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::NORMVERTINV(random.next()));
+    }
+}
+BENCHMARK(BM_NORMVERTINV);
+
+} // namespace

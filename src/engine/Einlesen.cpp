@@ -1,0 +1,703 @@
+// Reading and checking the input of a calculation run. The steps run in a fixed order, and the
+// checks stand where their quantities are known, so the messages come in the order the user
+// knows. Single values of the one-row tables are read one query each; the multi-row tables are
+// read one query per column (KeyedRows) and looked up by key numbers, which gives the values a
+// query per key would give (a missing row or a Null reads as 0).
+#include "engine/Einlesen.h"
+
+#include "engine/KeyedRows.h"
+#include "engine/Numeric.h"
+#include "engine/RunTables.h"
+#include "engine/Soil.h"
+#include "engine/Trap.h"
+#include "platform/ui/PromptService.h"
+#include "platform/vb/Conversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+QString checkText(Check check) {
+    switch (check) {
+    case Check::C1:
+        return QStringLiteral("Max. Streifenanzahl nicht angegeben");
+    case Check::C2:
+        return QStringLiteral("Berechnungsvorgaben nicht vollständig angegeben");
+    case Check::C3:
+        return QStringLiteral("Keine Schichten angegeben");
+    case Check::C4:
+        return QStringLiteral("Keine Last angegeben");
+    case Check::C5:
+        return QStringLiteral("Keine Mittelpunkte angegeben");
+    case Check::C6:
+        return QStringLiteral("Keine prismatischen Gleitflächen angegeben");
+    case Check::C7:
+        return QStringLiteral("Keine Polygonpunkte für eine prismatische Gleitfläche angegeben");
+    case Check::C8:
+        return QStringLiteral("Keine zusätzlichen Konstruktionselemente angegeben");
+    case Check::C9:
+        return QStringLiteral("Keine Schichtpolygone angegeben");
+    case Check::C10:
+        return QStringLiteral(
+            "Anzahl der Schichtpolygone stimmt nicht mit Anzahl der Schichten überein");
+    case Check::C11:
+        return QStringLiteral("Punkte der Schichtpolygone unvollständig angegeben");
+    case Check::C12:
+        return QStringLiteral("Hydr. Höhenlinien nicht angegeben");
+    case Check::C13:
+        return QStringLiteral("Prismat. Gleitflächen nicht angegeben");
+    case Check::C14:
+        return QStringLiteral("Punkte für prismat. Gleitflächen nicht angegeben");
+    case Check::C15:
+        return QStringLiteral("Grundwasserknoten nicht angegeben");
+    case Check::C16:
+        return QStringLiteral("Grundwasser-Dreieckelemente nicht angegeben");
+    case Check::C17:
+        return QStringLiteral("Bodenkennwerte nicht angegeben");
+    }
+    return {};
+}
+
+namespace {
+
+using data::Keys;
+
+// The P1 rows of the global random variables.
+constexpr int firstGlobalRow = 28;
+constexpr int lastGlobalRow = 33;
+// Only the first three layers have random variables: their blocks of nine are P1 rows 1 to 27.
+// A fourth layer's block would be rows 28 to 36, which belong to the loads, the elements and
+// the earthquake.
+constexpr int layersWithVariables = 3;
+
+// The conversion of a stored value to the type of the quantity it is read into.
+void convert(const vb::Variant& value, int16& target) {
+    target = vb::CInt(value);
+}
+void convert(const vb::Variant& value, int32& target) {
+    target = vb::CLng(value);
+}
+void convert(const vb::Variant& value, float& target) {
+    target = single(vb::CDbl(value)); // a stored infinity is refused like an overflow
+}
+
+// The highest key value and the number of rows of an index query.
+struct Range {
+    int16 lowest = 0;
+    int16 highest = 0;
+    int16 rows = 0;
+};
+
+class InputReader {
+public:
+    InputReader(RunTables& tables, Input& input) : t_(tables), in_(input) {}
+
+    bool run();
+
+private:
+    bool going() const { return !trap_.left(); }
+
+    // A check: the message with OK and Cancel; Cancel leaves the input step.
+    bool ask(Check check) {
+        if (ui::prompts().MsgBox(checkText(check), ui::vbOKCancel) != ui::vbOK) {
+            trap_.leave();
+        }
+        return going();
+    }
+
+    // A single value of a one-row table; a stored value the quantity cannot hold shows the
+    // error box. The result of the read itself is not examined.
+    template <class T> void read(data::clsDATEN& table, const char* column, T& target) {
+        trap_.step([&] {
+            vb::Variant value;
+            if (table.DTVV(QString::fromLatin1(column), value)) {
+                convert(value, target);
+            }
+        });
+    }
+    // A guarded read: false (and the input step ends) when the read reports failure.
+    template <class T> bool guarded(data::clsDATEN& table, const char* column, T& target) {
+        bool failed = false;
+        trap_.step([&] {
+            vb::Variant value;
+            if (!table.DTVV(QString::fromLatin1(column), value)) {
+                failed = true;
+                return;
+            }
+            convert(value, target);
+        });
+        if (failed) {
+            trap_.leave();
+        }
+        return going();
+    }
+    // A value of a multi-row table under its key numbers.
+    template <class T>
+    void value(const KeyedRows& rows, const char* column, T& target, int k1, int k2 = 0) {
+        trap_.step([&] { convert(rows.value(QString::fromLatin1(column), k1, k2), target); });
+    }
+
+    Range index(data::clsDATEN& table, const Keys& keys) {
+        Range range;
+        trap_.step([&] { table.Index(range.lowest, range.highest, range.rows, keys); });
+        return range;
+    }
+
+    void options();
+    bool slicesAndIterations();
+    bool counts();
+    bool trialSurfaceCounts();
+    bool geometryCounts();
+    bool layers();
+    void geometry();
+    void loadsAndElements();
+    bool sliceRules();
+    void trialSurfaces();
+    bool probabilistic();
+
+    RunTables& t_;
+    Input& in_;
+    Trap trap_;
+
+    // Results of the counting steps that the reading steps use again.
+    Range centres_;
+    Range prismRange_;
+    Table<int16> prismRows_; // rows per prism
+};
+
+bool InputReader::run() {
+    options();
+    if (!going() || !slicesAndIterations() || !counts() || !trialSurfaceCounts() ||
+        !geometryCounts()) {
+        return false;
+    }
+    // Partial safety factors, before the layers whose design values they give.
+    auto& f = in_.factors;
+    read(t_.E11, "GAGA", f.GAGA);
+    read(t_.E11, "GACC", f.GACC);
+    read(t_.E11, "GAPHC", f.GAPHC);
+    read(t_.E11, "GACRC", f.GACRC);
+    read(t_.E11, "GAPHRC", f.GAPHRC);
+    read(t_.E11, "GAAM", f.GAAM);
+    read(t_.E11, "GACM", f.GACM);
+    read(t_.E11, "GAARM", f.GAARM);
+    read(t_.E11, "GACRM", f.GACRM);
+    read(t_.E11, "GAP1", f.GAP[0]);
+    read(t_.E11, "GAP2", f.GAP[1]);
+    read(t_.E11, "GAP3", f.GAP[2]);
+    read(t_.E11, "GAP4", f.GAP[3]);
+    read(t_.E11, "GAZ", f.GAZ);
+    if (!going() || !layers()) {
+        return false;
+    }
+    geometry();
+    loadsAndElements();
+    if (!going() || !sliceRules()) {
+        return false;
+    }
+    in_.highestTrialNumber = in_.circles() ? centres_.highest : prismRange_.highest;
+    trialSurfaces();
+    if (!going()) {
+        return false;
+    }
+    if (in_.BTYP <= 0) {
+        return true;
+    }
+    return probabilistic();
+}
+
+// E2 and E15; the kinds of slip surface and of interslice force.
+void InputReader::options() {
+    read(t_.E2, "GAW", in_.GAW);
+    read(t_.E2, "FGA", in_.FGA);
+    trap_.step([&] { in_.GAW = single(double(in_.GAW) * double(in_.FGA)); });
+    read(t_.E2, "BTYP", in_.BTYP);
+    read(t_.E2, "BVERF", in_.BVERF);
+    read(t_.E2, "KENIN", in_.KENIN);
+    read(t_.E2, "KENIN1", in_.KENIN1);
+    read(t_.E2, "KENTK", in_.KENTK);
+    read(t_.E2, "RR", in_.RR);
+    read(t_.E2, "KENTF", in_.KENTF);
+    read(t_.E2, "Z1", in_.Z1);
+    read(t_.E2, "Z2", in_.Z2);
+    read(t_.E2, "Z3", in_.Z3);
+    read(t_.E2, "Z4", in_.Z4);
+    read(t_.E2, "Z5", in_.Z5);
+    read(t_.E2, "NA1", in_.NA1);
+    read(t_.E2, "NA2", in_.NA2);
+    read(t_.E2, "NA3", in_.NA3);
+    read(t_.E2, "Z11", in_.Z11);
+    read(t_.E2, "Z7", in_.Z7);
+    read(t_.E2, "FMY", in_.FMY);
+    read(t_.E2, "HN", in_.HN);
+    read(t_.E2, "OPT", in_.OPT);
+    read(t_.E2, "ANSCH", in_.ANSCH);
+    read(t_.E2, "ANITG", in_.ANITG);
+    read(t_.E2, "DE", in_.DE);
+    read(t_.E2, "S", in_.S);
+    read(t_.E2, "RM", in_.RM);
+    read(t_.E2, "DERAD", in_.DERAD);
+    read(t_.E2, "ENT", in_.ENT);
+
+    read(t_.E15, "EPSH", in_.EPSH);
+    read(t_.E15, "EPSV", in_.EPSV);
+    read(t_.E15, "BEPS", in_.BEPS);
+
+    const int method = in_.BVERF;
+    in_.surfaceKind = method < 3 || method == 5 ? SurfaceKind::Circle : SurfaceKind::Prism;
+    in_.interSliceKind =
+        method == 2 || method > 3 ? InterSliceKind::WithEarthPressure : InterSliceKind::Without;
+}
+
+// C1, C2.
+bool InputReader::slicesAndIterations() {
+    if (!guarded(t_.E1, "ANSTRMAX", in_.ANSTRMAX)) {
+        return false;
+    }
+    if (in_.ANSTRMAX == 0 && !ask(Check::C1)) {
+        return false;
+    }
+    if (!guarded(t_.E1, "NMAXSI", in_.NMAXSI) || !guarded(t_.E1, "NMI", in_.NMI) ||
+        !guarded(t_.E1, "EPS", in_.EPS) || !guarded(t_.E1, "NMAX", in_.NMAX)) {
+        return false;
+    }
+    if ((in_.EPS == 0.0f || in_.NMAXSI == 0 || in_.NMI == 0) && !ask(Check::C2)) {
+        return false;
+    }
+    return true;
+}
+
+// The number of layers (C3) and of loads (C4). Tables are sized to every key number stored, so
+// a gap in the numbering reads as a layer of zeros instead of failing once per value.
+bool InputReader::counts() {
+    const Range layers = index(t_.E3, Keys("SCHICHTNR"));
+    in_.layerCount = layers.rows;
+    if (in_.layerCount == 0 && !ask(Check::C3)) {
+        return false;
+    }
+    const int lastLayer = std::max(in_.layerCount - 1, int(layers.highest));
+    in_.layers.resize(0, lastLayer);
+    in_.design.resize(0, lastLayer);
+
+    const Range loads = index(t_.E8_1, Keys("LASTNR"));
+    if (in_.Z3 == 1 && loads.rows == 0 && !ask(Check::C4)) {
+        return false;
+    }
+    in_.highestLoad = loads.highest;
+    in_.loads.resize(0, in_.highestLoad);
+    in_.loadLines.size(in_.highestLoad);
+    return going();
+}
+
+// Circle rows or prisms (C5 to C7) and the number of trial records; elements (C8).
+bool InputReader::trialSurfaceCounts() {
+    if (in_.circles()) {
+        centres_ = index(t_.E12, Keys("MPKTNR"));
+        if (centres_.rows == 0 && !ask(Check::C5)) {
+            return false;
+        }
+        const Range HN = index(t_.E2, Keys("HN"));
+        in_.HN = HN.highest;
+        trap_.step([&] {
+            const long long records = in_.HN > 0
+                                          ? centres_.highest + (in_.HN + 1LL) * (in_.HN + 1LL) - 4
+                                          : centres_.highest + 50LL;
+            in_.trialRecords = vb::CLng(double(records));
+        });
+    } else {
+        in_.trialRecords = 0;
+        prismRange_ = index(t_.E13_1, Keys("GFNR"));
+        if (prismRange_.rows == 0 && !ask(Check::C6)) {
+            return false;
+        }
+        prismRows_.resize(0, prismRange_.highest);
+        for (int g = 0; g <= prismRange_.highest; ++g) {
+            const Range points = index(t_.E13_1, Keys({"GFNR", g}, "PKTNR"));
+            prismRows_(g) = points.rows;
+            if (points.rows == 0 && !ask(Check::C7)) {
+                return false;
+            }
+            in_.trialRecords += points.highest + 1;
+        }
+    }
+
+    const Range elements = index(t_.E9, Keys("NR"));
+    if (in_.Z4 == 1 && elements.rows == 0 && !ask(Check::C8)) {
+        return false;
+    }
+    in_.highestElement = elements.highest;
+    in_.elements.resize(0, in_.highestElement);
+    in_.elementLines.size(in_.highestElement);
+    in_.elementFlags.resize(0, in_.highestElement, 1);
+    return going();
+}
+
+// Layer polygons (C9 to C11), height lines (C12), prisms again (C13, C14), the net (C15, C16).
+bool InputReader::geometryCounts() {
+    const Range polygons = index(t_.E4, Keys("POLYNR"));
+    if (polygons.rows == 0) {
+        if (!ask(Check::C9)) {
+            return false;
+        }
+    } else if (polygons.highest != in_.layerCount && !ask(Check::C10)) {
+        return false;
+    }
+    Table<int16> pointCounts(0, polygons.highest);
+    int largest = 0;
+    for (int p = 0; p <= polygons.highest; ++p) {
+        const Range points = index(t_.E4, Keys({"POLYNR", p}, "PKTNR"));
+        if (points.highest == 0 && !ask(Check::C11)) {
+            return false;
+        }
+        pointCounts(p) = points.highest;
+        largest = std::max(largest, int(points.highest));
+    }
+    // Polygons 0 ... n, and every polygon stored beyond.
+    in_.polygons.size(std::max(in_.layerCount, int(polygons.highest)), largest);
+    for (int p = 0; p <= polygons.highest; ++p) {
+        in_.polygons.highestPoint(p) = pointCounts(p);
+    }
+
+    int largestHeightPoint = 1;
+    for (int k = 0; k <= 1; ++k) {
+        const Range points = index(t_.E5, Keys({"POLYNR", k}, "PKTNR"));
+        const bool needsLine = in_.Z1 < 0 || (in_.Z1 >= 1 && in_.Z1 <= 4);
+        if (k == 0 && points.rows == 0 && needsLine && !ask(Check::C12)) {
+            return false;
+        }
+        largestHeightPoint = std::max(largestHeightPoint, int(points.highest));
+    }
+    in_.heightLines.size(1, largestHeightPoint);
+
+    if (!in_.circles()) {
+        const Range prisms = index(t_.E13_1, Keys("GFNR"));
+        if (prisms.rows == 0 && !ask(Check::C13)) {
+            return false;
+        }
+        int largestPoint = 0;
+        for (int g = 0; g <= prisms.highest; ++g) {
+            const Range points = index(t_.E13_1, Keys({"GFNR", g}, "PKTNR"));
+            if (points.rows == 0 && !ask(Check::C14)) {
+                return false;
+            }
+            largestPoint = std::max(largestPoint, int(points.highest));
+        }
+        in_.largestPrismPoint = largestPoint;
+    }
+
+    if (in_.Z1 == 5) {
+        const Range nodes = index(t_.E6, Keys("KPKTNR"));
+        if (nodes.rows == 0 && !ask(Check::C15)) {
+            return false;
+        }
+        const Range triangles = index(t_.E7, Keys("ELNR"));
+        if (triangles.rows == 0 && !ask(Check::C16)) {
+            return false;
+        }
+        in_.highestNode = nodes.highest;
+        in_.net.XU.resize(0, nodes.highest);
+        in_.net.YU.resize(0, nodes.highest);
+        in_.net.HU.resize(0, nodes.highest);
+        in_.net.NREL.resize(0, triangles.highest, 0, 2);
+    }
+    return going();
+}
+
+// The soil layers (C17) with their conversions and design values.
+bool InputReader::layers() {
+    const Range layers = index(t_.E3, Keys("SCHICHTNR"));
+    if (layers.rows == 0 && !ask(Check::C17)) {
+        return false;
+    }
+    in_.smallestFrictionAngle = 100.0f;
+    KeyedRows rows(t_.E3, {QStringLiteral("SCHICHTNR")});
+    // KSCH is a guarded read: without it the layers cannot be told apart.
+    if (!rows.load(QStringLiteral("KSCH"))) {
+        trap_.leave();
+        return false;
+    }
+    rows.load({QStringLiteral("GAOH"), QStringLiteral("GAUH"), QStringLiteral("C1H"),
+               QStringLiteral("C2H"), QStringLiteral("PH1H"), QStringLiteral("PH2H"),
+               QStringLiteral("AL"), QStringLiteral("BQ"), QStringLiteral("CRH"),
+               QStringLiteral("PHRH"), QStringLiteral("ASH"), QStringLiteral("CSH"),
+               QStringLiteral("SIB"), QStringLiteral("SI0"), QStringLiteral("ASRH"),
+               QStringLiteral("CSRH")});
+    const bool deterministic = in_.BTYP == 0;
+    const bool residualInstead = (in_.BVERF == 5 || in_.BVERF == 6) && in_.ENT == 0;
+    if (in_.layers.last() < layers.highest) {
+        in_.layers.resizeKeeping(layers.highest);
+        in_.design.resizeKeeping(layers.highest);
+    }
+    for (int i = 0; i <= layers.highest && going(); ++i) {
+        Layer& l = in_.layers(i);
+        value(rows, "KSCH", l.KSCH, i);
+        value(rows, "GAOH", l.GAOH, i);
+        value(rows, "GAUH", l.GAUH, i);
+        value(rows, "C1H", l.C1H, i);
+        value(rows, "C2H", l.C2H, i);
+        value(rows, "PH1H", l.PH1H, i);
+        value(rows, "PH2H", l.PH2H, i);
+        value(rows, "AL", l.AL, i);
+        value(rows, "BQ", l.BQ, i);
+        value(rows, "CRH", l.CRH, i);
+        value(rows, "PHRH", l.PHRH, i);
+        value(rows, "ASH", l.ASH, i);
+        value(rows, "CSH", l.CSH, i);
+        value(rows, "SIB", l.SIB, i);
+        value(rows, "SI0", l.SI0, i);
+        value(rows, "ASRH", l.ASRH, i);
+        value(rows, "CSRH", l.CSRH, i);
+
+        // In degrees as stored, before any conversion or factor.
+        const float friction = l.KSCH == 1 ? l.PH1H : l.ASH;
+        if (friction < in_.smallestFrictionAngle) {
+            in_.smallestFrictionAngle = friction;
+        }
+        trap_.step([&] { l.GAOH = single(double(l.GAOH) * double(in_.FGA)); });
+        trap_.step([&] { l.GAUH = single(double(l.GAUH) * double(in_.FGA)); });
+        for (float* angle : {&l.PH1H, &l.PH2H, &l.PHRH, &l.ASH, &l.CSH, &l.ASRH, &l.CSRH}) {
+            trap_.step([&] { *angle = single(double(*angle) * degreesToRadians); });
+        }
+        trap_.step([&] { l.ALradians = single(double(l.AL) * degreesToRadians); });
+        if (going()) {
+            in_.design(i) = designValues(l, in_.factors, deterministic, residualInstead, trap_);
+        }
+    }
+    return going();
+}
+
+// The points of the layer polygons, the height lines and the triangle net.
+void InputReader::geometry() {
+    const Range polygons = index(t_.E4, Keys("POLYNR"));
+    KeyedRows E4(t_.E4, {QStringLiteral("POLYNR"), QStringLiteral("PKTNR")});
+    E4.load({QStringLiteral("X1"), QStringLiteral("Y1")});
+    for (int p = 0; p <= polygons.highest && going(); ++p) {
+        const int last = in_.polygons.highestPoint.contains(p) ? in_.polygons.highestPoint(p) : -1;
+        for (int j = 0; j <= last; ++j) {
+            value(E4, "X1", in_.polygons.X(p, j), p, j);
+            value(E4, "Y1", in_.polygons.Y(p, j), p, j);
+        }
+    }
+
+    KeyedRows E5(t_.E5, {QStringLiteral("POLYNR"), QStringLiteral("PKTNR")});
+    E5.load({QStringLiteral("X2"), QStringLiteral("Y2")});
+    for (int k = 0; k <= 1 && going(); ++k) {
+        const Range points = index(t_.E5, Keys({"POLYNR", k}, "PKTNR"));
+        in_.heightLines.highestPoint(k) = points.highest;
+        for (int j = 0; j <= points.highest; ++j) {
+            value(E5, "X2", in_.heightLines.X(k, j), k, j);
+            value(E5, "Y2", in_.heightLines.Y(k, j), k, j);
+        }
+    }
+
+    if (in_.Z1 != 5 || !going()) {
+        return;
+    }
+    const Range nodes = index(t_.E6, Keys("KPKTNR"));
+    KeyedRows E6(t_.E6, {QStringLiteral("KPKTNR")});
+    E6.load({QStringLiteral("XU"), QStringLiteral("YU"), QStringLiteral("HU")});
+    for (int node = 0; node <= nodes.highest && going(); ++node) {
+        value(E6, "XU", in_.net.XU(node), node);
+        value(E6, "YU", in_.net.YU(node), node);
+        value(E6, "HU", in_.net.HU(node), node);
+    }
+    const Range triangles = index(t_.E7, Keys("ELNR"));
+    KeyedRows E7(t_.E7, {QStringLiteral("ELNR"), QStringLiteral("PKTNR")});
+    E7.load(QStringLiteral("NREL"));
+    for (int e = 0; e <= triangles.highest && going(); ++e) {
+        for (int c = 0; c < 3; ++c) {
+            value(E7, "NREL", in_.net.NREL(e, c), e, c);
+        }
+    }
+    in_.net.highestElement = index(t_.E7, Keys("ELNR")).highest;
+}
+
+// Loads (Z3 > 0) with their load factors; construction elements (Z4 > 0).
+void InputReader::loadsAndElements() {
+    if (in_.Z3 > 0 && going()) {
+        KeyedRows E8_1(t_.E8_1, {QStringLiteral("LASTNR")});
+        E8_1.load({QStringLiteral("X3"), QStringLiteral("Y3"), QStringLiteral("X5"),
+                   QStringLiteral("Y5")});
+        for (int l = 0; l <= in_.highestLoad && going(); ++l) {
+            Load& load = in_.loads(l);
+            value(E8_1, "X3", load.X3, l);
+            value(E8_1, "Y3", load.Y3, l);
+            value(E8_1, "X5", load.X5, l);
+            value(E8_1, "Y5", load.Y5, l);
+        }
+        KeyedRows E8_2(t_.E8_2, {QStringLiteral("TYPNR"), QStringLiteral("LASTNR")});
+        E8_2.load({QStringLiteral("P1"), QStringLiteral("P2")});
+        for (int l = 0; l <= in_.highestLoad && going(); ++l) {
+            Load& load = in_.loads(l);
+            for (std::size_t t = 0; t < 4; ++t) {
+                const double factor = in_.factors.GAP[t];
+                value(E8_2, "P1", load.P1[t], int(t), l);
+                trap_.step([&] { load.P1[t] = single(double(load.P1[t]) * factor); });
+                value(E8_2, "P2", load.P2[t], int(t), l);
+                trap_.step([&] { load.P2[t] = single(double(load.P2[t]) * factor); });
+            }
+        }
+    }
+
+    if (in_.Z4 > 0 && going()) {
+        const Range elements = index(t_.E9, Keys("NR"));
+        if (in_.elements.last() < elements.highest) {
+            in_.elements.resizeKeeping(elements.highest);
+        }
+        KeyedRows E9(t_.E9, {QStringLiteral("NR")});
+        E9.load({QStringLiteral("KZS"), QStringLiteral("KENSPS"), QStringLiteral("KF"),
+                 QStringLiteral("X4"), QStringLiteral("Y4"), QStringLiteral("X9"),
+                 QStringLiteral("Y9"), QStringLiteral("PAS"), QStringLiteral("SHHH"),
+                 QStringLiteral("SPS"), QStringLiteral("ALG"), QStringLiteral("AL0")});
+        for (int e = 0; e <= elements.highest && going(); ++e) {
+            Element& el = in_.elements(e);
+            value(E9, "KZS", el.KZS, e);
+            value(E9, "KENSPS", el.KENSPS, e);
+            value(E9, "KF", el.KF, e);
+            value(E9, "X4", el.X4, e);
+            value(E9, "Y4", el.Y4, e);
+            value(E9, "X9", el.X9, e);
+            value(E9, "Y9", el.Y9, e);
+            value(E9, "PAS", el.PAS, e);
+            value(E9, "SHHH", el.SHHH, e);
+            trap_.step([&] { el.SHHH = single(divide(el.SHHH, in_.factors.GAZ)); });
+            value(E9, "SPS", el.SPS, e);
+            value(E9, "ALG", el.ALG, e);
+            value(E9, "AL0", el.AL0, e);
+            trap_.step([&] { el.ALG = single(double(el.ALG) * degreesToRadians); });
+            trap_.step([&] { el.AL0 = single(double(el.AL0) * degreesToRadians); });
+        }
+    }
+}
+
+bool InputReader::sliceRules() {
+    return guarded(t_.E11, "BS", in_.BS) && guarded(t_.E11, "Z10", in_.Z10) &&
+           guarded(t_.E11, "FA", in_.FA) && guarded(t_.E11, "DES", in_.DES) &&
+           guarded(t_.E11, "Z20", in_.Z20);
+}
+
+// The stored trial surfaces, read here once rather than row by row during the search: circle
+// rows 0 ... highest MPKTNR, or the prisms 0 ... highest GFNR with their variation rows.
+void InputReader::trialSurfaces() {
+    if (in_.circles()) {
+        KeyedRows E12(t_.E12, {QStringLiteral("MPKTNR")});
+        E12.load({QStringLiteral("XM"), QStringLiteral("YM"), QStringLiteral("RK"),
+                  QStringLiteral("RG"), QStringLiteral("IT"), QStringLiteral("PKTK"),
+                  QStringLiteral("XPKT"), QStringLiteral("YPKT"), QStringLiteral("Z8")});
+        in_.centreRows.resize(0, centres_.highest);
+        for (int r = 0; r <= centres_.highest && going(); ++r) {
+            CentreRow& row = in_.centreRows(r);
+            value(E12, "XM", row.XM, r);
+            value(E12, "YM", row.YM, r);
+            value(E12, "RK", row.RK, r);
+            value(E12, "RG", row.RG, r);
+            value(E12, "IT", row.IT, r);
+            value(E12, "PKTK", row.PKTK, r);
+            value(E12, "XPKT", row.XPKT, r);
+            value(E12, "YPKT", row.YPKT, r);
+            value(E12, "Z8", row.Z8, r);
+        }
+        return;
+    }
+    KeyedRows E13_1(t_.E13_1, {QStringLiteral("GFNR"), QStringLiteral("PKTNR")});
+    E13_1.load({QStringLiteral("XPG"), QStringLiteral("YPG")});
+    KeyedRows E13_2(t_.E13_2, {QStringLiteral("GFNR")});
+    E13_2.load({QStringLiteral("DEX"), QStringLiteral("DEY"), QStringLiteral("IT"),
+                QStringLiteral("PKTK"), QStringLiteral("NA"), QStringLiteral("NE")});
+    in_.prisms.resize(0, prismRange_.highest);
+    for (int g = 0; g <= prismRange_.highest && going(); ++g) {
+        PrismRow& prism = in_.prisms(g);
+        prism.AN = prismRows_.contains(g) ? prismRows_(g) : 0;
+        prism.XPG.resize(0, prism.AN - 1);
+        prism.YPG.resize(0, prism.AN - 1);
+        for (int j = 0; j < prism.AN; ++j) {
+            value(E13_1, "XPG", prism.XPG(j), g, j);
+            value(E13_1, "YPG", prism.YPG(j), g, j);
+        }
+        value(E13_2, "DEX", prism.DEX, g);
+        value(E13_2, "DEY", prism.DEY, g);
+        value(E13_2, "IT", prism.IT, g);
+        value(E13_2, "PKTK", prism.PKTK, g);
+        value(E13_2, "NA", prism.NA, g);
+        value(E13_2, "NE", prism.NE, g);
+    }
+}
+
+bool InputReader::probabilistic() {
+    KeyedRows P1(t_.P1, {QStringLiteral("I1")});
+    P1.load({QStringLiteral("T"), QStringLiteral("V"), QStringLiteral("KOP")});
+    const auto scatters = [&](int row) {
+        int16 T = 0;
+        value(P1, "T", T, row);
+        return T > 0;
+    };
+
+    // The number of random variables N, which sizes the per-variable tables.
+    int N = 1;
+    const Range layers = index(t_.E3, Keys("SCHICHTNR"));
+    for (int i = 0; i <= layers.highest && i < layersWithVariables && going(); ++i) {
+        const int KSCH = in_.layers.contains(i) ? in_.layers(i).KSCH : 0;
+        N += scatters(9 * i + 1) ? 1 : 0;
+        const int from = KSCH == 1 ? 2 : KSCH == 2 ? 6 : 0;
+        for (int k = from; from > 0 && k < from + 4; ++k) {
+            N += scatters(9 * i + k) ? 1 : 0;
+        }
+    }
+    for (int row = firstGlobalRow; row <= lastGlobalRow; ++row) {
+        N += scatters(row) ? 1 : 0;
+    }
+    in_.randomVariableCount = N;
+
+    if (!guarded(t_.P2, "ANKL", in_.ANKL) || !guarded(t_.P2, "KZPZ", in_.KZPZ)) {
+        return false;
+    }
+    read(t_.P2, "KZPM", in_.KZPM);
+    read(t_.P2, "KZPR", in_.KZPR);
+    read(t_.P2, "KZPS", in_.KZPS);
+    read(t_.P2, "NV", in_.NV);
+    read(t_.P2, "MINR", in_.MINR);
+    read(t_.P2, "MAXR", in_.MAXR);
+    read(t_.P2, "MINS", in_.MINS);
+    read(t_.P2, "MINZ", in_.MINZ);
+    read(t_.P2, "MAXZ", in_.MAXZ);
+    read(t_.P2, "MINM", in_.MINM);
+    read(t_.P2, "MAXM", in_.MAXM);
+
+    // The S classes are as wide as the R classes; P2.MAXS is derived, never read.
+    trap_.step([&] { in_.MAXS = single(double(in_.MINS) + double(in_.MAXR) - double(in_.MINR)); });
+    const double classes = in_.ANKL;
+    const auto width = [](float from, float to) { return std::fabs(double(to) - double(from)); };
+    trap_.step([&] { in_.classWidthR = single(divide(width(in_.MINR, in_.MAXR), classes)); });
+    trap_.step([&] { in_.classWidthS = single(divide(width(in_.MINS, in_.MAXS), classes)); });
+    trap_.step([&] { in_.classWidthZ = single(divide(width(in_.MINZ, in_.MAXZ), classes)); });
+    trap_.step([&] { in_.classWidthM = single(divide(width(in_.MINM, in_.MAXM), classes)); });
+
+    in_.layerRandom.resize(0, in_.layerCount - 1, 1, 9);
+    for (int i = 0; i < in_.layerCount && i < layersWithVariables && going(); ++i) {
+        for (int k = 1; k <= 9; ++k) {
+            RandomRow& row = in_.layerRandom(i, k);
+            value(P1, "T", row.T, 9 * i + k);
+            value(P1, "V", row.V, 9 * i + k);
+            value(P1, "KOP", row.KOP, 9 * i + k);
+        }
+    }
+    for (int row = firstGlobalRow; row <= lastGlobalRow; ++row) {
+        RandomRow& global = in_.globalRandom[std::size_t(row - firstGlobalRow)];
+        value(P1, "T", global.T, row);
+        value(P1, "V", global.V, row);
+    }
+    return going();
+}
+
+} // namespace
+
+bool EINLESEN(RunTables& tables, Input& input) {
+    return InputReader(tables, input).run();
+}
+
+CentreRow centreRow(const Input& input, int r) {
+    return input.centreRows.contains(r) ? input.centreRows(r) : CentreRow{};
+}
+
+} // namespace engine

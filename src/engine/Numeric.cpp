@@ -1,0 +1,127 @@
+#include "engine/Numeric.h"
+
+#include "platform/ui/PromptService.h"
+#include "platform/vb/Error.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+float single(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) {
+        vb::raise(vb::Overflow);
+    }
+    return static_cast<float>(value);
+}
+
+double divide(double numerator, double denominator) {
+    if (denominator == 0.0) {
+        vb::raise(numerator == 0.0 ? vb::Overflow : vb::DivisionByZero);
+    }
+    return numerator / denominator;
+}
+
+std::int16_t integer(long long value) {
+    if (value < -32768 || value > 32767) {
+        vb::raise(vb::Overflow);
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+double squareRoot(double value) {
+    if (value < 0.0) {
+        vb::raise(vb::InvalidProcedureCall);
+    }
+    return std::sqrt(value);
+}
+
+namespace {
+
+float interpolationByZero() {
+    ui::prompts().MsgBox(QStringLiteral("Division durch Null!"), ui::vbOKOnly,
+                         QStringLiteral("Lineare Interpolation"));
+    return 0.0f;
+}
+
+} // namespace
+
+float INTERPOLATION(float X1, float X2, float X, float Y1, float Y2) {
+    if (X2 == X1) {
+        return interpolationByZero();
+    }
+    return single(double(Y2) -
+                  (double(Y2) - double(Y1)) * (double(X2) - double(X)) / (double(X2) - double(X1)));
+}
+
+float INTERPOLATIONI(std::int16_t X1, std::int16_t X2, std::int16_t X, float Y1, float Y2) {
+    if (X2 == X1) {
+        return interpolationByZero();
+    }
+    const std::int16_t toX = integer(int(X2) - int(X));
+    const std::int16_t width = integer(int(X2) - int(X1));
+    return single(double(Y2) - (double(Y2) - double(Y1)) * double(toX) / double(width));
+}
+
+int segmentAt(const Polylines& lines, int p, float x) {
+    // Segments beyond the polyline's own points hold 0 in every table, so they could only give
+    // the ordinate 0, which is also the answer when no segment encloses x.
+    const int last = lines.highestPoint(p);
+    for (int r = 1; r <= last; ++r) {
+        if (lines.X(p, r - 1) <= x && x <= lines.X(p, r)) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+float ORDINATE(const Polylines& lines, int p, float x) {
+    const int r = segmentAt(lines, p, x);
+    if (r == 0) {
+        return 0.0f;
+    }
+    return single(double(lines.slope(p, r)) * double(x) + double(lines.intercept(p, r)));
+}
+
+float ORDINATE1(const PrismPolygon& prism, float x) {
+    for (int r = 1; r <= prism.last; ++r) {
+        if (prism.X(r - 1) <= x && x <= prism.X(r)) {
+            return single(double(prism.slope(r)) * double(x) + double(prism.intercept(r)));
+        }
+    }
+    vb::raise(vb::SubscriptOutOfRange);
+}
+
+float NETZKANTE(const TriangleNet& net, float x, float limit) {
+    double highest = 0.0;
+    for (int e = 0; e <= net.highestElement; ++e) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const int c = net.NREL(e, corner);
+            const int n = net.NREL(e, (corner + 1) % 3);
+            const float xc = net.XU(c);
+            const float yc = net.YU(c);
+            const float xn = net.XU(n);
+            const float yn = net.YU(n);
+            if (xn == xc) {
+                // A vertical edge counts with both ends when it lies on the line.
+                if (xn == x) {
+                    if (yc<limit&& double(yc)> highest) {
+                        highest = yc;
+                    }
+                    if (yn<limit&& double(yn)> highest) {
+                        highest = yn;
+                    }
+                }
+            } else if ((xc <= x && x <= xn) || (xn <= x && x <= xc)) {
+                const double y = double(yc) - (double(xc) - double(x)) * (double(yc) - double(yn)) /
+                                                  (double(xc) - double(xn));
+                if (static_cast<float>(y) < limit && y > highest) {
+                    highest = y;
+                }
+            }
+        }
+    }
+    return single(highest);
+}
+
+} // namespace engine

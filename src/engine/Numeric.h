@@ -1,0 +1,62 @@
+#pragma once
+
+// Arithmetic that fails the way the classic run-time does, and the small routines that several
+// steps of a run share: linear interpolation, the smaller and larger of two values, the
+// ordinate of a polyline from its segment lines and the top of the triangle net.
+//
+// Single quantities are evaluated in double and rounded to float where they are stored. The
+// routines have no error box of their own: a failure raises a vb::RuntimeError that the error
+// box of the run (or of the step that called them) reports.
+
+#include "engine/Polylines.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// Degrees to radians: pi/180 cut after the fourteenth decimal, the factor every stored angle
+// has always been converted with (not 0.017453292519943295).
+inline constexpr double degreesToRadians = 0.01745329251994;
+
+// The double rounded to a Single; error 6 (overflow) when it is not finite or beyond the Single
+// range, so that no infinity or NaN is ever stored.
+float single(double value);
+// numerator / denominator; error 11 (division by zero) for x / 0 and error 6 (overflow) for
+// 0 / 0, as the run-time reports them.
+double divide(double numerator, double denominator);
+// A whole number that must fit an Integer (16 bits); error 6 otherwise.
+std::int16_t integer(long long value);
+// Square root; error 5 (invalid procedure call) for a negative argument.
+double squareRoot(double value);
+
+// y at X on the line through (X1, Y1) and (X2, Y2). With X1 = X2 it shows "Division durch
+// Null!" (title "Lineare Interpolation", OK) and gives 0.
+float INTERPOLATION(float X1, float X2, float X, float Y1, float Y2);
+// The same with integer abscissae; the differences X2 - X and X2 - X1 are Integers, so a
+// difference beyond 16 bits raises error 6.
+float INTERPOLATIONI(std::int16_t X1, std::int16_t X2, std::int16_t X, float Y1, float Y2);
+
+// A when A < B, otherwise B; B when A < B, otherwise A.
+inline float MINIMUM(float A, float B) {
+    return A < B ? A : B;
+}
+inline float MAXIMUM(float A, float B) {
+    return A < B ? B : A;
+}
+
+// The segment r (from 1) of polyline p whose end abscissae enclose x, searched upwards, so an
+// abscissa equal to an inner point belongs to the segment on its left; 0 when none does.
+int segmentAt(const Polylines& lines, int p, float x);
+// The ordinate of polyline p at x on the segment segmentAt finds; 0 when no segment encloses x.
+float ORDINATE(const Polylines& lines, int p, float x);
+// The ordinate of the prism polygon at x. An abscissa outside the polygon raises error 9:
+// every slice point of a prism lies between its intersections with the ground surface, so an
+// abscissa outside means a fault that must show, not an ordinate of 0.
+float ORDINATE1(const PrismPolygon& prism, float x);
+
+// The highest ordinate below `limit` at which the vertical line through x meets an edge of the
+// triangle net; 0 when it meets none (or only below 0). A corner number outside the nodes
+// raises error 9.
+float NETZKANTE(const TriangleNet& net, float x, float limit);
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace ui {
+class ProgressSink;
+}
+
+namespace engine {
+
+// The calculation engine: one object per calculation run of the current data set (E1.AKT) of
+// the working copy that the project context names.
+//
+//     clsBERECHNEN run(&progressBar);
+//     if (run.BERECHNUNG()) { ... show the result pages ... }
+//
+// The run asks its questions and shows its messages through ui::prompts(), reports progress
+// from 0 to 100 to the sink it was given (at most about ten values a second; 0 and 100 always
+// pass) and draws its random numbers from a generator seeded once. It writes
+// its result rows in one transaction that is committed at every end, so what was written
+// before an early end stays. No widget is involved: tests, the headless runner and the
+// benchmarks use it as the program does.
+class clsBERECHNEN {
+public:
+    // progress: receives the progress values; nobody watches when null. seed: the seed of the
+    // random generator; the clock's when none is given.
+    explicit clsBERECHNEN(ui::ProgressSink* progress = nullptr,
+                          std::optional<std::uint64_t> seed = std::nullopt);
+    ~clsBERECHNEN();
+    clsBERECHNEN(const clsBERECHNEN&) = delete;
+    clsBERECHNEN& operator=(const clsBERECHNEN&) = delete;
+
+    // Reads and checks the input, walks the prescribed slip surfaces and writes the results.
+    // True when the run reached its end; false when it ended early (Cancel at a check, a
+    // question or the error box, or a run check).
+    bool BERECHNUNG();
+
+private:
+    ui::ProgressSink* progress_;
+    std::optional<std::uint64_t> seed_;
+};
+
+} // namespace engine

@@ -1,0 +1,171 @@
+// The input checks of a calculation run: their messages in the order the input is read, OK
+// going on with the values as read, and Cancel ending the run before anything is written.
+#include "EngineFixture.h"
+#include "engine/clsBERECHNEN.h"
+#include "platform/ui/Progress.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace enginetest;
+using engine::Check;
+using fixtures::DataSet;
+namespace row = fixtures::row;
+using schema::E2::Z1;
+
+struct RecordedProgress : ui::ProgressSink {
+    void setProgress(float percent) override { values.push_back(percent); }
+    std::vector<float> values;
+};
+
+struct CheckCase {
+    const char* name;
+    DataSet (*base)();
+    std::function<void(DataSet&)> change;
+    std::vector<Check> messages; // in order, when every one is answered with OK
+};
+
+// The prism data set with a copy of its prism stored as prism `number`.
+void addPrismCopy(DataSet& set, std::int16_t number) {
+    for (auto point : std::vector<row::E13_1>(set.E13_1)) {
+        point.GFNR = number;
+        set.E13_1.push_back(point);
+    }
+    row::E13_2 variation = set.E13_2.front();
+    variation.GFNR = number;
+    set.E13_2.push_back(variation);
+}
+
+const std::vector<CheckCase>& cases() {
+    static const std::vector<CheckCase> all{
+        {"complete data set, NMAX 0 is not tested", slope, [](DataSet& s) { s.E1.NMAX = 0; }, {}},
+        {"no largest number of slices", slope, [](DataSet& s) { s.E1.ANSTRMAX = 0; }, {Check::C1}},
+        {"no accuracy", slope, [](DataSet& s) { s.E1.EPS = 0; }, {Check::C2}},
+        {"no least number of slices", slope, [](DataSet& s) { s.E1.NMI = 0; }, {Check::C2}},
+        {"no iterations for Mohr layers", slope, [](DataSet& s) { s.E1.NMAXSI = 0; }, {Check::C2}},
+        {"no layers", slope, [](DataSet& s) { s.E3.clear(); }, {Check::C3, Check::C10, Check::C17}},
+        {"loads without a load", slope, [](DataSet& s) { s.E2.Z3 = 1; }, {Check::C4}},
+        {"circles without a centre", slope, [](DataSet& s) { s.E12.clear(); }, {Check::C5}},
+        {"prisms without a prism",
+         fixtures::samples::prismaticSlip,
+         [](DataSet& s) {
+             s.E13_1.clear();
+             s.E13_2.clear();
+         },
+         {Check::C6, Check::C7, Check::C13, Check::C14}},
+        {"prisms 0 and 2 without 1",
+         fixtures::samples::prismaticSlip,
+         [](DataSet& s) { addPrismCopy(s, 2); },
+         {Check::C7, Check::C14}},
+        {"elements without an element", slope, [](DataSet& s) { s.E2.Z4 = 1; }, {Check::C8}},
+        {"no layer polygon", slope, [](DataSet& s) { s.E4.clear(); }, {Check::C9, Check::C11}},
+        {"two layers, polygons 0 and 1",
+         slope,
+         [](DataSet& s) {
+             row::E3 second = s.E3.front();
+             second.SCHICHTNR = 1;
+             s.E3.push_back(second);
+         },
+         {Check::C10}},
+        {"a polygon of one point",
+         slope,
+         [](DataSet& s) {
+             std::erase_if(s.E4, [](auto& p) { return p.POLYNR == 1 && p.PKTNR > 0; });
+         },
+         {Check::C11}},
+        {"water table without height line",
+         slope,
+         [](DataSet& s) { s.E2.Z1 = Z1::OneLineHorizontalFlow; },
+         {Check::C12}},
+        {"surface water without height line",
+         slope,
+         [](DataSet& s) { s.E2.Z1 = Z1::SurfaceWaterOnly; },
+         {Check::C12}},
+        {"two water tables, the lower one is not tested",
+         slope,
+         [](DataSet& s) {
+             s.E2.Z1 = Z1::TwoLinesHorizontalFlow;
+             s.E5 = {row::E5{0, 0, -20, 8}, row::E5{0, 1, 50, 12}};
+         },
+         {}},
+        {"triangle net without nodes and triangles",
+         slope,
+         [](DataSet& s) { s.E2.Z1 = Z1::TriangleNet; },
+         {Check::C15, Check::C16}},
+    };
+    return all;
+}
+
+QStringList texts(const std::vector<Check>& checks, std::size_t count) {
+    QStringList list;
+    for (std::size_t i = 0; i < count && i < checks.size(); ++i) {
+        list << engine::checkText(checks[i]);
+    }
+    return list;
+}
+
+class InputChecks : public EngineTest {
+protected:
+    void storeCase(const CheckCase& c) {
+        DataSet set = c.base();
+        c.change(set);
+        store(set);
+        prompts->clear();
+    }
+};
+
+TEST_F(InputChecks, OkGoesOnWithTheValuesAsRead) {
+    for (const CheckCase& c : cases()) {
+        SCOPED_TRACE(c.name);
+        storeCase(c);
+        for (std::size_t i = 0; i < c.messages.size(); ++i) {
+            prompts->answer(ui::vbOK);
+        }
+        engine::Input input;
+        EXPECT_TRUE(readInput(input));
+        EXPECT_EQ(promptTexts(), texts(c.messages, c.messages.size()));
+        for (const auto& prompt : prompts->recorded()) {
+            EXPECT_EQ(prompt.style, ui::vbOKCancel); // no icon
+            EXPECT_EQ(prompt.title, ui::applicationTitle);
+        }
+    }
+}
+
+TEST_F(InputChecks, CancelAtAnyCheckEndsTheRunWithNothingWritten) {
+    for (const CheckCase& c : cases()) {
+        for (std::size_t cancelAt = 0; cancelAt < c.messages.size(); ++cancelAt) {
+            SCOPED_TRACE(testing::Message() << c.name << ", Cancel at message " << cancelAt + 1);
+            storeCase(c);
+            for (std::size_t i = 0; i < cancelAt; ++i) {
+                prompts->answer(ui::vbOK);
+            }
+            prompts->answer(ui::vbCancel);
+            RecordedProgress progress;
+            const auto before = changes();
+            engine::clsBERECHNEN run(&progress, 1);
+            EXPECT_FALSE(run.BERECHNUNG());
+            EXPECT_EQ(promptTexts(), texts(c.messages, cancelAt + 1));
+            EXPECT_EQ(changes(), before);
+            EXPECT_EQ(progress.values, std::vector<float>{0.0f});
+            EXPECT_FALSE(project().inTransaction());
+        }
+    }
+}
+
+TEST_F(InputChecks, PrismsWithoutPointsCountOneTrialRecord) {
+    DataSet set = fixtures::samples::prismaticSlip();
+    addPrismCopy(set, 2);
+    store(set);
+    prompts->answer(ui::vbOK).answer(ui::vbOK);
+    engine::Input input;
+    ASSERT_TRUE(readInput(input));
+    const int points = int(fixtures::samples::prismaticSlip().E13_1.size());
+    EXPECT_EQ(input.trialRecords, points + 1 + points);
+    EXPECT_EQ(input.highestTrialNumber, 2);
+    EXPECT_EQ(input.prisms(1).AN, 0);
+    EXPECT_EQ(input.prisms(2).AN, points);
+}
+
+} // namespace

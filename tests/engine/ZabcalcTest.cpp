@@ -1,0 +1,98 @@
+// The headless calculation runner on a project database made by the data-set builder.
+#include "EngineFixture.h"
+
+#include <QProcess>
+
+namespace {
+
+using namespace enginetest;
+
+struct Outcome {
+    int exitCode = -1;
+    QStringList out;
+    QString err;
+};
+
+Outcome zabcalc(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(ZABCALC_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    Outcome o;
+    o.exitCode = process.exitCode();
+    o.out = QString::fromLocal8Bit(process.readAllStandardOutput())
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    o.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return o;
+}
+
+class Runner : public EngineTest {
+protected:
+    Runner() {
+        // Two data sets; the second is current, the runner must switch to the one it is given.
+        first = store(slope());
+        fixtures::DataSet noLayers = slope();
+        noLayers.E1.KEN = QStringLiteral("Ohne Schichten");
+        noLayers.E3.clear();
+        second = store(noLayers);
+        context.workingCopy->close(); // the runner opens the file itself
+    }
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+};
+
+TEST_F(Runner, CalculatesADataSetByNameOrId) {
+    for (const QString& dataSet : {QStringLiteral("Hang"), QString::number(first)}) {
+        SCOPED_TRACE(dataSet.toStdString());
+        const Outcome o = zabcalc({path, dataSet});
+        EXPECT_EQ(o.exitCode, 0) << o.err.toStdString();
+        ASSERT_GE(o.out.size(), 2);
+        EXPECT_EQ(o.out.front(), QStringLiteral("result=true"));
+        EXPECT_TRUE(o.out.back().startsWith(QStringLiteral("seconds=")))
+            << o.out.back().toStdString();
+    }
+    // As the recalculate command leaves it: the only current data set, with a new A1 row.
+    auto database = db::Connection::open(path);
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM [E1] WHERE [AKT]")).toLong(),
+              1);
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]")).toLong(),
+              first);
+    EXPECT_TRUE(
+        database
+            ->scalar(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), {vb::Variant(first)})
+            .toBoolean());
+}
+
+TEST_F(Runner, AnswersTheChecksWithOkOrCancel) {
+    const Outcome ok = zabcalc({path, QStringLiteral("Ohne Schichten")});
+    EXPECT_EQ(ok.exitCode, 0);
+    EXPECT_TRUE(ok.err.contains(QStringLiteral("Keine Schichten angegeben")));
+    EXPECT_TRUE(ok.err.contains(QStringLiteral("Bodenkennwerte nicht angegeben")));
+
+    const Outcome cancelled = zabcalc({QStringLiteral("--cancel"), path, QString::number(second)});
+    EXPECT_EQ(cancelled.exitCode, 1);
+    EXPECT_EQ(cancelled.out.front(), QStringLiteral("result=false"));
+    EXPECT_TRUE(cancelled.err.contains(QStringLiteral("Keine Schichten angegeben")));
+    EXPECT_FALSE(cancelled.err.contains(QStringLiteral("Bodenkennwerte nicht angegeben")));
+}
+
+TEST_F(Runner, UsageAndFileErrors) {
+    const struct {
+        const char* name;
+        QStringList arguments;
+    } cases[] = {
+        {"no arguments", {}},
+        {"one argument", {path}},
+        {"missing database", {dir.filePath(QStringLiteral("nirgends.mdb")), QStringLiteral("1")}},
+        {"not a database", {ZABCALC_PATH, QStringLiteral("1")}},
+        {"unknown data set", {path, QStringLiteral("Damm")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = zabcalc(c.arguments);
+        EXPECT_EQ(o.exitCode, 2);
+        EXPECT_TRUE(o.out.isEmpty());
+        EXPECT_FALSE(o.err.isEmpty());
+    }
+}
+
+} // namespace

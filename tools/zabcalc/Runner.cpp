@@ -1,0 +1,123 @@
+#include "zabcalc/Runner.h"
+
+#include "data/ProjectContext.h"
+#include "engine/clsBERECHNEN.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/env/Environment.h"
+#include "platform/env/Files.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace zabcalc {
+
+int StderrPromptService::showMessage(const QString& prompt, int style, const QString& title) {
+    std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(prompt));
+    if (cancel_ && ui::offersAnswer(style, ui::vbCancel)) {
+        return ui::vbCancel;
+    }
+    return ui::firstAnswer(style);
+}
+
+QString StderrPromptService::showInput(const QString& prompt, const QString& title,
+                                       const QString& defaultText) {
+    std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(prompt));
+    return defaultText;
+}
+
+namespace {
+
+// The ID of the data set: DATASET as an ID when a data set has it, else as a name.
+std::int32_t findDataSet(db::Connection& project, const QString& dataSet) {
+    bool isNumber = false;
+    const int id = dataSet.trimmed().toInt(&isNumber);
+    if (isNumber && !project
+                         .scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [ID]=?"),
+                                 {vb::Variant(std::int32_t(id))})
+                         .isNull()) {
+        return id;
+    }
+    const vb::Variant byName = project.scalar(
+        QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]=? AND [ID]>0 ORDER BY [ID]"),
+        {vb::Variant(dataSet)});
+    if (byName.isNull()) {
+        vb::raise(vb::InvalidProcedureCall,
+                  QStringLiteral("No data set \"%1\" in the project database").arg(dataSet));
+    }
+    return vb::CLng(byName);
+}
+
+// What the recalculate command does before a run: the data set becomes the only current one,
+// its A1 row is created anew, and no result row of an earlier run survives.
+void prepare(db::Connection& project, std::int32_t id) {
+    const db::Params key{vb::Variant(id)};
+    db::Transaction transaction(project);
+    project.execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=?)"), key);
+    for (const char* table : {"A1", "A2", "A3", "A4", "A5", "A6", "A9", "A10"}) {
+        project.execute(QStringLiteral("DELETE FROM [%1] WHERE [ID]=?").arg(QLatin1String(table)),
+                        key);
+    }
+    project.execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (?,1)"), key);
+    transaction.commit();
+}
+
+std::optional<CriticalSurface> criticalSurface(db::Connection& project, std::int32_t id) {
+    const db::Params key{vb::Variant(id)};
+    db::Recordset a1 =
+        project.query(QStringLiteral("SELECT [NRG],[NRGL] FROM [A1] WHERE [ID]=?"), key);
+    if (a1.isEOF() || a1.value(0).isNull()) {
+        return std::nullopt;
+    }
+    CriticalSurface surface;
+    surface.NRG = vb::CInt(a1.value(0));
+    surface.NRGL = vb::CLng(a1.value(1));
+    const std::int16_t method =
+        vb::CInt(project.scalar(QStringLiteral("SELECT [BVERF] FROM [E2] WHERE [ID]=?"), key));
+    surface.circle = method < 3 || method == 5;
+    const db::Params row{vb::Variant(id), vb::Variant(surface.NRG)};
+    if (surface.circle) {
+        db::Recordset a2 = project.query(
+            QStringLiteral("SELECT [ETA],[XM],[YM],[R] FROM [A2] WHERE [ID]=? AND [NRG]=?"), row);
+        if (!a2.isEOF()) {
+            surface.ETA = vb::CSng(a2.value(0));
+            surface.XM = vb::CSng(a2.value(1));
+            surface.YM = vb::CSng(a2.value(2));
+            surface.R = vb::CSng(a2.value(3));
+        }
+    } else {
+        surface.ETA = vb::CSng(
+            project.scalar(QStringLiteral("SELECT [ETA] FROM [A3] WHERE [ID]=? AND [NRG]=?"), row));
+    }
+    return surface;
+}
+
+} // namespace
+
+Outcome calculate(const QString& path, const QString& dataSet) {
+    if (!env::fileExists(path)) {
+        vb::raise(vb::FileNotFound);
+    }
+    const auto project = db::Connection::open(env::resolvePath(path));
+    const std::int32_t id = findDataSet(*project, dataSet);
+    prepare(*project, id);
+
+    data::SimpleProjectContext context;
+    context.workingCopy = project;
+    context.workingCopyPath = project->path();
+    context.decimalSeparator = env::userLocale().decimalSeparator;
+    data::ScopedProjectContext scope(context);
+
+    Outcome outcome;
+    QElapsedTimer timer;
+    timer.start();
+    engine::clsBERECHNEN run;
+    outcome.result = run.BERECHNUNG();
+    outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
+    outcome.critical = criticalSurface(*project, id);
+    return outcome;
+}
+
+} // namespace zabcalc

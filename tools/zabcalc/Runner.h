@@ -1,0 +1,55 @@
+#pragma once
+
+// The headless calculation runner: the parts of zabcalc that the command line does not decide.
+
+#include "platform/ui/PromptService.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace zabcalc {
+
+// Writes every message box to stderr and answers it with OK (or the box's first button), or,
+// when told to cancel, with Cancel wherever the box offers it. The input box answers its
+// default text; the common dialogs are cancelled.
+class StderrPromptService : public ui::PromptService {
+public:
+    explicit StderrPromptService(bool cancel) : cancel_(cancel) {}
+
+protected:
+    int showMessage(const QString& prompt, int style, const QString& title) override;
+    QString showInput(const QString& prompt, const QString& title,
+                      const QString& defaultText) override;
+    std::optional<ui::PrintChoice> showPrinter(const ui::PrintRequest&) override { return {}; }
+    std::optional<std::uint32_t> showColor(std::uint32_t) override { return {}; }
+    std::optional<QString> showOpen(const ui::FileRequest&) override { return {}; }
+    std::optional<QString> showSave(const ui::FileRequest&) override { return {}; }
+    std::optional<QString> showFolder(const QString&, const QString&) override { return {}; }
+
+private:
+    bool cancel_;
+};
+
+// The critical surface of the run as the result tables hold it.
+struct CriticalSurface {
+    float ETA = 0;
+    std::int16_t NRG = 0;
+    std::int32_t NRGL = 0;
+    bool circle = false;
+    float XM = 0, YM = 0, R = 0;
+};
+
+struct Outcome {
+    bool result = false;
+    std::optional<CriticalSurface> critical;
+    double seconds = 0;
+};
+
+// Runs the calculation of data set DATASET (an ID, or else a name) of the project database at
+// `path`, as the recalculate command does: the data set becomes the only current one, its A1
+// row is created anew and the result rows of an earlier run are removed. Raises
+// vb::RuntimeError when the file or the data set cannot be found or prepared.
+Outcome calculate(const QString& path, const QString& dataSet);
+
+} // namespace zabcalc
