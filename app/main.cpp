@@ -1,6 +1,7 @@
 #include "platform/env/Environment.h"
 #include "platform/vb/NumberLocale.h"
 #include "platform/widgets/PlatformHooks.h"
+#include "shell/EngineCalculation.h"
 #include "shell/frmMAIN.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     vb::setNumberLocale(numbers);
 
     shell::frmMAIN window;
+    window.setCalculations(std::make_unique<shell::EngineCalculations>());
     if (!window.MDIForm_Load()) {
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "fixtures/DataSet.h"
 #include "fixtures/SampleDataSets.h"
 #include "platform/vb/Error.h"
+#include "shell/EngineCalculation.h"
 #include "shell/StatusPanelBar.h"
 #include "shell/mdiAUTOSTART.h"
 
@@ -205,6 +206,18 @@ TEST_F(Evaluate, without_pages_a_completed_recalculation_stores_its_results_and_
     EXPECT_FALSE(pagesMode());
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(barVisible());
+}
+
+TEST_F(Evaluate, the_engine_calculates_the_current_data_set_through_the_menu) {
+    window.setCalculations(std::make_unique<shell::EngineCalculations>());
+    const std::int32_t id =
+        fixtures::writeDataSet(cnn(), fixtures::samples::homogeneousEmbankment());
+    fixtures::makeCurrent(cnn(), id);
+    prompts->answer(ui::vbOK); // no pages yet
+    window.mnuNEUBERECHNEN_Click();
+    EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 429\n"));
+    EXPECT_FALSE(a1(id, "BONEU").toBoolean()); // the run went to its end
+    EXPECT_TRUE(window.isEnabled());
 }
 
 TEST_F(Evaluate, input_graphics_and_show_results_load_and_show_their_chains) {
