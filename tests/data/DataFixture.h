@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VariantPrinter.h"
+#include "support/Printers.h"
 #include "data/ProjectContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/CreateDatabase.h"

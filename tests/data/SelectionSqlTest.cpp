@@ -2,7 +2,7 @@
 // the text character for character.
 #include "data/SelectionSql.h"
 
-#include "VariantPrinter.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

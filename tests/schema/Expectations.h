@@ -5,22 +5,10 @@
 
 #include "fixtures/DataSet.h"
 #include "platform/db/ColumnType.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
-
-namespace vb {
-
-inline void PrintTo(const Variant& value, std::ostream* out) {
-    static const char* const kinds[] = {"Empty", "Null", "Integer", "Long", "Single", "Double",
-                                        "?",     "Date", "String",  "?",    "?",      "Boolean"};
-    *out << kinds[static_cast<int>(value.type())];
-    if (!value.isEmpty() && !value.isNull()) {
-        *out << '(' << value.toString().toStdString() << ')';
-    }
-}
-
-} // namespace vb
 
 namespace db {
 

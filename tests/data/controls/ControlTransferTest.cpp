@@ -1,5 +1,5 @@
 // Form controls to a table column and back: DFT* and DTF*.
-#include "QStringPrinter.h"
+#include "support/Printers.h"
 #include "data/DataFixture.h"
 #include "data/clsDATEN.h"
 #include "platform/controls/CheckBox.h"

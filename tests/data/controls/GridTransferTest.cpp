@@ -1,5 +1,5 @@
 // Grid columns to a table column and back: DFTF and DTFF.
-#include "QStringPrinter.h"
+#include "support/Printers.h"
 #include "data/DataFixture.h"
 #include "data/clsDATEN.h"
 #include "platform/controls/MSFlexGrid.h"

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "platform/vb/Error.h"
+#include "support/Printers.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 #include <ostream>
-
-// Lets GoogleTest show texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace controlstest {
 

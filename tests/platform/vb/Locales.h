@@ -2,6 +2,7 @@
 
 #include "platform/vb/Error.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/Printers.h"
 
 #include <QDateTime>
 #include <QString>
@@ -29,11 +30,3 @@ inline int errorOf(const std::function<void()>& action) {
 }
 
 } // namespace vbtest
-
-// Lets GoogleTest print Qt values in failure messages.
-inline void PrintTo(const QString& value, std::ostream* out) {
-    *out << '"' << value.toStdString() << '"';
-}
-inline void PrintTo(const QDateTime& value, std::ostream* out) {
-    *out << value.toString(Qt::ISODateWithMs).toStdString();
-}

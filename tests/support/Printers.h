@@ -1,12 +1,32 @@
+// Lets GoogleTest show the program's values in failure messages: texts in quotes, lists of texts,
+// date-times, and run-time values as their kind and text.
 #pragma once
 
 #include "platform/vb/Variant.h"
 
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
 #include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '{';
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        *out << (i > 0 ? ", " : "") << '"' << texts[i].toStdString() << '"';
+    }
+    *out << '}';
+}
+
+inline void PrintTo(const QDateTime& value, std::ostream* out) {
+    *out << value.toString(Qt::ISODateWithMs).toStdString();
+}
 
 namespace vb {
 
-// Lets GoogleTest show a value in failure messages as its kind and text.
 inline void PrintTo(const Variant& value, std::ostream* out) {
     static const char* const kinds[] = {"Empty", "Null", "Integer", "Long", "Single", "Double",
                                         "?",     "Date", "String",  "?",    "?",      "Boolean"};
