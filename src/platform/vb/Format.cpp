@@ -608,6 +608,13 @@ QString Format(const Variant& value, QStringView pattern) {
     const auto named = std::find_if(namedPatterns.begin(), namedPatterns.end(), [&](const auto& n) {
         return pattern.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0;
     });
+    // An empty value counts as 0 for a number, but is no date: it shows nothing (an empty table
+    // cell under a date or text pattern stays empty).
+    const bool datePattern = named != namedPatterns.end() ? named->kind == PatternKind::Date
+                                                          : isDatePattern(pattern);
+    if (value.isEmpty() && datePattern) {
+        return {};
+    }
     if (named == namedPatterns.end()) {
         return isDatePattern(pattern) ? formatDate(number->value, pattern)
                                       : formatNumber(number->value, number->precision, pattern);

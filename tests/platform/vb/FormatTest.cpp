@@ -146,6 +146,9 @@ TEST(Format, values_of_every_kind) {
         {Variant::null(), "0.00", "", ""},
         {Variant(), "0.00", "0.00", "0,00"},
         {Variant(), "", "", ""},
+        // An empty value under a pattern that is no number pattern shows nothing.
+        {Variant(), "SYMBOL", "", ""},
+        {Variant(), "Short Date", "", ""},
         {Variant(true), "0", "-1", "-1"},
         {Variant(true), "", "True", "Wahr"},
         {Variant("abc"), "0.00", "abc", "abc"},
@@ -205,7 +208,7 @@ TEST(Format, date_and_time_patterns) {
         {Variant(45000.0), "General Date", "3/15/2023", "15.03.2023"},
         {Variant(0.75), "General Date", "6:00:00 PM", "18:00:00"},
         {Variant(-1.25), "dd.mm.yyyy hh:mm", "29.12.1899 06:00", "29.12.1899 06:00"},
-        {Variant(), "dd.mm.yyyy hh:mm", "30.12.1899 00:00", "30.12.1899 00:00"},
+        {Variant(), "dd.mm.yyyy hh:mm", "", ""}, // an empty value is no date
         {Variant(45000.99999), "hh:mm:ss", "23:59:59", "23:59:59"},
         {Variant(45000.999999), "dd.mm.yyyy hh:mm:ss", "16.03.2023 00:00:00",
          "16.03.2023 00:00:00"},
