@@ -1,6 +1,12 @@
-// Drawing a cross-section-like picture of about 10,000 primitives on a picture box's image:
-// axes with grid and labels, layer boundaries, a slip circle, slices with force arrows and
-// labels, all through the drawing object (transformation, clipping, mark-up texts).
+// Drawing a cross-section-like picture of about 10,000 primitives through the drawing object:
+// axes with grid and labels, ground and layer polylines with symbols, ground hatching, level
+// triangles, load areas, construction elements with their forces, examined slip circles cut at
+// the frame, slices with force arrows and mark-up labels.
+//
+//   BM_CrossSectionGeometry      the drawing object's work alone: the picture recorded as
+//                                primitives (transformation, clipping, arcs, layout)
+//   BM_CrossSectionOnPictureBox  the same picture drawn on a picture box's image
+//   BM_PaintRecordedPrimitives   painting the recorded primitives onto the image
 #include "drawing/MemoryPictureStore.h"
 #include "drawing/Palette.h"
 #include "drawing/clsGRAFIK.h"
@@ -17,6 +23,9 @@
 
 namespace {
 
+using drawing::paletteColour;
+using Points = std::vector<float>;
+
 // Fonts need an application object; the benchmark's own main makes none.
 void ensureApplication() {
     static int argc = 1;
@@ -32,8 +41,8 @@ std::shared_ptr<drawing::MemoryPictureStore> pictureSettings() {
     using C = drawing::G0Column;
     auto store = std::make_shared<drawing::MemoryPictureStore>();
     store->setCurrentDataSet(1);
-    const std::pair<C, double> values[] = {{C::OX, 1}, {C::OY, 1},  {C::RL, 15}, {C::RR, 5},
-                                           {C::RO, 5}, {C::RU, 12}, {C::MYMX, 1}};
+    const std::pair<C, double> values[] = {{C::OX, 1}, {C::OY, 1},  {C::RL, 15},  {C::RR, 5},
+                                           {C::RO, 5}, {C::RU, 12}, {C::MYMX, 1}, {C::MSP, 2}};
     for (const auto& [column, value] : values) {
         store->set(1, 11, column, value);
     }
@@ -48,20 +57,11 @@ std::vector<double> range(double from, double to, double step) {
     return values;
 }
 
-void polyline(drawing::clsGRAFIK& g, const std::vector<std::pair<float, float>>& points) {
-    float x0 = 0, y0 = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        float x = 0, y = 0;
-        g.KOORDTRANS(points[i].first, points[i].second, x, y);
-        if (i > 0) {
-            g.LINIE(x0, y0, x, y);
-        }
-        x0 = x;
-        y0 = y;
-    }
+double ground(double x) {
+    return x < 15 ? 25.0 : x < 40 ? 25 - (x - 15) * 0.5 : 12.5;
 }
 
-// The picture: 180 x 120 mm, a slope 60 m wide with layers, a slip circle and 1,800 slices.
+// The picture: 180 x 120 mm, a slope 60 m wide.
 void crossSection(draw::DrawingSurface& surface,
                   const std::shared_ptr<drawing::MemoryPictureStore>& store) {
     drawing::clsGRAFIK g(store);
@@ -82,36 +82,58 @@ void crossSection(draw::DrawingSurface& surface,
     g.setETEXTX(QStringLiteral("x [m]"));
     g.setETEXTY(QStringLiteral("y [m]"));
     g.SCHRIFTEINSTELLUNGEN(QString(), 7);
-    g.LINIENEINSTELLUNGEN(0, 0, drawing::paletteColour(8));
+    g.LINIENEINSTELLUNGEN(0, 0, paletteColour(8));
     g.SKALEN(-1, std::vector<float>{0, 60}, std::vector<float>{0, 30});
 
-    const auto ground = [](double x) {
-        return x < 15 ? 25.0 : x < 40 ? 25 - (x - 15) * 0.5 : 12.5;
-    };
+    // Ground and layer boundaries, 250 points each, with symbols on the ground line.
     for (int layer = 0; layer < 8; ++layer) {
-        g.LINIENEINSTELLUNGEN(static_cast<std::int16_t>(layer % 3), 0.25f,
-                              drawing::paletteColour(layer + 1));
-        std::vector<std::pair<float, float>> points;
+        Points xs, ys;
         for (int i = 0; i <= 250; ++i) {
             const double x = 60.0 * i / 250;
-            points.emplace_back(static_cast<float>(x),
-                                static_cast<float>(ground(x) - 1.5 * layer - 0.3 * std::sin(x)));
+            xs.push_back(static_cast<float>(x));
+            ys.push_back(static_cast<float>(ground(x) - 1.5 * layer - 0.3 * std::sin(x)));
         }
-        polyline(g, points);
+        g.LINIENEINSTELLUNGEN(static_cast<std::int16_t>(layer % 3), 0.25f,
+                              paletteColour(layer + 1));
+        g.POLYGON(xs, ys, layer == 0 ? 26 : 0, 2, 0, QStringLiteral("Schicht %1").arg(layer), 3);
     }
-    g.LINIENEINSTELLUNGEN(0, 0.5f, drawing::paletteColour(12));
-    const int slices = 1800;
-    for (int i = 0; i < slices; ++i) {
-        const double a = std::numbers::pi * (1.2 + 0.6 * i / slices);
+    // Hatching along the ground, level triangles on the water line.
+    g.LINIENEINSTELLUNGEN(0, 0, paletteColour(0));
+    g.GELAENDESCHRAFFUR(0, 25, 1.5f, 12, 0, 2);
+    g.GELAENDESCHRAFFUR(15, 25, 1.5f, 12, -26.6f, 2);
+    g.GELAENDESCHRAFFUR(40, 12.5f, 1.5f, 16, 0, 2);
+    for (int i = 0; i < 6; ++i) {
+        float DH = 1.2f;
+        g.KOTENDREIECK(static_cast<float>(5 + 10 * i), 10, DH, 0, 1, 3);
+    }
+    // Load areas and construction elements.
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(1 + 2.2 * i);
+        g.LASTFLAECHEN({x, x + 2}, {25, 25}, {{{10, 12}, {0, 0}, {5, 5}, {1, 1}}}, 10);
+    }
+    for (int i = 0; i < 12; ++i) {
+        const float x = static_cast<float>(18 + 1.8 * i);
+        g.SCHNITTKRAFT(x, static_cast<float>(ground(x)), x + 6, static_cast<float>(ground(x) - 6),
+                       10, static_cast<std::int16_t>(1 + i % 3), 1);
+    }
+    // Examined slip circles, cut at the frame, and the critical one with arrows.
+    g.LINIENEINSTELLUNGEN(0, 0, paletteColour(7));
+    for (int i = 0; i < 240; ++i) {
+        g.KREIS(static_cast<float>(20 + (i % 12) * 2), static_cast<float>(32 + (i / 12) * 0.75),
+                static_cast<float>(18 + (i % 7) * 2));
+    }
+    g.LINIENEINSTELLUNGEN(0, 0.5f, paletteColour(12));
+    g.KREIS(32, 34, 30, static_cast<float>(1.2 * std::numbers::pi),
+            static_cast<float>(1.8 * std::numbers::pi), 3);
+    // Slices with their force arrows.
+    g.LINIENEINSTELLUNGEN(0, 0, paletteColour(2));
+    for (int i = 0; i < 1400; ++i) {
+        const double a = std::numbers::pi * (1.2 + 0.6 * i / 1400);
         const float x = static_cast<float>(32 + 30 * std::cos(a));
         const float y = static_cast<float>(34 + 30 * std::sin(a));
-        float px = 0, top = 0, bottom = 0;
-        g.KOORDTRANS(x, static_cast<float>(ground(x)), px, top);
-        g.KOORDTRANS(x, y, px, bottom);
-        g.LINIE(px, top, px, bottom);
-        g.PFEIL(px, top, px, bottom);
+        g.POLYGON(Points{x, x}, Points{static_cast<float>(ground(x)), y}, 0, 0, 0, {}, 0, 1);
     }
-    g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, drawing::paletteColour(1));
+    g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, paletteColour(1));
     for (int i = 0; i < 150; ++i) {
         g.TEXT(static_cast<float>(2 + i * 0.38), static_cast<float>(5 + (i % 10) * 2.5),
                QStringLiteral("{g,1}s{t,1}N = %1 kN/m{h,1}2").arg(i), 1);
@@ -119,6 +141,19 @@ void crossSection(draw::DrawingSurface& surface,
 }
 
 } // namespace
+
+static void BM_CrossSectionGeometry(benchmark::State& state) {
+    ensureApplication();
+    const auto store = pictureSettings();
+    draw::RecordingSurface recording(draw::SurfaceKind::PictureBox, 180 * 56.7, 120 * 56.7);
+    for (auto _ : state) {
+        recording.clear();
+        crossSection(recording, store);
+        benchmark::DoNotOptimize(recording.primitives().data());
+    }
+    state.counters["primitives"] = static_cast<double>(recording.primitives().size());
+}
+BENCHMARK(BM_CrossSectionGeometry)->Unit(benchmark::kMillisecond);
 
 static void BM_CrossSectionOnPictureBox(benchmark::State& state) {
     ensureApplication();

@@ -8,7 +8,14 @@ namespace drawing {
 QString memberErrorText(const vb::Error& error, BoxPrefix prefix) {
     const QString number = QString::number(error.number);
     const QString text = error.description(vb::Language::German);
+    const QString english = error.description(vb::Language::English);
     switch (prefix) {
+    case BoxPrefix::EnglishStandard:
+        return ui::errorBoxText(error, ui::ErrorPrefix::English);
+    case BoxPrefix::EnglishNoBlank:
+        return QStringLiteral("VB-Error:") + number + QLatin1Char('\n') + english;
+    case BoxPrefix::EnglishBlank:
+        return QStringLiteral("VB-Error ") + number + QLatin1Char('\n') + english;
     case BoxPrefix::NoBlank:
         return QStringLiteral("VB-Fehler:") + number + QLatin1Char('\n') + text;
     case BoxPrefix::Blank:

@@ -15,6 +15,10 @@ enum class BoxPrefix {
     NoBlank,  // "VB-Fehler:11" newline description
     Blank,    // "VB-Fehler 11" newline description
     Numbered, // "VB-Fehler: " newline "FehlerNr. 11" newline description
+    // The same in English, with the English description (the table class):
+    EnglishStandard, // "VB-Error: 11" newline description
+    EnglishNoBlank,  // "VB-Error:11" newline description
+    EnglishBlank,    // "VB-Error 11" newline description
 };
 
 QString memberErrorText(const vb::Error& error, BoxPrefix prefix);

@@ -32,6 +32,17 @@ std::vector<StoredText> MemoryPictureStore::readTexts(std::int32_t id, std::int1
     return found == texts_.end() ? std::vector<StoredText>{} : found->second;
 }
 
+std::vector<StoredPolyline> MemoryPictureStore::readPolylines(std::int32_t id,
+                                                              std::int16_t picture) {
+    const auto found = polylines_.find({id, picture});
+    return found == polylines_.end() ? std::vector<StoredPolyline>{} : found->second;
+}
+
+std::vector<StoredArc> MemoryPictureStore::readArcs(std::int32_t id, std::int16_t picture) {
+    const auto found = arcs_.find({id, picture});
+    return found == arcs_.end() ? std::vector<StoredArc>{} : found->second;
+}
+
 void MemoryPictureStore::set(std::int32_t id, std::int16_t picture, G0Column column, double value) {
     auto [it, added] = rows_.try_emplace({id, picture});
     if (added) {
@@ -57,6 +68,20 @@ double MemoryPictureStore::value(std::int32_t id, std::int16_t picture, G0Column
 void MemoryPictureStore::setTexts(std::int32_t id, std::int16_t picture,
                                   std::vector<StoredText> texts) {
     texts_[{id, picture}] = std::move(texts);
+}
+
+} // namespace drawing
+
+namespace drawing {
+
+void MemoryPictureStore::setPolylines(std::int32_t id, std::int16_t picture,
+                                      std::vector<StoredPolyline> lines) {
+    polylines_[{id, picture}] = std::move(lines);
+}
+
+void MemoryPictureStore::setArcs(std::int32_t id, std::int16_t picture,
+                                 std::vector<StoredArc> arcs) {
+    arcs_[{id, picture}] = std::move(arcs);
 }
 
 } // namespace drawing

@@ -26,6 +26,8 @@ public:
                 std::span<double> values) override;
     bool writeG0(std::int32_t id, std::int16_t picture, G0Column column, double value) override;
     std::vector<StoredText> readTexts(std::int32_t id, std::int16_t picture) override;
+    std::vector<StoredPolyline> readPolylines(std::int32_t id, std::int16_t picture) override;
+    std::vector<StoredArc> readArcs(std::int32_t id, std::int16_t picture) override;
 
     void setCurrentDataSet(std::int32_t id) { current_ = id; }
     // Sets one value of a row (the row is made when missing); nothing is logged.
@@ -33,6 +35,8 @@ public:
     std::optional<Row> row(std::int32_t id, std::int16_t picture) const;
     double value(std::int32_t id, std::int16_t picture, G0Column column) const;
     void setTexts(std::int32_t id, std::int16_t picture, std::vector<StoredText> texts);
+    void setPolylines(std::int32_t id, std::int16_t picture, std::vector<StoredPolyline> lines);
+    void setArcs(std::int32_t id, std::int16_t picture, std::vector<StoredArc> arcs);
 
     // Every write through writeG0, in order.
     const std::vector<Write>& writes() const { return writes_; }
@@ -44,6 +48,8 @@ private:
     std::int32_t current_ = 0;
     std::map<Key, Row> rows_;
     std::map<Key, std::vector<StoredText>> texts_;
+    std::map<Key, std::vector<StoredPolyline>> polylines_;
+    std::map<Key, std::vector<StoredArc>> arcs_;
     std::vector<Write> writes_;
     bool failReads_ = false;
     bool failWrites_ = false;

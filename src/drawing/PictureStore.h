@@ -30,6 +30,39 @@ struct StoredText {
     std::int16_t ARY = 0;
 };
 
+// A free polyline stored for a picture (G2_1, rows with KEN = 0) with its points (G2_2, rows with
+// KEN = "W"): the points by their number PKTNR, which should run from 0 without gaps.
+struct StoredPolyline {
+    QString TXT;                // label (mark-up allowed)
+    std::int16_t LA = 0;        // line style
+    std::int32_t FB = 0;        // colour index 0 to 15
+    float LB = 0.0f;            // line width, mm
+    std::int16_t PSTYP = 0;     // point symbol
+    std::int16_t PSIT = 0;      // which points get the symbol
+    std::int16_t PNR = 0;       // which points get their number
+    std::int16_t LAGETEXT = 0;  // where the label stands
+    std::int16_t LAGEPFEIL = 0; // arrowheads
+    struct Point {
+        std::int16_t PKTNR = 0;
+        float PX = 0.0f; // world coordinates
+        float PY = 0.0f;
+    };
+    std::vector<Point> points; // ascending by PKTNR
+};
+
+// A free circle or arc stored for a picture (G3, rows with KEN = 0).
+struct StoredArc {
+    float MPX = 0.0f; // centre, world coordinates
+    float MPY = 0.0f;
+    float R = 0.0f;   // radius, world units
+    float AL1 = 0.0f; // start and end angle in degrees (an end of 0: the full circle)
+    float AL2 = 0.0f;
+    std::int16_t LA = 0;        // line style
+    float LB = 0.0f;            // line width, mm
+    std::int32_t FB = 0;        // colour index 0 to 15
+    std::int16_t LAGEPFEIL = 0; // arrowheads and dots at the ends
+};
+
 // What the drawing object reads and writes of the database: the current data set, the picture
 // settings G0 and the stored picture items. One implementation works on the working copy's
 // connection (SqlPictureStore), another keeps everything in memory (tools and tests).
@@ -55,6 +88,9 @@ public:
     // The picture's stored texts with the running numbers 1 to n, n being the number of its
     // texts; a number without a row gives an empty text. Raises on a database failure.
     virtual std::vector<StoredText> readTexts(std::int32_t id, std::int16_t picture) = 0;
+    // The picture's stored polylines and arcs, numbered like the texts.
+    virtual std::vector<StoredPolyline> readPolylines(std::int32_t id, std::int16_t picture) = 0;
+    virtual std::vector<StoredArc> readArcs(std::int32_t id, std::int16_t picture) = 0;
 
 protected:
     // The two messages of the table-access layer, shown through the prompt service.

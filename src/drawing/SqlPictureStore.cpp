@@ -5,10 +5,27 @@
 #include "platform/vb/Conversions.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace drawing {
 
 namespace {
+
+QString text(const vb::Variant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+std::int16_t integer(const vb::Variant& v) {
+    return v.isNull() ? std::int16_t{0} : v.toInteger();
+}
+std::int32_t longInteger(const vb::Variant& v) {
+    return v.isNull() ? 0 : v.toLong();
+}
+float single(const vb::Variant& v) {
+    return v.isNull() ? 0.0f : v.toSingle();
+}
+bool flag(const vb::Variant& v) {
+    return !v.isNull() && v.toBoolean();
+}
 
 double numberOf(const vb::Variant& value) {
     return value.isNull() || value.isEmpty() ? 0.0 : value.toDouble();
@@ -104,14 +121,18 @@ bool SqlPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column co
     }
 }
 
-std::vector<StoredText> SqlPictureStore::readTexts(std::int32_t id, std::int16_t picture) {
-    const db::Params keys{vb::Variant(id), vb::Variant(picture)};
+int SqlPictureStore::countItems(const QString& table, std::int32_t id, std::int16_t picture) {
     const vb::Variant count = connection_->scalar(
-        QStringLiteral("SELECT COUNT(*) FROM [G1] WHERE [ID]=? AND [IDOBJEKT]=? AND [KEN]=0"),
-        keys);
-    const int n = count.isNull() ? 0 : count.toLong();
-    std::vector<StoredText> texts(static_cast<std::size_t>(std::max(n, 0)));
-    if (n <= 0) {
+        QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [ID]=? AND [IDOBJEKT]=? AND [KEN]=0")
+            .arg(table),
+        {vb::Variant(id), vb::Variant(picture)});
+    return count.isNull() ? 0 : std::max(count.toLong(), 0);
+}
+
+std::vector<StoredText> SqlPictureStore::readTexts(std::int32_t id, std::int16_t picture) {
+    const int n = countItems(QStringLiteral("G1"), id, picture);
+    std::vector<StoredText> texts(static_cast<std::size_t>(n));
+    if (n == 0) {
         return texts;
     }
     db::Recordset rs = connection_->query(
@@ -119,21 +140,14 @@ std::vector<StoredText> SqlPictureStore::readTexts(std::int32_t id, std::int16_t
                        "[WI], [ARX], [ARY] FROM [G1] WHERE [ID]=? AND [IDOBJEKT]=? AND [KEN]=0 "
                        "AND [LFDNR] BETWEEN 1 AND ? ORDER BY [LFDNR]"),
         {vb::Variant(id), vb::Variant(picture), vb::Variant(static_cast<std::int32_t>(n))});
-    const auto text = [](const vb::Variant& v) { return v.isNull() ? QString() : v.toString(); };
-    const auto integer = [](const vb::Variant& v) {
-        return v.isNull() ? std::int16_t{0} : v.toInteger();
-    };
-    const auto single = [](const vb::Variant& v) { return v.isNull() ? 0.0f : v.toSingle(); };
-    const auto flag = [](const vb::Variant& v) { return !v.isNull() && v.toBoolean(); };
     for (; !rs.isEOF(); rs.MoveNext()) {
-        const int number = rs.value(0).toLong();
-        StoredText& t = texts[static_cast<std::size_t>(number - 1)];
+        StoredText& t = texts[static_cast<std::size_t>(rs.value(0).toLong() - 1)];
         t.SA = text(rs.value(1));
         t.SG = integer(rs.value(2));
         t.SF = flag(rs.value(3));
         t.SU = flag(rs.value(4));
         t.SK = flag(rs.value(5));
-        t.FB = rs.value(6).isNull() ? 0 : rs.value(6).toLong();
+        t.FB = longInteger(rs.value(6));
         t.XP = single(rs.value(7));
         t.YP = single(rs.value(8));
         t.TXT = text(rs.value(9));
@@ -142,6 +156,70 @@ std::vector<StoredText> SqlPictureStore::readTexts(std::int32_t id, std::int16_t
         t.ARY = integer(rs.value(12));
     }
     return texts;
+}
+
+std::vector<StoredPolyline> SqlPictureStore::readPolylines(std::int32_t id, std::int16_t picture) {
+    const int n = countItems(QStringLiteral("G2_1"), id, picture);
+    std::vector<StoredPolyline> lines(static_cast<std::size_t>(n));
+    if (n == 0) {
+        return lines;
+    }
+    const db::Params keys{vb::Variant(id), vb::Variant(picture),
+                          vb::Variant(static_cast<std::int32_t>(n))};
+    db::Recordset rs = connection_->query(
+        QStringLiteral("SELECT [LFDNR], [TXT], [LA], [FB], [LB], [PSTYP], [PSIT], [PNR], "
+                       "[LAGETEXT], [LAGEPFEIL] FROM [G2_1] WHERE [ID]=? AND [IDOBJEKT]=? AND "
+                       "[KEN]=0 AND [LFDNR] BETWEEN 1 AND ? ORDER BY [LFDNR]"),
+        keys);
+    for (; !rs.isEOF(); rs.MoveNext()) {
+        StoredPolyline& l = lines[static_cast<std::size_t>(rs.value(0).toLong() - 1)];
+        l.TXT = text(rs.value(1));
+        l.LA = integer(rs.value(2));
+        l.FB = longInteger(rs.value(3));
+        l.LB = single(rs.value(4));
+        l.PSTYP = integer(rs.value(5));
+        l.PSIT = integer(rs.value(6));
+        l.PNR = integer(rs.value(7));
+        l.LAGETEXT = integer(rs.value(8));
+        l.LAGEPFEIL = integer(rs.value(9));
+    }
+    db::Recordset points = connection_->query(
+        QStringLiteral("SELECT [LFDNR], [PKTNR], [PX], [PY] FROM [G2_2] WHERE [ID]=? AND "
+                       "[IDOBJEKT]=? AND [KEN]='W' AND [LFDNR] BETWEEN 1 AND ? "
+                       "ORDER BY [LFDNR], [PKTNR]"),
+        keys);
+    for (; !points.isEOF(); points.MoveNext()) {
+        StoredPolyline& l = lines[static_cast<std::size_t>(points.value(0).toLong() - 1)];
+        l.points.push_back(
+            {integer(points.value(1)), single(points.value(2)), single(points.value(3))});
+    }
+    return lines;
+}
+
+std::vector<StoredArc> SqlPictureStore::readArcs(std::int32_t id, std::int16_t picture) {
+    const int n = countItems(QStringLiteral("G3"), id, picture);
+    std::vector<StoredArc> arcs(static_cast<std::size_t>(n));
+    if (n == 0) {
+        return arcs;
+    }
+    db::Recordset rs = connection_->query(
+        QStringLiteral("SELECT [LFDNR], [MPX], [MPY], [R], [AL1], [AL2], [LA], [LB], [FB], "
+                       "[LAGEPFEIL] FROM [G3] WHERE [ID]=? AND [IDOBJEKT]=? AND [KEN]=0 "
+                       "AND [LFDNR] BETWEEN 1 AND ? ORDER BY [LFDNR]"),
+        {vb::Variant(id), vb::Variant(picture), vb::Variant(static_cast<std::int32_t>(n))});
+    for (; !rs.isEOF(); rs.MoveNext()) {
+        StoredArc& a = arcs[static_cast<std::size_t>(rs.value(0).toLong() - 1)];
+        a.MPX = single(rs.value(1));
+        a.MPY = single(rs.value(2));
+        a.R = single(rs.value(3));
+        a.AL1 = single(rs.value(4));
+        a.AL2 = single(rs.value(5));
+        a.LA = integer(rs.value(6));
+        a.LB = single(rs.value(7));
+        a.FB = longInteger(rs.value(8));
+        a.LAGEPFEIL = integer(rs.value(9));
+    }
+    return arcs;
 }
 
 } // namespace drawing

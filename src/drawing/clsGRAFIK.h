@@ -2,7 +2,9 @@
 
 #include "drawing/PictureStore.h"
 #include "drawing/geometry/Axis.h"
+#include "drawing/geometry/Figure.h"
 #include "drawing/geometry/Lines.h"
+#include "drawing/geometry/Loads.h"
 #include "drawing/geometry/Transform.h"
 #include "platform/draw/Colour.h"
 #include "platform/draw/Font.h"
@@ -27,7 +29,10 @@ class MemberSteps;
 // The drawing object of one picture: it maps world coordinates (as a rule metres) onto the
 // millimetres of its target (a picture box, the printer or a recording), chooses the world
 // window, scales and axes from the picture settings G0, and draws texts with mark-up, pens,
-// clipped lines and arrows. A picture routine makes one object per draw:
+// clipped lines and arrows, polylines in their plot modes with point symbols, ground hatching,
+// level triangles, circles and arcs cut at the frame, load areas and section forces. The
+// geometry of every member is computed apart (geometry/) as a list of primitives in paper mm
+// that this object walks. A picture routine makes one object per draw:
 //
 //     clsGRAFIK g(store);                // EID = the current data set, picture 11
 //     g.setEIDOBJEKT(21);
@@ -156,7 +161,9 @@ public:
     float EYMOD() const { return EYMOD_; }
     void setEYMOD(float shift) { EYMOD_ = shift; }
 
-    // Drawing mode of the polylines.
+    // Drawing mode of POLYGON: 0 polyline, 1 upright bars, 2 and 7 lying bars, 3 dots, 4 and 5
+    // staircases closed to the base, 6 an open staircase, 8 steps at the half-way heights; any
+    // other value no line. Kept until set again.
     std::int16_t EPTYP() const { return EPTYP_; }
     void setEPTYP(std::int16_t mode) { EPTYP_ = mode; }
 
@@ -207,6 +214,55 @@ public:
                               bool FETT = false, bool UNTERSTRICHEN = false, bool KURSIV = false,
                               draw::VbColour FARBE = 0);
 
+    // The points (X(i), Y(i)) in world coordinates, joined as EPTYP says and cut at the margin
+    // frame, in the current pen; then point symbols PSTYP at the points PSIT selects (only those
+    // inside the frame or on its edge), their numbers at the points PNR selects, the label TEXT
+    // placed by LAGETEXT and the arrowheads of LAGEPFEIL. FARBEN colours everything by PSTYP.
+    // BOL, one flag per segment, draws in mode 0 only the segments whose flag is 1. basePoint is
+    // the base of the bars and staircases (world, not turned into logarithms); without it the
+    // window's lower corner. On logarithmic axes the logarithms are taken of copies: the
+    // caller's data never change. The foreground colour is as before afterwards.
+    //
+    // Selection values, label places and arrowheads: geometry/Polyline.h. A Y or BOL shorter
+    // than X shows the "Polygon" box (error 9); OK draws the points and segments that have their
+    // data.
+    void POLYGON(std::span<const float> X, std::span<const float> Y, std::int16_t PSIT = 0,
+                 std::int16_t PSTYP = 0, std::int16_t PNR = 0, const QString& TEXT = {},
+                 std::int16_t LAGETEXT = 0, std::int16_t LAGEPFEIL = 0, bool FARBEN = false,
+                 std::optional<std::span<const std::int16_t>> BOL = std::nullopt,
+                 std::optional<geometry::WorldPoint> basePoint = std::nullopt);
+
+    // The ground hatching from the world point (X1, Y1) along a line inclined at BE degrees:
+    // ANS repetitions of six strokes H1 long (world units; mm when KO = 2), each drawn as a
+    // two-point POLYGON (so in the current plot mode).
+    void GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS, float BE,
+                           std::int16_t KO = 0);
+
+    // A level triangle at the world point (X, Y), DH world y units high, turned by RIWI degrees;
+    // GW = 1 adds the water lines, VOLL 1, 2, 3 fills the right, left or both halves. DH holds
+    // the size in paper mm afterwards (DH / MY).
+    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW, std::int16_t VOLL);
+
+    // A circle about (XM, YM) with radius R, or its arc from AL1 to AL2 (radians, counter-clockwise
+    // in the picture's axes; AL2 = 0 the full circle), cut at the margin frame; KO 1 world
+    // coordinates, 0 target mm, 2 mm from the picture's corner with the scroll offsets. LAGEPFEIL
+    // 1 to 5 puts arrowheads and dots at the arc's ends; BOKREISP draws chords of 10 degrees.
+    // Returns AL2 as used (2 pi for 0), which the classic interface wrote back. A circle exactly
+    // through a corner of the frame, whose crossings cannot be paired, is drawn as chords.
+    float KREIS(float XM, float YM, float R, float AL1 = 0.0f, float AL2 = 0.0f,
+                std::int16_t LAGEPFEIL = 0, bool BOKREISP = false, std::int16_t KO = 1);
+
+    // A load area on the world segment (X(0), Y(0)) to (X(1), Y(1)): P[kind][end], IT intervals.
+    // Its scale is the picture's G0.MSP, which the first load area of a picture without one
+    // computes and stores. Loads that give no scale (all 0) or IT below 1 draw no arrows.
+    void LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
+                      const geometry::LoadValues& P, std::int16_t IT);
+
+    // A construction element (green, 0.2 mm) between two world points; with SY = 1 its force as
+    // a double-headed arrow SHHH mm long: TYP 1 across it, 2 and 3 along it.
+    void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP,
+                      std::int16_t SY);
+
     // ---- Read-outs ---------------------------------------------------------------------------
 
     // The mapping as the last SKALEN fixed it (window shifted; logarithms on log axes).
@@ -242,13 +298,15 @@ private:
     void drawXAxis(MemberSteps& run, const std::array<float, 4>& corners);
     void drawYAxis(MemberSteps& run, const std::array<float, 4>& corners);
     void drawStoredTexts(MemberSteps& run);
+    void drawStoredPolylines(MemberSteps& run);
+    void drawStoredArcs(MemberSteps& run);
 
-    // TEXT's parts.
-    void drawRun(const QString& kind, bool tag, const QString& text, double& penX, double& penY,
-                 double angle, int& slot, const draw::Font& base, bool last, std::int16_t AL);
-    void rotatedText(const QString& text, std::int16_t angle, double x, double y, int size,
-                     const QString& name);
-    void inlineSymbol(const QString& covered, double cx, double cy);
+    // Draws a figure: strokes through LINIE, arrowheads through PFEIL, arcs, discs and pixels
+    // on the surface; each item a step of the member.
+    void drawFigure(MemberSteps& run, const geometry::Figure& figure);
+    // The margin frame with its edges as 32-bit floats, as the symbol and dot tests take it.
+    geometry::Rect singleFrame() const;
+    geometry::Point paper(float X, float Y) const;
 
     std::shared_ptr<PictureStore> store_;
 

@@ -1,4 +1,5 @@
-// SKALEN, drawing half: shift captions, the two axes and the picture's stored texts.
+// SKALEN, drawing half: shift captions, the two axes and the picture's stored texts (the stored
+// polylines and arcs follow in clsGRAFIK_StoredItems.cpp).
 #include "drawing/MemberSteps.h"
 #include "drawing/Palette.h"
 #include "drawing/clsGRAFIK.h"
@@ -56,6 +57,8 @@ void clsGRAFIK::drawAxes(MemberSteps& run) {
         }
     }
     drawStoredTexts(run);
+    drawStoredPolylines(run);
+    drawStoredArcs(run);
 }
 
 void clsGRAFIK::drawShiftCaptions(MemberSteps& run, const std::array<float, 4>& c) {

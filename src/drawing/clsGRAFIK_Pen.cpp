@@ -1,4 +1,5 @@
 // Pens, clipped lines, arrowheads and fonts of the drawing object.
+#include "drawing/MarkupWriter.h"
 #include "drawing/MemberSteps.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
@@ -89,23 +90,7 @@ void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SCH
         surface().setFont(font);
     });
     run.step([&] { surface().setForeColor(FARBE < 1 ? qRgb(0, 0, 0) : draw::toRgb(FARBE)); });
-    run.step([&] {
-        // The mark-up fonts: 1 and 2 plain copies, 3 Symbol, 4 the reduced size (size / 1.175,
-        // halves to even), 5 Symbol at the reduced size.
-        const draw::Font& base = surface().font();
-        const double reduced = std::nearbyint(base.size / 1.175);
-        for (int k = 1; k <= 5; ++k) {
-            draw::Font slot;
-            slot.bold = base.bold;
-            slot.italic = base.italic;
-            slot.name = k == 3 || k == 5 ? QStringLiteral("Symbol") : base.name;
-            slot.size = k >= 4 ? reduced : base.size;
-            slot.strikethrough = base.strikethrough;
-            slot.underline = base.underline;
-            slot.weight = base.weight;
-            slots_[static_cast<std::size_t>(k)] = slot;
-        }
-    });
+    run.step([&] { deriveMarkupSlots(slots_, surface().font()); });
 }
 
 } // namespace drawing

@@ -1,13 +1,15 @@
-// The drawing sheet on the screen and on paper: the same picture, compared coarsely.
+// The drawing sheets on the screen and on paper: the same picture, compared coarsely.
 #include "drawsheet/Sheet.h"
 #include "platform/draw/ImageSurface.h"
 #include "platform/draw/PrinterSurface.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,42 +42,52 @@ std::vector<double> cells(const QImage& image) {
 
 } // namespace
 
-TEST(ScreenAndPaper, TheDrawingSheetLooksAlikeOnBoth) {
+TEST(ScreenAndPaper, TheDrawingSheetsLookAlikeOnBoth) {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) {
         GTEST_SKIP() << "pdftoppm is not installed";
     }
+    ScriptedPrompts prompts; // the sheets draw without a single box
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     {
         draw::PrinterSurface printer({pdf, {}, false, 600});
         drawsheet::drawSheet(printer);
+        printer.NewPage();
+        drawsheet::drawSecondSheet(printer);
         printer.EndDoc();
     }
-    const QString stem = dir.filePath(QStringLiteral("paper"));
-    ASSERT_EQ(QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"),
-                                           QString::number(pixelsPerMm * 25.4),
-                                           QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
-                                           QStringLiteral("-singlefile"), pdf, stem}),
-              0);
-    const QImage paper(stem + QStringLiteral(".png"));
-    ASSERT_FALSE(paper.isNull());
+    const std::function<void(draw::DrawingSurface&)> sheets[] = {drawsheet::drawSheet,
+                                                                 drawsheet::drawSecondSheet};
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QString stem = dir.filePath(QStringLiteral("paper%1").arg(page));
+        ASSERT_EQ(QProcess::execute(
+                      pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"),
+                                 QString::number(pixelsPerMm * 25.4),
+                                 QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
+                                 QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                 QString::number(page), QStringLiteral("-singlefile"), pdf, stem}),
+                  0);
+        const QImage paper(stem + QStringLiteral(".png"));
+        ASSERT_FALSE(paper.isNull());
 
-    draw::ImageSurface screen(210 * draw::ImageSurface::kTwipsPerMm,
-                              297 * draw::ImageSurface::kTwipsPerMm);
-    drawsheet::drawSheet(screen);
+        draw::ImageSurface screen(210 * draw::ImageSurface::kTwipsPerMm,
+                                  297 * draw::ImageSurface::kTwipsPerMm);
+        sheets[page - 1](screen);
 
-    const std::vector<double> a = cells(screen.image());
-    const std::vector<double> b = cells(paper);
-    double inkA = 0, inkB = 0;
-    int differing = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        inkA += a[i];
-        inkB += b[i];
-        // Line widths round differently at 96 and 600 dpi: cells differ by up to about 13.
-        differing += std::fabs(a[i] - b[i]) > 16 ? 1 : 0;
+        const std::vector<double> a = cells(screen.image());
+        const std::vector<double> b = cells(paper);
+        double inkA = 0, inkB = 0;
+        int differing = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            inkA += a[i];
+            inkB += b[i];
+            // Line widths round differently at 96 and 600 dpi: cells differ by up to about 13.
+            differing += std::fabs(a[i] - b[i]) > 16 ? 1 : 0;
+        }
+        EXPECT_GT(inkA, 2000.0); // the sheet is not blank
+        EXPECT_NEAR(inkB / inkA, 1.0, 0.2);
+        EXPECT_LT(differing, static_cast<int>(a.size() / 50)) << differing << " of " << a.size();
     }
-    EXPECT_GT(inkA, 2000.0); // the sheet is not blank
-    EXPECT_NEAR(inkB / inkA, 1.0, 0.2);
-    EXPECT_LT(differing, static_cast<int>(a.size() / 50)) << differing << " of " << a.size();
 }

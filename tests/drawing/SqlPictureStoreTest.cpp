@@ -118,3 +118,33 @@ TEST_F(SqlStoreTest, SkalenWritesItsBoundsAndScalesIntoTheWorkingCopy) {
     EXPECT_FLOAT_EQ(scalar("SELECT MY FROM G0 WHERE ID=5 AND IDOBJEKT=11").toSingle(), 0.25f);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM G0").toLong(), 1);
 }
+
+TEST_F(SqlStoreTest, StoredPolylinesComeWithTheirPointsAndArcsWithTheirPens) {
+    connection->execute(QStringLiteral(
+        "INSERT INTO G2_1 (ID, IDOBJEKT, KEN, LFDNR, TXT, LA, FB, LB, PSTYP, PSIT, LAGEPFEIL) "
+        "VALUES (5, 11, 0, 1, 'Achse', 1, 4, 0.25, 3, 2, 1), (5, 11, 0, 2, '', 0, 0, 0, 0, 0, 0), "
+        "(5, 11, 1, 3, 'andere Art', 0, 0, 0, 0, 0, 0)"));
+    connection->execute(QStringLiteral(
+        "INSERT INTO G2_2 (ID, IDOBJEKT, KEN, LFDNR, PKTNR, PX, PY) VALUES "
+        "(5, 11, 'W', 1, 1, 20, 2.5), (5, 11, 'W', 1, 0, 10, 1.5), (5, 11, 'X', 2, 0, 1, 1)"));
+    connection->execute(QStringLiteral(
+        "INSERT INTO G3 (ID, IDOBJEKT, KEN, LFDNR, MPX, MPY, R, AL1, AL2, LA, LB, FB, LAGEPFEIL) "
+        "VALUES (5, 11, 0, 1, 12.5, 3, 2, 90, 180, 2, 0.35, 9, 4)"));
+    const auto lines = store->readPolylines(5, 11);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].TXT, "Achse");
+    EXPECT_EQ(lines[0].FB, 4);
+    EXPECT_FLOAT_EQ(lines[0].LB, 0.25f);
+    EXPECT_EQ(lines[0].PSIT, 2);
+    ASSERT_EQ(lines[0].points.size(), 2u);
+    EXPECT_EQ(lines[0].points[0].PKTNR, 0);
+    EXPECT_EQ(lines[0].points[0].PX, 10.0f);
+    EXPECT_EQ(lines[0].points[1].PY, 2.5f);
+    EXPECT_TRUE(lines[1].points.empty()); // its only point is of another kind
+    const auto arcs = store->readArcs(5, 11);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].AL2, 180.0f);
+    EXPECT_EQ(arcs[0].FB, 9);
+    EXPECT_EQ(arcs[0].LAGEPFEIL, 4);
+    EXPECT_TRUE(store->readArcs(6, 11).empty());
+}

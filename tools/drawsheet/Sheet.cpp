@@ -1,8 +1,8 @@
 #include "drawsheet/Sheet.h"
 
-#include "drawing/MemoryPictureStore.h"
 #include "drawing/Palette.h"
 #include "drawing/clsGRAFIK.h"
+#include "drawsheet/SheetParts.h"
 #include "platform/draw/DrawingSurface.h"
 
 #include <cmath>
@@ -15,49 +15,7 @@ namespace drawsheet {
 namespace {
 
 using drawing::clsGRAFIK;
-using drawing::G0Column;
 using drawing::paletteColour;
-
-constexpr std::int32_t dataSet = 1;
-
-struct Settings {
-    double OX = 1, OY = 1, RL = 0, RR = 0, RO = 0, RU = 0;
-    double XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0, MYMX = 0, MX = 0, MY = 0;
-};
-
-void store(drawing::MemoryPictureStore& s, std::int16_t picture, const Settings& g) {
-    using C = G0Column;
-    const std::pair<C, double> values[] = {{C::OX, g.OX},     {C::OY, g.OY},     {C::RL, g.RL},
-                                           {C::RR, g.RR},     {C::RO, g.RO},     {C::RU, g.RU},
-                                           {C::XMIN, g.XMIN}, {C::XMAX, g.XMAX}, {C::YMIN, g.YMIN},
-                                           {C::YMAX, g.YMAX}, {C::MYMX, g.MYMX}, {C::MX, g.MX},
-                                           {C::MY, g.MY}};
-    for (const auto& [column, value] : values) {
-        s.set(dataSet, picture, column, value);
-    }
-}
-
-std::vector<double> range(double from, double to, double step) {
-    std::vector<double> values;
-    for (double v = from; v <= to + step / 2; v += step) {
-        values.push_back(v);
-    }
-    return values;
-}
-
-// A picture object on the surface at (x, y) mm of size w x h mm.
-std::unique_ptr<clsGRAFIK> picture(const std::shared_ptr<drawing::MemoryPictureStore>& s,
-                                   draw::DrawingSurface& surface, std::int16_t number, float x,
-                                   float y, float w, float h) {
-    auto g = std::make_unique<clsGRAFIK>(s);
-    g->setEIDOBJEKT(number);
-    g->setEOBJEKT(&surface);
-    g->setEXDL(x);
-    g->setEYDO(y);
-    g->setELX(w);
-    g->setELY(h);
-    return g;
-}
 
 // A polyline in world coordinates, clipped at the picture's margin frame.
 void polyline(clsGRAFIK& g, const std::vector<std::pair<float, float>>& points) {
@@ -71,17 +29,6 @@ void polyline(clsGRAFIK& g, const std::vector<std::pair<float, float>>& points) 
         x0 = x;
         y0 = y;
     }
-}
-
-// A frame around the picture, so that its extent shows.
-void outline(clsGRAFIK& g) {
-    const float x = g.EXDL(), y = g.EYDO(), w = g.ELX(), h = g.ELY();
-    g.LINIENEINSTELLUNGEN(0, 0, paletteColour(8));
-    g.LINIE(x, y, x + w, y, std::nullopt, 1);
-    g.LINIE(x + w, y, x + w, y + h, std::nullopt, 1);
-    g.LINIE(x + w, y + h, x, y + h, std::nullopt, 1);
-    g.LINIE(x, y + h, x, y, std::nullopt, 1);
-    g.LINIENEINSTELLUNGEN();
 }
 
 void crossSection(const std::shared_ptr<drawing::MemoryPictureStore>& s,

@@ -13,4 +13,10 @@ namespace drawsheet {
 // same on every surface.
 void drawSheet(draw::DrawingSurface& surface);
 
+// Draws the second sheet: polylines in their plot modes with symbols, numbers, labels and
+// arrowheads, ground hatching and level triangles, load areas and section forces, arcs cut at
+// the frame on mirrored axes, stored polylines and arcs, a ruled table with head spans, foot and
+// symbols, and the page's header and footer.
+void drawSecondSheet(draw::DrawingSurface& surface);
+
 } // namespace drawsheet

@@ -1,7 +1,8 @@
 // drawsheet OUT.pdf
-// Writes the drawing sheet to OUT.pdf (the printer at 600 dpi), to OUT.screen.png (a picture box
-// at 3.78 pixels per millimetre) and, when pdftoppm is installed, OUT.pdf as OUT.png at screen
-// resolution, so that paper and screen can be looked at side by side.
+// Writes the two drawing sheets to OUT.pdf (the printer at 600 dpi, one page each), to
+// OUT.screen-1.png and OUT.screen-2.png (a picture box at 3.78 pixels per millimetre) and, when
+// pdftoppm is installed, the PDF's pages as OUT-1.png and OUT-2.png at screen resolution, so
+// that paper and screen can be looked at side by side.
 #include "drawsheet/Sheet.h"
 #include "platform/draw/ImageSurface.h"
 #include "platform/draw/PrinterSurface.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
+#include <functional>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -26,23 +28,30 @@ int main(int argc, char** argv) {
     const QFileInfo info(pdf);
     const QString stem = info.dir().filePath(info.completeBaseName());
 
+    const std::function<void(draw::DrawingSurface&)> sheets[] = {drawsheet::drawSheet,
+                                                                 drawsheet::drawSecondSheet};
     {
         draw::PrinterSurface printer({pdf, {}, false, 600});
         drawsheet::drawSheet(printer);
+        printer.NewPage();
+        drawsheet::drawSecondSheet(printer);
         printer.EndDoc();
     }
-    draw::ImageSurface screen(210 * draw::ImageSurface::kTwipsPerMm,
-                              297 * draw::ImageSurface::kTwipsPerMm);
-    drawsheet::drawSheet(screen);
-    if (!screen.image().save(stem + QStringLiteral(".screen.png"))) {
-        std::fprintf(stderr, "cannot write %s.screen.png\n", qPrintable(stem));
-        return 1;
+    std::printf("%s\n", qPrintable(pdf));
+    for (int page = 1; page <= 2; ++page) {
+        draw::ImageSurface screen(210 * draw::ImageSurface::kTwipsPerMm,
+                                  297 * draw::ImageSurface::kTwipsPerMm);
+        sheets[page - 1](screen);
+        const QString png = stem + QStringLiteral(".screen-%1.png").arg(page);
+        if (!screen.image().save(png)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(png));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(png));
     }
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                           QStringLiteral("-singlefile"), pdf, stem});
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                       QStringLiteral("96"), pdf, stem});
     }
-    std::printf("%s\n%s.screen.png\n", qPrintable(pdf), qPrintable(stem));
     return 0;
 }

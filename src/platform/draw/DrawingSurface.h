@@ -34,6 +34,10 @@ public:
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
     SurfaceKind kind() const { return kind_; }
+    // The name of the control or device the surface stands for ("picBILD14", "Printer"), as
+    // messages name it.
+    const QString& name() const { return name_; }
+    void setName(const QString& name) { name_ = name; }
 
     // Outer size in twips (56.7 twips per millimetre), as the page windows measure the box.
     virtual double widthTwips() const = 0;
@@ -105,6 +109,7 @@ protected:
 
 private:
     SurfaceKind kind_;
+    QString name_;
     QRgb foreColor_ = qRgb(0, 0, 0);
     int drawStyle_ = LineStyle::Solid;
     int drawWidth_ = 1;

@@ -18,6 +18,9 @@ PictureBox::PictureBox(QWidget* parent, double widthTwips, double heightTwips)
     setFixedSize(pixels(widthTwips), pixels(heightTwips));
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.setChangedHandler([this] { update(); });
+    // The surface is named after the box, as messages about it name the control.
+    connect(this, &QObject::objectNameChanged, this,
+            [this](const QString& name) { surface_.setName(name); });
 }
 
 void PictureBox::setTwipsGeometry(double left, double top, double width, double height) {

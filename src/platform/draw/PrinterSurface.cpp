@@ -20,6 +20,7 @@ constexpr int printerError = 482;
 PrinterSurface::PrinterSurface(const PrinterOptions& options)
     : DrawingSurface(SurfaceKind::Printer),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setName(QStringLiteral("Printer"));
     if (!options.outputFile.isEmpty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(options.outputFile);

@@ -193,3 +193,11 @@ TEST(PictureScrollBar, SitsOnItsPictureBoxInMillimetresAndReportsOnlyTheUsersMov
     bar.setVisible(false);
     EXPECT_TRUE(bar.widget()->isHidden());
 }
+
+TEST(DrawingSurface, IsNamedAfterItsControlOrThePrinter) {
+    draw::PictureBox box;
+    box.setObjectName(QStringLiteral("picBILD14"));
+    EXPECT_EQ(box.surface().name(), "picBILD14");
+    draw::PrinterSurface printer;
+    EXPECT_EQ(printer.name(), "Printer");
+}

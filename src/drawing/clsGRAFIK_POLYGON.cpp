@@ -1,0 +1,167 @@
+// POLYGON: polylines in their plot modes with point symbols, numbers, labels and arrowheads; and
+// the walk over a figure's primitives that every geometric member shares.
+#include "drawing/MemberSteps.h"
+#include "drawing/Palette.h"
+#include "drawing/PointSymbols.h"
+#include "drawing/clsGRAFIK.h"
+#include "drawing/geometry/Numbers.h"
+#include "drawing/geometry/Polyline.h"
+#include "platform/draw/DrawingSurface.h"
+#include "platform/vb/Error.h"
+
+#include <variant>
+
+namespace drawing {
+
+namespace {
+
+float f(double v) {
+    return static_cast<float>(v);
+}
+
+} // namespace
+
+geometry::Rect clsGRAFIK::singleFrame() const {
+    const geometry::Rect m = marginFrame();
+    return {f(m.left), f(m.top), f(m.right), f(m.bottom)};
+}
+
+geometry::Point clsGRAFIK::paper(float X, float Y) const {
+    const geometry::Transform t = transform();
+    return {geometry::paperX(t, X), geometry::paperY(t, Y)};
+}
+
+void clsGRAFIK::drawFigure(MemberSteps& run, const geometry::Figure& figure) {
+    for (const geometry::FigureItem& item : figure) {
+        if (run.left()) {
+            return;
+        }
+        run.step([&] {
+            if (const auto* s = std::get_if<geometry::Stroke>(&item)) {
+                LINIE(f(s->from.x), f(s->from.y), f(s->to.x), f(s->to.y));
+            } else if (const auto* a = std::get_if<geometry::Arrow>(&item)) {
+                PFEIL(f(a->from.x), f(a->from.y), f(a->to.x), f(a->to.y));
+            } else if (const auto* arc = std::get_if<geometry::ArcPart>(&item)) {
+                const float r = f(arc->radius);
+                if (arc->whole) {
+                    surface().circle(arc->centre.x, arc->centre.y, r);
+                } else {
+                    surface().arc(arc->centre.x, arc->centre.y, r, arc->start, arc->end);
+                }
+            } else if (const auto* disc = std::get_if<geometry::Disc>(&item)) {
+                surface().circle(disc->centre.x, disc->centre.y, disc->radius);
+            } else if (const auto* pixel = std::get_if<geometry::Pixel>(&item)) {
+                surface().pset(pixel->at.x, pixel->at.y);
+            }
+        });
+    }
+}
+
+void clsGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std::int16_t PSIT,
+                        std::int16_t PSTYP, std::int16_t PNR, const QString& TEXT,
+                        std::int16_t LAGETEXT, std::int16_t LAGEPFEIL, bool FARBEN,
+                        std::optional<std::span<const std::int16_t>> BOL,
+                        std::optional<geometry::WorldPoint> basePoint) {
+    if (figureSkipped_ || X.empty()) {
+        return;
+    }
+    MemberSteps run(QStringLiteral("Polygon"), BoxPrefix::Standard);
+    QRgb colour = 0;
+    if (!run.step([&] { colour = surface().foreColor(); })) {
+        return;
+    }
+    // Logarithms of copies; points beyond the shorter array have no partner.
+    const std::size_t n = std::min(X.size(), Y.size());
+    std::vector<float> xs(X.begin(), X.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<float> ys(Y.begin(), Y.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (ESKTX_ == 1) {
+            xs[i] = geometry::log10OrZero(xs[i]);
+        }
+        if (ESKTY_ == 1) {
+            ys[i] = geometry::log10OrZero(ys[i]);
+        }
+    }
+    if (FARBEN) {
+        if (const auto index = geometry::symbolColourIndex(PSTYP)) {
+            run.step([&] { surface().setForeColor(draw::toRgb(paletteColour(*index))); });
+        }
+    }
+
+    geometry::Point base;
+    std::vector<geometry::Point> P;
+    const bool mapped = run.step([&] {
+        // The base of bars and staircases: the window's lower corner, or the caller's point.
+        base = paper(geometry::single(static_cast<double>(XMIN_) + EXMOD_),
+                     geometry::single(static_cast<double>(YMIN_) + EYMOD_));
+        if (basePoint) {
+            base = paper(basePoint->x, basePoint->y);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            P.push_back(paper(xs[i], ys[i]));
+        }
+    });
+    if (mapped) {
+        run.step([&] {
+            if (Y.size() < X.size()) {
+                vb::raise(vb::SubscriptOutOfRange);
+            }
+        });
+        run.step([&] {
+            if (EPTYP_ == 0) {
+                const geometry::PolylineStrokes line = geometry::polylineStrokes(P, BOL);
+                for (const geometry::Segment& s : line.strokes) {
+                    LINIE(f(s.from.x), f(s.from.y), f(s.to.x), f(s.to.y));
+                }
+                if (line.missingFlag) {
+                    vb::raise(vb::SubscriptOutOfRange);
+                }
+            } else if (EPTYP_ == 3) {
+                for (const geometry::Point& p : geometry::dotPoints(P, singleFrame())) {
+                    surface().pset(p.x, p.y);
+                }
+            } else {
+                for (const geometry::Segment& s : geometry::plotStrokes(EPTYP_, P, base)) {
+                    LINIE(f(s.from.x), f(s.from.y), f(s.to.x), f(s.to.y));
+                }
+            }
+        });
+        const int N = static_cast<int>(P.size());
+        if (PSIT != 0) {
+            run.step([&] {
+                const geometry::Rect frame = singleFrame();
+                for (int i : geometry::selectedPoints(PSIT, N)) {
+                    const geometry::Point& p = P[static_cast<std::size_t>(i)];
+                    if (geometry::insideOrOnEdge(frame, p)) {
+                        paintPointSymbol(surface(), PSTYP, p.x, p.y);
+                    }
+                }
+            });
+        }
+        if (PNR != 0) {
+            for (int i : geometry::selectedPoints(PNR, N)) {
+                const geometry::Point& p = P[static_cast<std::size_t>(i)];
+                run.step([&] { this->TEXT(f(p.x + 1), f(p.y - 1), QString::number(i)); });
+            }
+        }
+        if (!TEXT.isEmpty()) {
+            if (const auto label = geometry::labelPlacement(LAGETEXT, P)) {
+                run.step([&] {
+                    this->TEXT(f(label->anchor.x), f(label->anchor.y), TEXT, 0,
+                               static_cast<std::int16_t>(label->angle),
+                               static_cast<std::int16_t>(label->ARX),
+                               static_cast<std::int16_t>(label->ARY));
+                });
+            }
+        }
+        for (const auto& [from, to] : geometry::polylineArrows(LAGEPFEIL, N)) {
+            const geometry::Point& a = P[static_cast<std::size_t>(from)];
+            const geometry::Point& b = P[static_cast<std::size_t>(to)];
+            run.step([&] { PFEIL(f(a.x), f(a.y), f(b.x), f(b.y)); });
+        }
+    }
+    // The colour as the call found it, also after Cancel.
+    surface_->setForeColor(colour);
+}
+
+} // namespace drawing

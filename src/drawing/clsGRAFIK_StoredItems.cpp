@@ -1,0 +1,62 @@
+// SKALEN, last part: the picture's stored polylines and arcs, each in its own pen.
+#include "drawing/MemberSteps.h"
+#include "drawing/Palette.h"
+#include "drawing/clsGRAFIK.h"
+#include "drawing/geometry/Numbers.h"
+#include "platform/vb/Error.h"
+
+namespace drawing {
+
+void clsGRAFIK::drawStoredPolylines(MemberSteps& run) {
+    std::vector<StoredPolyline> lines;
+    run.step([&] { lines = store_->readPolylines(store_->currentDataSet(), EIDOBJEKT_); });
+    for (const StoredPolyline& line : lines) {
+        if (run.left()) {
+            return;
+        }
+        if (line.points.empty()) {
+            continue; // nothing drawn, the pen unchanged
+        }
+        // The points go to the index of their number; the numbers must run from 0 without gaps.
+        const std::size_t m = line.points.size();
+        std::vector<float> xs(m, 0.0f);
+        std::vector<float> ys(m, 0.0f);
+        const bool filled = run.step([&] {
+            for (const StoredPolyline::Point& p : line.points) {
+                if (p.PKTNR < 0 || static_cast<std::size_t>(p.PKTNR) >= m) {
+                    vb::raise(vb::SubscriptOutOfRange);
+                }
+                xs[static_cast<std::size_t>(p.PKTNR)] = p.PX;
+                ys[static_cast<std::size_t>(p.PKTNR)] = p.PY;
+            }
+        });
+        if (!filled) {
+            continue;
+        }
+        run.step([&] { LINIENEINSTELLUNGEN(line.LA, line.LB, paletteColour(line.FB)); });
+        run.step([&] {
+            POLYGON(xs, ys, line.PSIT, line.PSTYP, line.PNR, line.TXT, line.LAGETEXT,
+                    line.LAGEPFEIL);
+        });
+    }
+    run.step([&] { LINIENEINSTELLUNGEN(0, 0.0f, 0); });
+}
+
+void clsGRAFIK::drawStoredArcs(MemberSteps& run) {
+    std::vector<StoredArc> arcs;
+    run.step([&] { arcs = store_->readArcs(store_->currentDataSet(), EIDOBJEKT_); });
+    for (const StoredArc& arc : arcs) {
+        if (run.left()) {
+            return;
+        }
+        run.step([&] { LINIENEINSTELLUNGEN(arc.LA, arc.LB, paletteColour(arc.FB)); });
+        run.step([&] {
+            const float AL1 = geometry::single(static_cast<double>(arc.AL1) * geometry::kDegree);
+            const float AL2 = geometry::single(static_cast<double>(arc.AL2) * geometry::kDegree);
+            KREIS(arc.MPX, arc.MPY, arc.R, AL1, AL2, arc.LAGEPFEIL, false);
+        });
+    }
+    run.step([&] { LINIENEINSTELLUNGEN(0, 0.0f, 0); });
+}
+
+} // namespace drawing

@@ -1,0 +1,144 @@
+#include "drawing/clsKOPFFUSS.h"
+
+#include "drawing/MemberSteps.h"
+#include "drawing/geometry/HeaderLayout.h"
+#include "platform/draw/DrawingSurface.h"
+#include "platform/draw/Fonts.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+
+namespace drawing {
+
+clsKOPFFUSS::clsKOPFFUSS() = default;
+clsKOPFFUSS::~clsKOPFFUSS() = default;
+
+draw::DrawingSurface& clsKOPFFUSS::output() const {
+    if (!output_) {
+        vb::raise(vb::ObjectNotSet);
+    }
+    return *output_;
+}
+
+void clsKOPFFUSS::setAUSGABEOBJEKT(draw::DrawingSurface* output, QSizeF frame) {
+    output_ = output;
+    frame_ = frame;
+    margins_ = {15.0, 15.0, 15.0, 15.0};
+    fonts(8, false);
+}
+
+void clsKOPFFUSS::setAUSGABEOBJEKT(draw::DrawingSurface* output,
+                                   const draw::DrawingSurface& frame) {
+    setAUSGABEOBJEKT(output, QSizeF(frame.scaleWidth(), frame.scaleHeight()));
+}
+
+void clsKOPFFUSS::setEBOKFS(const vb::Variant& v) {
+    EBOKFS_ = vb::CBool(v);
+}
+
+void clsKOPFFUSS::setKENNZEICHNUNG(const vb::Variant& name) {
+    names_ = QStringList{vb::CStr(name)};
+}
+
+void clsKOPFFUSS::setRANDABSTAND(float mm) {
+    setRANDABSTAND(QString(), mm);
+}
+
+void clsKOPFFUSS::setRANDABSTAND(const QString& LAGE, float mm) {
+    static const QString sides[] = {QStringLiteral("oben"), QStringLiteral("unten"),
+                                    QStringLiteral("links"), QStringLiteral("rechts")};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (LAGE == sides[i]) {
+            margins_[i] = mm;
+            return;
+        }
+    }
+    margins_.fill(mm);
+}
+
+void clsKOPFFUSS::fonts(std::int16_t size, bool bold) {
+    MemberSteps run(QStringLiteral("Schrifteinstellungen"), BoxPrefix::NoBlank);
+    run.step([&] { output().setFontName(QStringLiteral("Arial")); });
+    run.step([&] { output().setFontSize(size < 1 ? 8 : size); });
+    run.step([&] {
+        draw::Font font = output().font();
+        font.setBold(bold);
+        font.italic = false;
+        font.underline = false;
+        output().setFont(font);
+    });
+    run.step([&] { output().setForeColor(qRgb(0, 0, 0)); });
+    run.step([&] { deriveMarkupSlots(slots_, output().font()); });
+}
+
+namespace {
+
+draw::Font fontOf(geometry::HeaderFont role) {
+    draw::Font font;
+    switch (role) {
+    case geometry::HeaderFont::Heading:
+        font.size = 16;
+        font.setBold(true);
+        break;
+    case geometry::HeaderFont::Text:
+        font.size = 10;
+        break;
+    case geometry::HeaderFont::Footer:
+        font.size = 7;
+        break;
+    }
+    return font;
+}
+
+} // namespace
+
+void clsKOPFFUSS::KOPFFUSSZEILE() {
+    MemberSteps run(QStringLiteral("Kopffuß-Zeile"), BoxPrefix::Standard);
+    std::vector<geometry::PlacedText> texts;
+    bool printer = false;
+    const bool laidOut = run.step([&] {
+        printer = output().kind() == draw::SurfaceKind::Printer;
+        geometry::HeaderInput in;
+        in.UEBERSCHRIFT = UEBERSCHRIFT_;
+        in.PROJEKT = PROJEKT_;
+        in.names = names_;
+        in.KOMMENTAR = KOMMENTAR_;
+        in.SEITE = SEITE_;
+        in.SEITENANZAHL = SEITENANZAHL_;
+        in.EBOKFS = EBOKFS_;
+        in.BEARBEITER = BEARBEITER_;
+        in.date = vb::Format(vb::Variant(DATUM_), u"Short Date");
+        in.time = vb::Format(vb::Variant(UHRZEIT_), u"hh:mm");
+        in.PROGRAMMIERER = PROGRAMMIERER_;
+        in.COPYRIGHT = COPYRIGHT_;
+        in.top = margins_[0];
+        in.bottom = margins_[1];
+        in.left = margins_[2];
+        in.right = margins_[3];
+        in.W = frame_.width();
+        in.H = frame_.height();
+        in.d9 = 9.0;
+        const geometry::HeaderMeasure measure{
+            [](const QString& text, geometry::HeaderFont role) {
+                return draw::textWidth(text, fontOf(role));
+            },
+            [](geometry::HeaderFont role) { return draw::cellHeight(fontOf(role)); }};
+        texts = geometry::headerLayout(in, measure);
+    });
+    if (!laidOut) {
+        return;
+    }
+    for (const geometry::PlacedText& t : texts) {
+        if (run.left()) {
+            return;
+        }
+        run.step([&] {
+            const draw::Font font = fontOf(t.font);
+            fonts(static_cast<std::int16_t>(font.size), font.bold);
+            writeAlignedText(output(), slots_, MarkupStyle::header(printer), t.text, t.anchor.x,
+                             t.anchor.y, t.ARX, t.ARY, BoxPrefix::Standard);
+        });
+    }
+}
+
+} // namespace drawing

@@ -1,0 +1,187 @@
+// The ruled table: cells, properties, pen and font, titles, and the start common to its parts.
+#include "drawing/clsTABELLE.h"
+
+#include "drawing/MemberSteps.h"
+#include "drawing/geometry/Numbers.h"
+#include "drawing/geometry/TableLayout.h"
+#include "platform/draw/DrawingSurface.h"
+#include "platform/ui/PromptService.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
+
+#include <algorithm>
+
+namespace drawing {
+
+// ---- Cells -----------------------------------------------------------------------------------
+
+CellArray::CellArray(int columns, int rows)
+    : columns_(std::max(columns, 0)), rows_(std::max(rows, 0)),
+      values_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
+
+std::size_t CellArray::index(int column, int row) const {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) {
+        vb::raise(vb::SubscriptOutOfRange);
+    }
+    return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_) +
+           static_cast<std::size_t>(row);
+}
+
+vb::Variant& CellArray::operator()(int column, int row) {
+    return values_[index(column, row)];
+}
+
+const vb::Variant& CellArray::operator()(int column, int row) const {
+    return values_[index(column, row)];
+}
+
+std::vector<vb::Variant> CellArray::column(int c) const {
+    std::vector<vb::Variant> values;
+    for (int r = 0; r < rows_; ++r) {
+        values.push_back((*this)(c, r));
+    }
+    return values;
+}
+
+// ---- Properties and settings -----------------------------------------------------------------
+
+clsTABELLE::clsTABELLE() = default;
+clsTABELLE::~clsTABELLE() = default;
+
+draw::DrawingSurface& clsTABELLE::surface() const {
+    if (!surface_) {
+        vb::raise(vb::ObjectNotSet);
+    }
+    return *surface_;
+}
+
+void clsTABELLE::setEOBJEKT(draw::DrawingSurface* surface) {
+    surface_ = surface;
+    if (surface) {
+        // The surfaces are scaled in millimetres: pixels per unit are pixels per mm.
+        pixelsPerUnit_ = static_cast<float>(surface->pixelsPerMmX());
+        SCHRIFTEINSTELLUNGEN();
+    }
+}
+
+void clsTABELLE::setELSB(List widths) {
+    const std::size_t columns = widths.size();
+    ELSB_ = std::move(widths);
+    ELGIT_.assign(columns, 0.0);
+    ELMW_.assign(columns, 0.0);
+    ELGITLEER_.assign(std::max<std::size_t>(columns, 2) - 1, 0.0);
+}
+
+float clsTABELLE::LINIENEINSTELLUNGEN(std::int16_t LINIENART, float LINIENBREITE,
+                                      draw::VbColour FARBE) {
+    MemberSteps run(QStringLiteral("Linieneinstellungen"), BoxPrefix::EnglishBlank);
+    float pixels = LINIENBREITE;
+    run.step([&] {
+        pixels = LINIENBREITE == 0.0f
+                     ? 1.0f
+                     : geometry::single(static_cast<double>(LINIENBREITE) * pixelsPerUnit_);
+    });
+    run.step([&] { surface().setDrawStyle(LINIENART); });
+    run.step([&] {
+        surface().setDrawWidth(static_cast<int>(std::max(1L, geometry::roundLong(pixels))));
+    });
+    run.step([&] { surface().setDrawMode(13); });
+    run.step([&] { surface().setForeColor(draw::toRgb(FARBE)); });
+    return pixels;
+}
+
+void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
+                                      bool FETT, bool UNTERSTRICHEN, bool KURSIV,
+                                      draw::VbColour FARBE) {
+    MemberSteps run(QStringLiteral("Schrifteinstellungen"), BoxPrefix::EnglishNoBlank);
+    run.step([&] {
+        surface().setFontName(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART);
+    });
+    run.step([&] { surface().setFontSize(SCHRIFTGROESSE < 1 ? 8 : SCHRIFTGROESSE); });
+    run.step([&] {
+        draw::Font font = surface().font();
+        font.setBold(FETT);
+        font.underline = UNTERSTRICHEN;
+        font.italic = KURSIV;
+        surface().setFont(font);
+    });
+    run.step([&] { surface().setForeColor(FARBE <= 0 ? qRgb(0, 0, 0) : draw::toRgb(FARBE)); });
+    run.step([&] { deriveMarkupSlots(slots_, surface().font()); });
+}
+
+// ---- Texts -----------------------------------------------------------------------------------
+
+namespace {
+
+// A cell or title as the table writes it: Null and Empty as empty text, numbers in the
+// locale's way.
+QString textOf(const vb::Variant& v) {
+    return v.isNull() || v.isEmpty() ? QString() : vb::CStr(v);
+}
+
+} // namespace
+
+double clsTABELLE::left() const {
+    return static_cast<double>(EXDL_) + ERL_;
+}
+
+double clsTABELLE::top() const {
+    return static_cast<double>(EYDO_) + ERO_;
+}
+
+double clsTABELLE::pitch() const {
+    return static_cast<double>(EZH_) * EZA_;
+}
+
+void clsTABELLE::write(const QString& text, double x, double y, int ARX, int ARY) {
+    writeAlignedText(surface(), slots_, MarkupStyle::table(), text, x, y, ARX, ARY,
+                     BoxPrefix::EnglishStandard);
+}
+
+void clsTABELLE::TITEL(const vb::Variant& TXT) {
+    write(textOf(TXT), left(), top() - ERZ_ - 1.5, 0, 2);
+}
+
+void clsTABELLE::FUSSNOTE(const vb::Variant& TXT) {
+    write(textOf(TXT), left() + 1.5, top() + headHeight_ + bodyHeight_ + footHeight_ + ERZ_ + 1.5,
+          0, 0);
+}
+
+// ---- TABELLE ---------------------------------------------------------------------------------
+
+void clsTABELLE::TABELLE(CellArray& X, std::int16_t POSITION) {
+    if (!ELSB_) {
+        ui::prompts().MsgBox(QStringLiteral("Angabe der Spaltenbreiten in Objekt ") +
+                                 (surface_ ? surface_->name() : QString()) +
+                                 QStringLiteral(" fehlt !"),
+                             ui::vbExclamation, QStringLiteral("Tabelle"));
+        return;
+    }
+    MemberSteps run(QStringLiteral("Tabelle"), BoxPrefix::EnglishStandard);
+    int n = 0;
+    std::vector<double> x;
+    const bool started = run.step([&] {
+        n = std::min(static_cast<int>(ELSB_->size()), X.columns());
+        x = geometry::columnEdges(left(), *ELSB_, n);
+        width_ = x.back() - x.front();
+        if (EZH_ <= 0.0f) {
+            EZH_ = static_cast<float>(surface().textHeight());
+        }
+    });
+    if (!started) {
+        return;
+    }
+    switch (POSITION) {
+    case 1:
+        body(run, X, n, x);
+        break;
+    case 2:
+        foot(run, X, n, x);
+        break;
+    default:
+        head(run, X, n, x);
+        break;
+    }
+}
+
+} // namespace drawing

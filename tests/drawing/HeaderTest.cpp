@@ -1,0 +1,162 @@
+// clsKOPFFUSS: the header and footer block of a report page, and its mark-up.
+#include "drawing/clsKOPFFUSS.h"
+#include "drawing/geometry/HeaderLayout.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/RecordingSurface.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+using drawing::clsKOPFFUSS;
+
+namespace {
+
+draw::Font arial(double size, bool bold = false) {
+    draw::Font f;
+    f.size = size;
+    f.setBold(bold);
+    return f;
+}
+
+// An A4 sheet on the printer, its own frame.
+class HeaderTest : public ::testing::Test {
+protected:
+    HeaderTest() {
+        header.setAUSGABEOBJEKT(&sheet, sheet);
+        header.setUEBERSCHRIFT(QStringLiteral("Ergebnisse"));
+        header.setPROJEKT(QStringLiteral("TE0815.01"));
+        header.setKENNZEICHNUNG(QStringList{QStringLiteral("Damm")});
+        header.setBEARBEITER(QStringLiteral("MEIER"));
+        header.setPROGRAMMIERER(QStringLiteral("Ingenieurbüro"));
+        header.setCOPYRIGHT(QStringLiteral("(c) 2024"));
+    }
+    std::optional<draw::TextRun> run(const QString& text) const {
+        for (const draw::TextRun& r : sheet.all<draw::TextRun>()) {
+            if (r.text == text) {
+                return r;
+            }
+        }
+        return std::nullopt;
+    }
+
+    ScriptedPrompts prompts;
+    draw::RecordingSurface sheet{draw::SurfaceKind::Printer, 210 * 56.7, 297 * 56.7, 23.6};
+    clsKOPFFUSS header;
+};
+
+} // namespace
+
+TEST(HeaderLayout, NamesThatDoNotFitEndWithDots) {
+    const auto width = [](const QString& s) { return static_cast<double>(s.size()); };
+    const QStringList names = {"Damm", "Einschnitt", "Halde", "Kippe"};
+    EXPECT_EQ(geometry::joinedNames(names, 20, width), "Damm, Einschnitt, ...");
+    EXPECT_EQ(geometry::joinedNames(names, 40, width), "Damm, Einschnitt, Halde, Kippe");
+    EXPECT_EQ(geometry::joinedNames({"Damm"}, 0, width), "Damm");
+}
+
+TEST_F(HeaderTest, OneNameIsADatensatzSeveralAreDatensaetze) {
+    header.KOPFFUSSZEILE();
+    ASSERT_TRUE(run(QStringLiteral("Datensatz Damm")));
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("Datensatz Damm"))->topLeft.y(), 15 + 9); // no comment
+    EXPECT_EQ(sheet.all<draw::TextRun>().size(), 9u);
+
+    sheet.clear();
+    header.setKENNZEICHNUNG(QStringList{QStringLiteral("Damm"), QStringLiteral("Einschnitt")});
+    header.setKOMMENTAR(QStringLiteral("mit Auflast"));
+    header.KOPFFUSSZEILE();
+    EXPECT_TRUE(run(QString::fromUtf8("Datensätze Damm, Einschnitt")));
+    ASSERT_TRUE(run(QStringLiteral("mit Auflast")));
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("mit Auflast"))->topLeft.y(),
+                     15 + 9 + 1.5 * draw::cellHeight(arial(10)));
+    EXPECT_EQ(sheet.font(), arial(7)); // the footer's font is left
+
+    // On a narrow frame the names that do not fit beside the label are cut.
+    sheet.clear();
+    header.setAUSGABEOBJEKT(&sheet, QSizeF(100, 297));
+    header.setKENNZEICHNUNG(QStringList{QStringLiteral("Damm"), QStringLiteral("Einschnitt"),
+                                        QStringLiteral("Halde Nord"), QStringLiteral("Kippe")});
+    header.KOPFFUSSZEILE();
+    const auto line = sheet.all<draw::TextRun>().at(1).text;
+    EXPECT_TRUE(line.startsWith(QString::fromUtf8("Datensätze Damm, Einschnitt")))
+        << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(", ..."))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("Kippe")));
+    const double available =
+        100 - 15 - 15 - draw::textWidth(QString::fromUtf8("Datensätze"), arial(10));
+    EXPECT_LE(draw::textWidth(line.mid(11).chopped(5), arial(10)), available);
+}
+
+TEST_F(HeaderTest, ThePageNumberEndsFifteenBlanksLeftOfTheProject) {
+    header.setSEITE(3);
+    header.setSEITENANZAHL(11);
+    header.KOPFFUSSZEILE();
+    const auto project = run(QStringLiteral("Projekt TE0815.01"));
+    const auto page = run(QStringLiteral("Seite 3/11"));
+    ASSERT_TRUE(project && page);
+    EXPECT_NEAR(project->topLeft.x() + draw::textWidth(project->text, arial(10)), 210 - 15, 1e-9);
+    EXPECT_NEAR(page->topLeft.x() +
+                    draw::textWidth(QString(15, QLatin1Char(' ')) + page->text, arial(10)),
+                project->topLeft.x(), 1e-9);
+    // Its bottom lines up with the heading's bottom.
+    EXPECT_NEAR(project->topLeft.y() + draw::cellHeight(arial(10)),
+                15 + draw::cellHeight(arial(16, true)), 1e-9);
+
+    sheet.clear();
+    header.setEBOKFS(vb::Variant(false));
+    header.KOPFFUSSZEILE();
+    EXPECT_FALSE(run(QStringLiteral("Seite 3/11")));
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("Projekt TE0815.01"))->topLeft.x(), project->topLeft.x());
+}
+
+TEST_F(HeaderTest, MarginsAreSetBySideOnlyWhenTheSideIsWrittenExactly) {
+    header.setRANDABSTAND(QStringLiteral("oben"), 10);
+    EXPECT_EQ(header.margins(), (std::array<double, 4>{10, 15, 15, 15}));
+    header.setRANDABSTAND(QStringLiteral("rechts"), 20);
+    EXPECT_EQ(header.margins(), (std::array<double, 4>{10, 15, 15, 20}));
+    header.setRANDABSTAND(QStringLiteral("Oben"), 12); // no side: all four
+    EXPECT_EQ(header.margins(), (std::array<double, 4>{12, 12, 12, 12}));
+    header.setAUSGABEOBJEKT(&sheet, sheet); // a new output: 15 mm again
+    EXPECT_EQ(header.margins(), (std::array<double, 4>{15, 15, 15, 15}));
+}
+
+TEST_F(HeaderTest, TheFootersRightBlockEndsAtTheMarginByItsWiderLine) {
+    header.setCOPYRIGHT(QStringLiteral("Copyright (c) Ingenieurgesellschaft 2024"));
+    header.KOPFFUSSZEILE();
+    const auto developer = run(QString::fromUtf8("Programmentwicklung: Ingenieurbüro"));
+    const auto copyright = run(header.COPYRIGHT());
+    ASSERT_TRUE(developer && copyright);
+    EXPECT_DOUBLE_EQ(developer->topLeft.x(), copyright->topLeft.x());
+    EXPECT_NEAR(copyright->topLeft.x() + draw::textWidth(header.COPYRIGHT(), arial(7)), 195, 1e-9);
+    // The first line stands on the bottom margin, the second one line below it.
+    const double h7 = draw::cellHeight(arial(7));
+    EXPECT_NEAR(developer->topLeft.y() + h7, 297 - 15, 1e-9);
+    EXPECT_NEAR(copyright->topLeft.y(), 297 - 15, 1e-9);
+    ASSERT_TRUE(run(QStringLiteral("Bearbeiter: MEIER")));
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("Bearbeiter: MEIER"))->topLeft.x(), 15);
+}
+
+TEST_F(HeaderTest, TheHeaderKnowsNoOverbarAndRaisesNoGreekButShiftsCodesOnPaper) {
+    header.setUEBERSCHRIFT(QStringLiteral("{q,1}B{g,1}a{c,176}"));
+    header.KOPFFUSSZEILE();
+    const auto runs = sheet.all<draw::TextRun>();
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_TRUE(sheet.all<draw::Line>().empty()); // no bar over the B
+    EXPECT_DOUBLE_EQ(runs[0].topLeft.y(), 15);
+    EXPECT_DOUBLE_EQ(runs[1].topLeft.y(), 15); // the Greek letter stays on the line
+    EXPECT_EQ(runs[1].font.name, "Symbol");
+    const draw::Font plain = arial(16, true);
+    const double after = runs[1].topLeft.x() + draw::textWidth("a", runs[1].font);
+    EXPECT_NEAR(runs[2].topLeft.x(), after + 0.35 * draw::cellHeight(plain), 1e-9);
+    EXPECT_EQ(runs[2].text, QString(QChar(0xB0)));
+
+    // On the screen the code stays where it is.
+    draw::RecordingSurface page(draw::SurfaceKind::PictureBox, 210 * 56.7, 297 * 56.7);
+    clsKOPFFUSS onScreen;
+    onScreen.setAUSGABEOBJEKT(&page, QSizeF(210, 297));
+    onScreen.setUEBERSCHRIFT(header.UEBERSCHRIFT());
+    onScreen.KOPFFUSSZEILE();
+    const auto screenRuns = page.all<draw::TextRun>();
+    EXPECT_NEAR(screenRuns[2].topLeft.x(),
+                screenRuns[1].topLeft.x() + draw::textWidth("a", screenRuns[1].font), 1e-9);
+}
