@@ -1,6 +1,7 @@
-// The calculation engine: reading the input of a large data set, a whole run on the demo
-// embankment, and the numeric routines of the inner loops.
+// The calculation engine: reading the input of a large data set, the slices and forces of one
+// trial surface, whole runs on the demo embankment, and the numeric routines of the inner loops.
 #include "data/ProjectContext.h"
+#include "engine/CalculationRun.h"
 #include "engine/Einlesen.h"
 #include "engine/Numeric.h"
 #include "engine/Random.h"
@@ -11,6 +12,7 @@
 #include "fixtures/DataSetBuilder.h"
 #include "fixtures/SampleDataSets.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,9 +107,60 @@ void BM_EINLESEN_LargeDataSet(benchmark::State& state) {
 }
 BENCHMARK(BM_EINLESEN_LargeDataSet)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// A whole run on the demo embankment, as far as the engine goes so far.
-void BM_BERECHNUNG_Embankment(benchmark::State& state) {
-    Project project(samples::homogeneousEmbankment());
+// The demo embankment with an anchor that its trial circles cut.
+DataSet anchoredEmbankment() {
+    DataSet set = samples::homogeneousEmbankment();
+    set.E2.Z4 = 1;
+    set.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
+    return set;
+}
+
+// The large data set with 50 centres of 6 circles each: ten layers, the triangle net, 100 loads
+// and 100 anchors, interslice forces (the local mobilisation method).
+DataSet largeWithPoints200() {
+    return large(200);
+}
+
+// One trial surface of a data set: the slices with their water levels, the base pressures and
+// the forces of one sample (the third circle of the first centre, whose range is not written),
+// inside one transaction as in a run.
+void BM_Surface(benchmark::State& state, DataSet (*make)()) {
+    Project project(make());
+    engine::CalculationRun run(1);
+    if (!run.EINLESEN() || !run.ZUFALLSVARIABLEN()) {
+        state.SkipWithError("the input step failed");
+        return;
+    }
+    engine::RunState s;
+    s.r = 0;
+    s.NRG = 0;
+    s.i = 2;
+    run.beginCentre(s);
+    run.formTrialSurface(s);
+    db::Transaction transaction(*project.context.workingCopy);
+    for (auto _ : state) {
+        if (run.slices(s) != engine::Flow::Next) {
+            state.SkipWithError("the slices failed");
+            break;
+        }
+        run.waterValues(s);
+        run.sliceForces(s);
+    }
+    state.counters["slices"] = run.geometry().n;
+    transaction.commit();
+}
+BENCHMARK_CAPTURE(BM_Surface, Embankment, &samples::homogeneousEmbankment)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Surface, LayeredCuttingWithWater, [] {
+    return samples::layeredCutting();
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Surface, LargeNetLoadsAnchors, &largeWithPoints200)
+    ->Unit(benchmark::kMicrosecond);
+
+// A whole run on the demo embankment: the 25 grid points of its quadrilateral with 5 circles
+// each, as far as the engine goes so far.
+void BM_BERECHNUNG(benchmark::State& state, DataSet (*make)()) {
+    Project project(make());
     for (auto _ : state) {
         engine::clsBERECHNEN run(nullptr, 1);
         if (!run.BERECHNUNG()) {
@@ -115,7 +168,11 @@ void BM_BERECHNUNG_Embankment(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_BERECHNUNG_Embankment)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BERECHNUNG, Embankment, &samples::homogeneousEmbankment)
+    ->Unit(benchmark::kMillisecond);
+// The same with an anchor: a row of A9 for every circle.
+BENCHMARK_CAPTURE(BM_BERECHNUNG, EmbankmentWithAnchor, &anchoredEmbankment)
+    ->Unit(benchmark::kMillisecond);
 
 // Ordinates of a layer boundary of 2,000 points, as the slices ask for them.
 void BM_ORDINATE(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include "engine/Einlesen.h"
 #include "engine/RunTables.h"
 
+#include <algorithm>
+
 namespace engine {
 
 CalculationRun::CalculationRun(std::uint64_t seed) : random_(seed) {}
@@ -15,7 +17,13 @@ bool CalculationRun::EINLESEN() {
 }
 
 bool CalculationRun::ZUFALLSVARIABLEN() {
-    return engine::ZUFALLSVARIABLEN(input_, current_);
+    const bool prepared = engine::ZUFALLSVARIABLEN(input_, current_);
+    // The run's tables of the trial surfaces: the displaced prism, the cuts of every element.
+    if (!input_.circles()) {
+        sizePrism(prism_, input_.largestPrismPoint);
+    }
+    records_.assign(std::size_t(std::max(input_.highestElement + 1, 0)), {});
+    return prepared;
 }
 
 RunPlan CalculationRun::plan() const {

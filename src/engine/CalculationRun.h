@@ -1,16 +1,23 @@
 #pragma once
 
 // The state and the phases of one calculation run of clsBERECHNEN: the table objects, the input
-// state, the current values and the random generator, and the phase functions that the run
-// loop (RunLoop.h) calls. One object per run; everything starts at 0.
+// state, the current values and the random generator, the trial surface in hand with its slices,
+// water and forces, and the phase functions that the run loop (RunLoop.h) calls. One object per
+// run; everything starts at 0.
 //
-// The phases of the trial surfaces, slices, water, forces, safety factor, evaluation,
-// optimisation and probabilistic evaluation are filled in step by step; until a phase is
-// built it does nothing (see README.md).
+// Built so far: input and preparation; the centres, grid points, radii and displaced prisms;
+// the slices with their run checks; the pore-water pressures; the slice forces with the
+// construction elements and their rows of A9. The safety factor, evaluation, optimisation and
+// probabilistic evaluation are still to come (see README.md); until a phase is built it does
+// nothing.
 
+#include "engine/Elements.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/RunLoop.h"
+#include "engine/SliceTables.h"
+#include "engine/Slices.h"
+#include "engine/TrialSurfaces.h"
 #include "engine/Zufallsvariablen.h"
 
 #include <memory>
@@ -27,15 +34,57 @@ public:
     bool EINLESEN() override;
     bool ZUFALLSVARIABLEN() override;
     RunPlan plan() const override;
+
+    // The circle centre or prism in hand and its trial surfaces (CalculationRun_Surfaces.cpp).
+    void beginSearch(RunState& state) override;
+    void beginCentre(RunState& state) override;
+    int lastTrialSurface(const RunState& state) override;
+    Flow formTrialSurface(RunState& state) override;
+    AfterCentre endCentre(RunState& state) override;
+
+    // The slices and the water of the trial surface (CalculationRun_Slices.cpp).
+    Flow slices(RunState& state) override;
+    void waterValues(RunState& state) override;
+
+    // The forces of a sample (CalculationRun_Forces.cpp).
+    void sliceForces(RunState& state) override;
+
     void release() override;
 
     const Input& input() const { return input_; }
+    const CurrentValues& current() const { return current_; }
+    const CentreInHand& centre() const { return centre_; }
+    const TrialPrism& prism() const { return prism_; }
+    // The trial surface in hand: the circle (centre and radius) or the displaced prism.
+    const SlipLine& slipLine() const { return line_; }
+    const SliceGeometry& geometry() const { return geometry_; }
+    const SliceWater& water() const { return water_; }
+    const SliceForces& forces() const { return forces_; }
+    const ElementRecords& elementRecords() const { return records_; }
 
 private:
+    // A run check: its message (OK only), and the run ends.
+    Flow endWith(RunCheck check, const RunState& state);
+    // The range of trial surfaces of the centre in A2 or A3: the ends of its first and of its
+    // last surface.
+    void writeRange(const RunState& state);
+    // The cuts of the construction elements: record, A9 row, force on the slices.
+    void elementForces(RunState& state);
+    void writeElementRecord(int e, std::int32_t LFDPZS, const ElementRecord& record);
+
     std::unique_ptr<RunTables> tables_;
     Input input_;
     CurrentValues current_;
     RandomGenerator random_;
+
+    CentreInHand centre_;
+    PrismRow prismRow_; // the stored prism in hand
+    TrialPrism prism_;
+    SlipLine line_;
+    SliceGeometry geometry_;
+    SliceWater water_;
+    SliceForces forces_;
+    ElementRecords records_;
 };
 
 } // namespace engine

@@ -8,18 +8,12 @@
 
 namespace engine {
 
-float single(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) {
-        vb::raise(vb::Overflow);
-    }
-    return static_cast<float>(value);
+void raiseOverflow() {
+    vb::raise(vb::Overflow);
 }
 
-double divide(double numerator, double denominator) {
-    if (denominator == 0.0) {
-        vb::raise(numerator == 0.0 ? vb::Overflow : vb::DivisionByZero);
-    }
-    return numerator / denominator;
+void raiseDivision(double numerator) {
+    vb::raise(numerator == 0.0 ? vb::Overflow : vb::DivisionByZero);
 }
 
 std::int16_t integer(long long value) {
@@ -95,20 +89,20 @@ float ORDINATE1(const PrismPolygon& prism, float x) {
 float NETZKANTE(const TriangleNet& net, float x, float limit) {
     double highest = 0.0;
     for (int e = 0; e <= net.highestElement; ++e) {
-        for (int corner = 0; corner < 3; ++corner) {
-            const int c = net.NREL(e, corner);
-            const int n = net.NREL(e, (corner + 1) % 3);
-            const float xc = net.XU(c);
-            const float yc = net.YU(c);
-            const float xn = net.XU(n);
-            const float yn = net.YU(n);
+        const int nodes[3] = {net.NREL(e, 0), net.NREL(e, 1), net.NREL(e, 2)};
+        const float X[3] = {net.XU(nodes[0]), net.XU(nodes[1]), net.XU(nodes[2])};
+        const float Y[3] = {net.YU(nodes[0]), net.YU(nodes[1]), net.YU(nodes[2])};
+        for (int c = 0; c < 3; ++c) {
+            const int n = (c + 1) % 3;
+            const float xc = X[c], yc = Y[c];
+            const float xn = X[n], yn = Y[n];
             if (xn == xc) {
                 // A vertical edge counts with both ends when it lies on the line.
                 if (xn == x) {
-                    if (yc<limit&& double(yc)> highest) {
+                    if (yc < limit && highest < double(yc)) {
                         highest = yc;
                     }
-                    if (yn<limit&& double(yn)> highest) {
+                    if (yn < limit && highest < double(yn)) {
                         highest = yn;
                     }
                 }

@@ -10,7 +10,9 @@
 
 #include "engine/Polylines.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -18,12 +20,27 @@ namespace engine {
 // has always been converted with (not 0.017453292519943295).
 inline constexpr double degreesToRadians = 0.01745329251994;
 
+// Raise the run-time errors of single() and divide() (kept out of line: they are rare).
+[[noreturn]] void raiseOverflow();
+[[noreturn]] void raiseDivision(double numerator);
+
 // The double rounded to a Single; error 6 (overflow) when it is not finite or beyond the Single
 // range, so that no infinity or NaN is ever stored.
-float single(double value);
+inline float single(double value) {
+    // NaN fails the comparison too.
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max()))) {
+        raiseOverflow();
+    }
+    return static_cast<float>(value);
+}
 // numerator / denominator; error 11 (division by zero) for x / 0 and error 6 (overflow) for
 // 0 / 0, as the run-time reports them.
-double divide(double numerator, double denominator);
+inline double divide(double numerator, double denominator) {
+    if (denominator == 0.0) {
+        raiseDivision(numerator);
+    }
+    return numerator / denominator;
+}
 // A whole number that must fit an Integer (16 bits); error 6 otherwise.
 std::int16_t integer(long long value);
 // Square root; error 5 (invalid procedure call) for a negative argument.

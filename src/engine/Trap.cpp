@@ -16,7 +16,8 @@ int showErrorBox(const vb::Error& error) {
 
 void Trap::failed(std::exception_ptr exception) {
     ++errorCount_;
-    if (showErrorBox(ui::errorOf(exception)) != ui::vbOK) {
+    const vb::Error error = ui::errorOf(exception);
+    if ((box_ ? box_(error) : showErrorBox(error)) != ui::vbOK) {
         left_ = true;
         cancelled_ = true;
     }

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <type_traits>
 
 namespace engine {
@@ -29,6 +30,14 @@ int showErrorBox(const vb::Error& error);
 //     return !trap.left();
 class Trap {
 public:
+    // The box a failed step shows; returns the answer (vbOK goes on, anything else leaves).
+    using Box = std::function<int(const vb::Error&)>;
+
+    // The calculation's error box.
+    Trap() = default;
+    // A procedure with a box of its own (OK and Cancel like the calculation's).
+    explicit Trap(Box box) : box_(std::move(box)) {}
+
     // Runs one step; returns whether the procedure goes on.
     template <class F> bool step(F&& f) {
         if (left_) {
@@ -52,6 +61,7 @@ public:
 private:
     void failed(std::exception_ptr exception);
 
+    Box box_;
     bool left_ = false;
     bool cancelled_ = false;
     int errorCount_ = 0;

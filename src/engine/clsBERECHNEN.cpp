@@ -4,6 +4,7 @@
 #include "engine/CalculationRun.h"
 #include "engine/RunLoop.h"
 #include "engine/Trap.h"
+#include "engine/Water.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ErrorBox.h"
@@ -52,6 +53,15 @@ bool clsBERECHNEN::BERECHNUNG() {
         }
     }
     return result;
+}
+
+float clsBERECHNEN::NETZPUNKT(int INE, const Table2<std::int16_t>& NR, const Table<float>& X,
+                              const Table<float>& Y, const Table<float>& F, float XP, float YP) {
+    return engine::NETZPUNKT(INE, NR, X, Y, F, XP, YP);
+}
+
+void clsBERECHNEN::FLAECHE(std::span<const float> X, std::span<const float> Y, float& F, int N) {
+    engine::FLAECHE(X, Y, F, N);
 }
 
 } // namespace engine

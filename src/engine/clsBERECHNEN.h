@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/Table.h"
+
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace ui {
 class ProgressSink;
@@ -35,6 +38,14 @@ public:
     // True when the run reached its end; false when it ended early (Cancel at a check, a
     // question or the error box, or a run check).
     bool BERECHNUNG();
+
+    // The triangle net of hydraulic heads (see Water.h): the nodal field F interpolated at
+    // (XP, YP) in the net whose elements 0 ... INE have the node numbers NR(element, corner);
+    // 0 outside the net. Shows its own message on an error and gives the value so far.
+    static float NETZPUNKT(int INE, const Table2<std::int16_t>& NR, const Table<float>& X,
+                           const Table<float>& Y, const Table<float>& F, float XP, float YP);
+    // The area of the polygon of the first N points of X, Y into F.
+    static void FLAECHE(std::span<const float> X, std::span<const float> Y, float& F, int N);
 
 private:
     ui::ProgressSink* progress_;

@@ -63,16 +63,36 @@ TEST_F(Runner, CalculatesADataSetByNameOrId) {
 }
 
 TEST_F(Runner, AnswersTheChecksWithOkOrCancel) {
+    // OK goes on with the input as read: without layers the ground surface is the lowest
+    // polygon, and the first slice ends the run.
     const Outcome ok = zabcalc({path, QStringLiteral("Ohne Schichten")});
-    EXPECT_EQ(ok.exitCode, 0);
+    EXPECT_EQ(ok.exitCode, 1) << ok.err.toStdString();
+    EXPECT_EQ(ok.out.front(), QStringLiteral("result=false"));
     EXPECT_TRUE(ok.err.contains(QStringLiteral("Keine Schichten angegeben")));
     EXPECT_TRUE(ok.err.contains(QStringLiteral("Bodenkennwerte nicht angegeben")));
+    EXPECT_TRUE(ok.err.contains(QStringLiteral(
+        "Gleitfläche schneidet unterstes Schichtpolygon bei Mittelpunkt-/Polygonnummer 0")));
 
     const Outcome cancelled = zabcalc({QStringLiteral("--cancel"), path, QString::number(second)});
     EXPECT_EQ(cancelled.exitCode, 1);
     EXPECT_EQ(cancelled.out.front(), QStringLiteral("result=false"));
     EXPECT_TRUE(cancelled.err.contains(QStringLiteral("Keine Schichten angegeben")));
     EXPECT_FALSE(cancelled.err.contains(QStringLiteral("Bodenkennwerte nicht angegeben")));
+}
+
+TEST_F(Runner, ARunCheckEndsTheRun) {
+    fixtures::DataSet set = slope();
+    set.E1.KEN = QStringLiteral("Zu kurz");
+    set.E1.NMI = 20; // the first circle gives 15 slices
+    context.workingCopy = db::Connection::open(path);
+    store(set);
+    context.workingCopy->close();
+    const Outcome o = zabcalc({path, QStringLiteral("Zu kurz")});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.out.front(), QStringLiteral("result=false"));
+    EXPECT_TRUE(o.err.contains(QStringLiteral("Die vorgegebene Mindestanzahl der Streifen wird "
+                                              "unterschritten bei Mittelpunkt-/Polygonnummer 0")))
+        << o.err.toStdString();
 }
 
 TEST_F(Runner, UsageAndFileErrors) {

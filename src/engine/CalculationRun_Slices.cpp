@@ -1,0 +1,78 @@
+// The slices of the trial surface in hand: its ends on the ground, the range of surfaces of the
+// centre in A2 or A3, the slices with their water levels, and the pore-water pressures at the
+// bases.
+#include "engine/CalculationRun.h"
+#include "engine/RunTables.h"
+#include "engine/Water.h"
+#include "platform/ui/PromptService.h"
+
+namespace engine {
+
+Flow CalculationRun::endWith(RunCheck check, const RunState& state) {
+    ui::prompts().MsgBox(runCheckText(check, state.NRG), ui::vbOKOnly);
+    return Flow::EndRun;
+}
+
+void CalculationRun::writeRange(const RunState& state) {
+    const int IT = input_.circles() ? centre_.IT : prismRow_.IT;
+    const bool first = state.i == 0;
+    if (!first && state.i != IT) {
+        return;
+    }
+    data::clsDATEN& table = input_.circles() ? tables_->A2 : tables_->A3;
+    const data::Keys key{{QStringLiteral("NRG"), state.NRG}};
+    const SliceGeometry& g = geometry_;
+    table.DVTS(first ? QStringLiteral("XARK") : QStringLiteral("XARG"), g.XA, key);
+    table.DVTS(first ? QStringLiteral("YARK") : QStringLiteral("YARG"), g.YA, key);
+    table.DVTS(first ? QStringLiteral("XERK") : QStringLiteral("XERG"), g.XE, key);
+    table.DVTS(first ? QStringLiteral("YERK") : QStringLiteral("YERG"), g.YE, key);
+}
+
+Flow CalculationRun::slices(RunState& state) {
+    Trap& trap = state.trap;
+    BodyEnds ends;
+    trap.step([&] {
+        ends = line_.circle ? circleBody(input_.polygons, line_.XM, line_.YM, line_.R, input_.KENTK)
+                            : prismBody(input_.polygons, prism_.polygon, input_.EPS, input_.KENTK);
+    });
+    if (trap.left()) {
+        return Flow::Next;
+    }
+    if (!ends.found()) {
+        return endWith(RunCheck::NoIntersection, state);
+    }
+    geometry_.XA = ends.XA;
+    geometry_.YA = ends.YA;
+    geometry_.XE = ends.XE;
+    geometry_.YE = ends.YE;
+    if (input_.OPT <= 0) {
+        writeRange(state);
+    }
+
+    const RunCheck check = divideIntoSlices(input_, ends, line_, geometry_, trap);
+    if (check != RunCheck::None) {
+        return endWith(check, state);
+    }
+    if (trap.left()) {
+        return Flow::Next;
+    }
+    // The tables of the later steps, anew for this surface. The sections have a point at the
+    // ground, at every layer boundary, at the water table and at the slip surface.
+    const int n = geometry_.n;
+    const bool sections = input_.Z1 > 0 || input_.Z2 > 0;
+    water_.size(n, sections, input_.layerCount + 1);
+    forces_.size(n);
+    waterLevels(input_, line_, geometry_, trap);
+    return Flow::Next;
+}
+
+void CalculationRun::waterValues(RunState& state) {
+    if (input_.Z1 <= 0) {
+        return;
+    }
+    for (int i = 0; i < geometry_.n && !state.trap.left(); ++i) {
+        state.trap.step([&] { water_.uBase(i) = basePorePressure(input_, geometry_, i); });
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+// The centre or prism in hand and its trial surfaces: the head of the centre loop, the trial
+// surfaces i = 0 ... IT, and the walk of a quadrilateral's grid at the end of a centre.
+#include "engine/CalculationRun.h"
+
+namespace engine {
+
+void CalculationRun::beginSearch(RunState& state) {
+    // A search starts from the circle row r, read without its corner code.
+    state.trap.step([&] {
+        const CentreRow row = centreRow(input_, state.r);
+        centre_.XM = row.XM;
+        centre_.YM = row.YM;
+        centre_.RK = row.RK;
+        centre_.RG = row.RG;
+        centre_.IT = row.IT;
+        centre_.PKTK = row.PKTK;
+        centre_.XPKT = row.XPKT;
+        centre_.YPKT = row.YPKT;
+    });
+}
+
+void CalculationRun::beginCentre(RunState& state) {
+    if (!input_.circles()) {
+        state.trap.step([&] {
+            prismRow_ = input_.prisms.contains(state.r) ? input_.prisms(state.r) : PrismRow{};
+        });
+        line_.circle = false;
+        line_.prism = &prism_.polygon;
+        return;
+    }
+    line_.circle = true;
+    if (input_.OPT <= 0) {
+        const bool read = readCentreRows(input_, state.r, centre_, state.trap);
+        if (read && input_.Z4 == 1) {
+            state.trap.step(
+                [&] { state.trialRecords = enlargedTrialRecords(state.trialRecords, centre_.IT); });
+        }
+        if (centre_.Z8 == 4) {
+            interpolateGridPoint(centre_, input_.HN, state.trap);
+        }
+    }
+    line_.XM = centre_.XM;
+    line_.YM = centre_.YM;
+}
+
+int CalculationRun::lastTrialSurface(const RunState&) {
+    return input_.circles() ? centre_.IT : prismRow_.IT;
+}
+
+Flow CalculationRun::formTrialSurface(RunState& state) {
+    if (input_.circles()) {
+        // The fixed point is the rule of stored centres; a search takes the radius range.
+        state.trap.step([&] { line_.R = trialRadius(centre_, state.i, input_.OPT <= 0); });
+    } else {
+        displacePrism(prismRow_, state.i, prism_, state.trap);
+    }
+    return Flow::Next;
+}
+
+AfterCentre CalculationRun::endCentre(RunState&) {
+    if (!input_.circles() || input_.OPT > 0 || centre_.Z8 != 4) {
+        return AfterCentre::RowDone;
+    }
+    if (input_.probabilistic()) {
+        // A probabilistic run evaluates the grid point (0, 0) only; the rows after the
+        // quadrilateral are read as in a deterministic run.
+        centre_.Z8 = 0;
+        return AfterCentre::RowDone;
+    }
+    return nextGridPoint(centre_, input_.HN) ? AfterCentre::NextCentre : AfterCentre::RowDone;
+}
+
+} // namespace engine

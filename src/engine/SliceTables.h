@@ -1,0 +1,92 @@
+#pragma once
+
+// The work tables of one trial slip surface: its slices with their geometry, water and forces.
+// They are created anew, filled with zeros, for every trial surface once its slice count is
+// known; the samples of a probabilistic run then work on them in turn.
+//
+// Indexing. Slices k = 0 ... n - 1 of width b, slice 0 beginning at the start point A;
+// boundaries j = -1 ... n - 1, boundary j being the right-hand vertical section of slice j
+// (boundary -1 the left-hand section of slice 0); inner boundaries 0 ... n - 2. Layer polygons
+// p = 0 ... nL (0 the ground surface), layer q between polygons q and q + 1; height lines 0, 1.
+// Every real quantity is a Single, rounded when stored; angles in radians; forces per metre of
+// slope [kN/m]; pressures [kN/m^2].
+
+#include "engine/Table.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// Where the slip surface meets the ground and how it is divided into slices.
+struct SliceGeometry {
+    // Start point A and end point E of the slip surface on the ground surface (XA < XE).
+    float XA = 0, YA = 0, XE = 0, YE = 0;
+    int n = 0;   // slice count
+    float b = 0; // slice width (XE - XA) / n
+    // Mean inclination of the ground surface over the slice centres (only with the
+    // interslice-force rule E11.Z10 = 2; 0 otherwise).
+    float meanGroundInclination = 0;
+    // Shown in the message of the section pressures only: -1 when, with BVERF = 1, water
+    // stands above the ground at the centre of slice 0, 1 at slice n - 1, else 0.
+    int JX = 0;
+
+    Table2<float> Yc; // slice x polygon: ordinate of polygon p at the slice centre, yP(p, k)
+    Table2<float> Yb; // boundary x polygon: ordinate at the boundary, yPB(p, j); Yb(-1, 0) = YA
+    Table<float> yS;  // slice: the slip surface at the slice centre
+    Table<float> ySB; // boundary: the slip surface at the boundary; ySB(-1) = YA
+    Table<float> alpha, sinAlpha, cosAlpha; // slice: inclination of the base
+    Table2<float> Wc; // slice x height line: water level at the slice centre, h(line, k)
+    Table2<float> Wr; // slice x height line: water level at the right-hand boundary, hB
+    Table<float> VG;  // slice: weight of free water standing on the slice
+    Table<float> HG;  // slice: its horizontal force
+    Table<float> MW;  // slice: its moment about the centre (Bishop methods)
+
+    // Slices 0 ... n - 1 over the polygons 0 ... lastPolygon; every entry 0.
+    void size(int slices, int lastPolygon);
+
+    // x of the centre of slice k, XA + (k + 0.5) * b, and of boundary j, XA + (j + 1) * b.
+    float centreX(int k) const;
+    float boundaryX(int j) const;
+};
+
+// Pore-water pressures at the slice bases and in the vertical sections between the slices.
+struct SliceWater {
+    Table<float> uBase; // slice: pore-water pressure at the base, computed once per surface
+    Table<float> u;     // slice: the pressure of the sample in hand (uBase after the Z7 rule)
+    Table<float> du;    // slice: excess pore-water pressure at the base of the sample in hand
+    // The vertical sections at the inner boundaries, point k = 0 (the ground) downwards to the
+    // slip surface: height, pore-water pressure and the excess pressure just above and just
+    // below the point. Indexed (inner boundary j, point k); unused points stay 0.
+    Table2<float> yV, uV, duO, duU;
+    Table<float> W; // boundary: horizontal water force (the end boundaries stay 0)
+
+    // Slices 0 ... n - 1; with sections, points 0 ... lastPoint at each inner boundary.
+    void size(int slices, bool sections, int lastPoint);
+};
+
+// The strength at the base of every slice and the forces acting on it, for the sample in hand.
+struct SliceForces {
+    Table<int> layer;            // slice: layer q at the base (stored later as SCHNR)
+    Table<std::int16_t> KSCH;    // slice: its failure condition, 1 Coulomb, 2 Mohr (CM)
+    Table<float> c, phi;         // Coulomb: cohesion and friction angle at the base; phi of a
+                                 // Mohr slice is set by the safety factor and kept by the samples
+    Table<float> cR, phiR;       // Coulomb, BVERF 5 and 6: residual cohesion and friction angle
+    Table<float> aM, cM;         // Mohr: parameters a and c
+    Table<float> sigma0, sigmaB; // Mohr: SI0 and SIB
+    Table<float> arM, crM;       // Mohr, BVERF 5 and 6: residual a and c
+    Table<float> B;              // BQ of the layer at the base
+    Table<float> G;              // weight of the slice
+    Table<float> EQH, EQV;       // earthquake forces
+    Table<float> PV, PH;         // load resultants
+    Table<float> ZV, ZH;         // anchor forces
+    Table<float> TD, ND;         // shear resistance and normal force of dowels and reinforcements
+    Table<float> V0, H0;         // totals: vertical positive downwards, horizontal towards -x
+    Table<float> M;              // circles: driving moment of the slice about the centre
+    // Interslice forces at the boundaries -1 ... n - 1 and their inclination; 0 at the start
+    // of every trial surface, kept from one sample to the next (set by the safety factor).
+    Table<float> EH, EV, delta;
+
+    void size(int slices);
+};
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+// Input states and slices built by hand, for the steps of a trial surface tested without a
+// database: polylines with their segment lines, layers with design values, one-slice columns.
+
+#include "engine/Input.h"
+#include "engine/SegmentLines.h"
+#include "engine/SliceTables.h"
+#include "engine/Trap.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace enginetest {
+
+using Points = std::vector<std::pair<float, float>>;
+
+// Polylines 0, 1, ... through the points given, with their segment lines; at least two lines
+// (the height lines are always two).
+inline engine::Polylines polylines(const std::vector<Points>& lines) {
+    engine::Polylines p;
+    int largest = 1;
+    for (const Points& line : lines) {
+        largest = std::max(largest, int(line.size()) - 1);
+    }
+    const int last = std::max(int(lines.size()) - 1, 1);
+    p.size(last, largest);
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        p.highestPoint(int(l)) = std::int16_t(std::max(int(lines[l].size()) - 1, 0));
+        for (std::size_t j = 0; j < lines[l].size(); ++j) {
+            p.X(int(l), int(j)) = lines[l][j].first;
+            p.Y(int(l), int(j)) = lines[l][j].second;
+        }
+    }
+    engine::Trap trap;
+    engine::fillPolygonSegments(p, last, trap);
+    return p;
+}
+
+// An input with the ground surface and layer boundaries `polygons` (n layers for n + 1
+// polygons), every layer Coulomb with the unit weights given, GAW 10.
+inline engine::Input layeredInput(const std::vector<Points>& polygons, float gamma = 18,
+                                  float gammaBelow = 20) {
+    engine::Input in;
+    in.GAW = 10;
+    in.layerCount = int(polygons.size()) - 1;
+    in.layers.resize(0, in.layerCount - 1);
+    in.design.resize(0, in.layerCount - 1);
+    for (int q = 0; q < in.layerCount; ++q) {
+        in.layers(q).KSCH = 1;
+        in.design(q).gammaAbove = gamma;
+        in.design(q).gammaBelow = gammaBelow;
+    }
+    in.polygons = polylines(polygons);
+    in.heightLines = polylines({{}, {}});
+    return in;
+}
+
+// One slice of width b at x = xA ... xA + b whose column crosses the polygons at the heights
+// given (index 0 the ground), with its base at yS and the water levels h0, h1.
+inline engine::SliceGeometry column(const std::vector<float>& polygonHeights, float yS,
+                                    float h0 = 0, float h1 = 0, float xA = 0, float b = 2) {
+    engine::SliceGeometry g;
+    g.n = 1;
+    g.b = b;
+    g.XA = xA;
+    g.XE = xA + b;
+    g.size(1, int(polygonHeights.size()) - 1);
+    for (std::size_t p = 0; p < polygonHeights.size(); ++p) {
+        g.Yc(0, int(p)) = polygonHeights[p];
+        g.Yb(0, int(p)) = polygonHeights[p];
+        g.Yb(-1, int(p)) = polygonHeights[p];
+    }
+    g.yS(0) = yS;
+    g.ySB(-1) = yS;
+    g.ySB(0) = yS;
+    g.Wc(0, 0) = h0;
+    g.Wc(0, 1) = h1;
+    g.Wr(0, 0) = h0;
+    g.Wr(0, 1) = h1;
+    g.cosAlpha(0) = 1;
+    return g;
+}
+
+inline constexpr double degrees = 0.01745329251994;
+
+} // namespace enginetest

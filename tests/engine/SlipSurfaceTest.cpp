@@ -1,0 +1,147 @@
+// Where a trial surface meets the ground: the intersections, the choice of the partial sliding
+// body, and the slice count.
+#include "engine/SlipSurface.h"
+
+#include "HandBuilt.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+using namespace enginetest;
+
+TEST(CircleOnTheGround, EndPointFromTheRightThenTheStartPoint) {
+    // Segment 2 (slope -0.5, intercept 20) meets the circle at x = -3.62 (outside) and 27.62;
+    // segment 1 (y = 10) at x = 5 and 35 (outside).
+    const Polylines ground = polylines({{{0, 10}, {20, 10}, {40, 0}}, {}});
+    const BodyEnds ends = circleBody(ground, 20, 30, 25, 1);
+    ASSERT_TRUE(ends.found());
+    EXPECT_NEAR(ends.XE, 27.62, 0.005);
+    EXPECT_NEAR(ends.YE, 6.19, 0.005);
+    EXPECT_FLOAT_EQ(ends.XA, 5);
+    EXPECT_FLOAT_EQ(ends.YA, 10);
+}
+
+TEST(CircleOnTheGround, AnIntersectionAtZeroIsFound) {
+    // The circle through (0, 10) and (10, 10).
+    const Polylines ground = polylines({{{-10, 10}, {20, 10}}, {}});
+    const BodyEnds ends = circleBody(ground, 5, 22, 13, 1);
+    ASSERT_TRUE(ends.found());
+    EXPECT_FLOAT_EQ(ends.XA, 0);
+    EXPECT_FLOAT_EQ(ends.XE, 10);
+}
+
+TEST(CircleOnTheGround, TheMissedGroundHasNoBody) {
+    const Polylines ground = polylines({{{0, 10}, {40, 10}}, {}});
+    EXPECT_FALSE(circleBody(ground, 20, 30, 15, 1).found());
+    // A circle that meets the ground once within it (the other point beyond its end).
+    const BodyEnds once = circleBody(ground, 38, 15, 10, 1);
+    EXPECT_TRUE(once.start);
+    EXPECT_FALSE(once.end);
+}
+
+TEST(CircleOnTheGround, PartialBodiesChosenByKENTK) {
+    // Two hills: the circle cuts each of them twice, the right body from 23.85 to 31.22, the
+    // left one from 8.78 to 16.15.
+    const Polylines ground = polylines({{{0, 0}, {10, 10}, {20, 4}, {30, 10}, {40, 0}}, {}});
+    const struct {
+        std::int16_t KENTK;
+        float XA, XE;
+    } cases[] = {
+        {1, 23.8519f, 31.2173f}, // the right-hand body
+        {2, 8.7827f, 16.1481f},  // the left-hand body
+        {3, 8.7827f, 16.1481f},  // no third body: the second, at the end of the scan
+        {0, 8.7827f, 16.1481f},  // the last complete body
+        {-1, 8.7827f, 16.1481f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.KENTK);
+        const BodyEnds ends = circleBody(ground, 20, 30, 24, c.KENTK);
+        ASSERT_TRUE(ends.found());
+        EXPECT_NEAR(ends.XA, c.XA, 1e-3);
+        EXPECT_NEAR(ends.XE, c.XE, 1e-3);
+    }
+}
+
+TEST(CircleOnTheGround, StartPointCorrectionOnASteepSegment) {
+    // A segment that rises 1000 over 1 m: d = 1000 / 99.9 reaches the segment's end, so the
+    // ordinate is taken on the segment's line at XA + d; XA stays.
+    const Polylines ground = polylines({{{0, 0}, {1, 1000}, {50, 1000}}, {}});
+    float YA = 7;
+    startPointCorrection(ground, 1, 0.5f, YA);
+    EXPECT_NEAR(YA, 1000 * (0.5 + 1000 / 99.9), 0.5);
+    float flat = 7;
+    startPointCorrection(ground, 2, 10, flat); // d = 0 does not reach x = 50
+    EXPECT_FLOAT_EQ(flat, 7);
+    startPointCorrection(ground, 3, 10, flat); // no such segment
+    EXPECT_FLOAT_EQ(flat, 7);
+}
+
+// A trough on flat ground y = 10: the prism leaves the ground at x = -0.667 and 18.667.
+PrismPolygon trough() {
+    const Polylines line = polylines({{{-2, 12}, {2, 6}, {16, 6}, {20, 12}}, {}});
+    PrismPolygon p;
+    p.last = 3;
+    p.X.resize(0, 3);
+    p.Y.resize(0, 3);
+    p.slope.resize(1, 3);
+    p.intercept.resize(1, 3);
+    for (int j = 0; j <= 3; ++j) {
+        p.X(j) = line.X(0, j);
+        p.Y(j) = line.Y(0, j);
+        if (j > 0) {
+            p.slope(j) = line.slope(0, j);
+            p.intercept(j) = line.intercept(0, j);
+        }
+    }
+    return p;
+}
+
+TEST(PrismOnTheGround, IntersectionsOfTheSegments) {
+    const Polylines ground = polylines({{{-10, 10}, {30, 10}}, {}});
+    const BodyEnds ends = prismBody(ground, trough(), 0.01f, 1);
+    ASSERT_TRUE(ends.found());
+    EXPECT_NEAR(ends.XE, 18.6667, 1e-4);
+    EXPECT_NEAR(ends.XA, -0.6667, 1e-4);
+    EXPECT_FLOAT_EQ(ends.YA, 10); // no next segment to correct it with
+    EXPECT_FLOAT_EQ(ends.YE, 10);
+}
+
+TEST(PrismOnTheGround, IntersectionsCloserThanEpsGiveNoStartPoint) {
+    const Polylines ground = polylines({{{-10, 10}, {30, 10}}, {}});
+    const BodyEnds ends = prismBody(ground, trough(), 20, 1);
+    EXPECT_TRUE(ends.end);
+    EXPECT_FALSE(ends.start);
+}
+
+// The run-time error number a call raises; 0 when it raises none.
+int errorNumber(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const vb::RuntimeError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+TEST(SliceCount, RoundsUpExceptWithinATenThousandth) {
+    const struct {
+        float XA, XE, BS;
+        int n;
+    } cases[] = {
+        {0, 20.0001f, 2, 10}, // 10.00005 + 0.9999
+        {0, 20.001f, 2, 11},  // 10.0005 + 0.9999
+        {0, 20, 2, 10},       {0, 19, 2, 10}, {-5, 7, 2, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.XE << " / " << c.BS);
+        EXPECT_EQ(sliceCount(c.XA, c.XE, c.BS), c.n);
+    }
+    EXPECT_EQ(errorNumber([] { sliceCount(0, 20, 0); }), vb::DivisionByZero);
+    EXPECT_EQ(errorNumber([] { sliceCount(0, 0, 0); }), vb::Overflow);
+    EXPECT_EQ(errorNumber([] { sliceCount(0, 1e6f, 1); }), vb::Overflow);
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+// The trial surfaces of a run on data sets of the builder: the centres and grid points walked,
+// the range of surfaces of each centre, the run checks, the slices' forces, the rows of A9, and
+// no query of the input once it has been read.
+#include "EngineFixture.h"
+#include "engine/CalculationRun.h"
+#include "engine/Numeric.h"
+#include "engine/clsBERECHNEN.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+using namespace enginetest;
+using fixtures::DataSet;
+using fixtures::DataSetBuilder;
+namespace soil = fixtures::soil;
+namespace elements = fixtures::elements;
+using schema::E2::BVERF;
+
+class SurfaceRun : public EngineTest {
+protected:
+    // The calculation of the current data set; true when the run reached its end.
+    bool calculate() {
+        engine::clsBERECHNEN run(nullptr, 7);
+        return run.BERECHNUNG();
+    }
+
+    // A run prepared up to its first trial surface i of row 0, slices, water and the forces of
+    // one sample done.
+    std::unique_ptr<engine::CalculationRun> firstSurface(const DataSet& set, int i = 0) {
+        store(set);
+        auto run = std::make_unique<engine::CalculationRun>(7);
+        EXPECT_TRUE(run->EINLESEN());
+        EXPECT_TRUE(run->ZUFALLSVARIABLEN());
+        state.r = 0;
+        state.NRG = 0;
+        state.i = i;
+        run->beginCentre(state);
+        run->formTrialSurface(state);
+        EXPECT_EQ(run->slices(state), engine::Flow::Next);
+        run->waterValues(state);
+        run->sliceForces(state);
+        return run;
+    }
+
+    db::Recordset rows(const QString& sql) { return project().query(sql); }
+    vb::Variant value(const QString& sql) { return project().scalar(sql); }
+
+    engine::RunState state;
+};
+
+TEST_F(SurfaceRun, EachCentreRecordsItsFirstAndLastTrialCircle) {
+    // Radii 14, 16, 18, 20 about (8, 26): the first leaves the slope at x = 4.76 and the crest
+    // at 19.49, the last the ground in front of the toe at -4 and the crest at 26.33.
+    store(slope());
+    EXPECT_TRUE(calculate());
+    db::Recordset a2 = rows(QStringLiteral(
+        "SELECT NRG, XARK, YARK, XERK, YERK, XARG, YARG, XERG, YERG FROM A2 ORDER BY NRG"));
+    ASSERT_EQ(a2.RecordCount(), 1);
+    EXPECT_EQ(a2.value(0).toLong(), 0);
+    EXPECT_NEAR(a2.value(1).toDouble(), 4.7596, 1e-3);
+    EXPECT_NEAR(a2.value(2).toDouble(), 12.3798, 1e-3);
+    EXPECT_NEAR(a2.value(3).toDouble(), 8 + std::sqrt(132.0), 1e-3);
+    EXPECT_FLOAT_EQ(float(a2.value(4).toDouble()), 18);
+    EXPECT_NEAR(a2.value(5).toDouble(), -4, 1e-4);
+    EXPECT_FLOAT_EQ(float(a2.value(6).toDouble()), 10);
+    EXPECT_NEAR(a2.value(7).toDouble(), 8 + std::sqrt(336.0), 1e-3);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM A3")).toLong(), 0);
+
+    // One trial circle: only its first four columns.
+    DataSet one = slope();
+    one.E12[0].IT = 0;
+    store(one);
+    EXPECT_TRUE(calculate());
+    EXPECT_TRUE(value(QStringLiteral("SELECT XARG FROM A2 WHERE ID = 2 AND NRG = 0")).isNull());
+    EXPECT_FALSE(value(QStringLiteral("SELECT XARK FROM A2 WHERE ID = 2 AND NRG = 0")).isNull());
+}
+
+TEST_F(SurfaceRun, PrismsRecordTheirRangeInA3) {
+    store(fixtures::samples::prismaticSlip());
+    EXPECT_TRUE(calculate());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM A2")).toLong(), 0);
+    db::Recordset a3 = rows(QStringLiteral("SELECT XARK, XERK, XARG, XERG FROM A3 WHERE NRG = 0"));
+    ASSERT_EQ(a3.RecordCount(), 1);
+    // The last trial prism is shifted 2 m towards -x at its start, its end stays.
+    EXPECT_LT(a3.value(2).toDouble(), a3.value(0).toDouble());
+    EXPECT_FLOAT_EQ(float(a3.value(3).toDouble()), float(a3.value(1).toDouble()));
+}
+
+TEST_F(SurfaceRun, TheGridOfAQuadrilateralIsWalkedCentreByCentre) {
+    DataSet set = fixtures::samples::homogeneousEmbankment();
+    set.E2.HN = 2;
+    set.E12.push_back(set.E12[0]); // a single centre after the quadrilateral
+    set.E12.back().MPKTNR = 4;
+    set.E12.back().Z8 = schema::E12::Z8::SingleCentre;
+    store(set);
+    EXPECT_TRUE(calculate());
+    // Nine grid points, then the single centre: NRG 0 to 9.
+    db::Recordset a2 = rows(QStringLiteral("SELECT NRG, XARK FROM A2 ORDER BY NRG"));
+    ASSERT_EQ(a2.RecordCount(), 10);
+    std::vector<double> starts;
+    for (a2.MoveFirst(); !a2.isEOF(); a2.MoveNext()) {
+        starts.push_back(a2.value(1).toDouble());
+    }
+    // Grid points (0, 0) and (0, 1) lie 5 m apart along the edge from corner 1 to corner 2,
+    // so their first circles start at different points; the single centre is corner 1 again.
+    EXPECT_NE(starts[0], starts[1]);
+    EXPECT_DOUBLE_EQ(starts[9], starts[0]);
+}
+
+TEST_F(SurfaceRun, RunChecksEndTheRunWithTheirMessage) {
+    struct Case {
+        const char* name;
+        DataSet set;
+        QString text;
+    };
+    DataSet tooFew = slope(); // the first circle's body is 14.7 m long
+    tooFew.E1.NMI = 10;
+    tooFew.E11.BS = 2;
+    DataSet missing = slope();
+    missing.E12[0].YM = 60; // every circle stays above the ground
+    const Case cases[] = {
+        {"too few slices", tooFew,
+         QStringLiteral("Die vorgegebene Mindestanzahl der Streifen wird unterschritten bei "
+                        "Mittelpunkt-/Polygonnummer 0")},
+        {"no intersection", missing,
+         QStringLiteral("Kein Schnittpunkt mit der Gleitfläche bei Mittelpunkt-/Polygonnummer 0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(c.set);
+        prompts->clear();
+        prompts->answer(ui::vbOK);
+        EXPECT_FALSE(calculate());
+        ASSERT_EQ(prompts->recorded().size(), 1u);
+        EXPECT_EQ(prompts->recorded()[0].text, c.text);
+        EXPECT_EQ(prompts->recorded()[0].buttons, ui::vbOKOnly);
+        EXPECT_EQ(prompts->recorded()[0].title, ui::applicationTitle);
+    }
+    // The range of the first circle was written before its slices ended the run, and stays;
+    // a circle without intersections has no range.
+    EXPECT_FALSE(value(QStringLiteral("SELECT XARK FROM A2 WHERE ID = 1")).isNull());
+    EXPECT_TRUE(value(QStringLiteral("SELECT XARK FROM A2 WHERE ID = 2")).isNull());
+}
+
+TEST_F(SurfaceRun, AVerticalPrismSegmentShowsTheErrorBoxOfTheRun) {
+    DataSet set = fixtures::samples::prismaticSlip();
+    set.E13_1[1].XPG = set.E13_1[0].XPG; // points 0 and 1 one above the other
+    for (const int answer : {ui::vbCancel, ui::vbOK}) {
+        SCOPED_TRACE(answer);
+        store(set);
+        prompts->clear();
+        prompts->answer(answer);
+        if (answer == ui::vbOK) {
+            prompts->answer(ui::vbOK); // the segment has no line: no start point
+        }
+        EXPECT_FALSE(calculate());
+        ASSERT_GE(prompts->recorded().size(), 1u);
+        EXPECT_EQ(prompts->recorded()[0].text, QStringLiteral("VB-Fehler:11\nDivision durch Null"));
+        EXPECT_EQ(prompts->recorded()[0].style, ui::vbOKCancel | ui::vbExclamation);
+        if (answer == ui::vbOK) {
+            EXPECT_EQ(
+                prompts->recorded().back().text,
+                QStringLiteral(
+                    "Kein Schnittpunkt mit der Gleitfläche bei Mittelpunkt-/Polygonnummer 0"));
+        }
+    }
+}
+
+TEST_F(SurfaceRun, DrySlicesCarryTheirWeight) {
+    const auto run = firstSurface(slope());
+    const engine::SliceGeometry& g = run->geometry();
+    const engine::SliceForces& f = run->forces();
+    ASSERT_EQ(g.n, 15);
+    EXPECT_FLOAT_EQ(run->slipLine().R, 14);
+    const float R = 14;
+    for (int i = 0; i < g.n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.layer(i), 0);
+        EXPECT_NEAR(f.G(i), (g.Yc(i, 0) - g.yS(i)) * g.b * 19, 1e-3);
+        EXPECT_FLOAT_EQ(f.V0(i), f.G(i));
+        EXPECT_EQ(f.H0(i), 0);
+        EXPECT_NEAR(f.M(i), f.G(i) * R * g.sinAlpha(i), 1e-2);
+        EXPECT_NEAR(f.phi(i), 30 * engine::degreesToRadians, 1e-6);
+        EXPECT_FLOAT_EQ(f.c(i), 10);
+    }
+}
+
+TEST_F(SurfaceRun, TheRuleZ7WorksOnTheSamplesCopy) {
+    // A water table 2 m under the ground and a large B: the excess pressure wins at every base.
+    DataSet set = DataSetBuilder(QStringLiteral("Porendruck"))
+                      .method(BVERF::CircleBishop)
+                      .groundSurface({{-20, 10}, {0, 10}, {16, 18}, {50, 18}})
+                      .layer(soil::coulomb(19, 20, 30, 10), {{-20, 0}, {50, 0}})
+                      .waterTable({{-20, 8}, {0, 8}, {16, 16}, {50, 16}}, false, 0, 0, 0)
+                      .circleCentre({8, 26}, 14, 20, 3)
+                      .build();
+    set.E2.Z2 = 1;
+    set.E3[0].BQ = 1;
+    const auto run = firstSurface(set);
+    const engine::SliceWater& w = run->water();
+    bool someBelowWater = false;
+    for (int i = 0; i < run->geometry().n; ++i) {
+        SCOPED_TRACE(i);
+        if (w.uBase(i) > 0) {
+            someBelowWater = true;
+            EXPECT_EQ(w.u(i), 0); // the larger of u and du
+            EXPECT_GT(w.du(i), w.uBase(i));
+        }
+    }
+    ASSERT_TRUE(someBelowWater);
+    // The next sample starts from the pressures of the surface again.
+    const std::vector<float> uBase = w.uBase.values();
+    const std::vector<float> du = w.du.values();
+    run->sliceForces(state);
+    EXPECT_EQ(w.uBase.values(), uBase);
+    EXPECT_EQ(w.du.values(), du);
+}
+
+// The slope with a dowel at y = 14 that every trial circle cuts.
+DataSet withDowel() {
+    DataSet set = slope();
+    set.E2.Z4 = 1;
+    set.E9.push_back(elements::dowel({0.5f, 14}, {40, 14}, 50, 20));
+    return set;
+}
+
+TEST_F(SurfaceRun, EveryCutOfAnElementIsARowOfA9NumberedThroughTheRun) {
+    store(withDowel());
+    EXPECT_TRUE(calculate());
+    db::Recordset a9 = rows(QStringLiteral(
+        "SELECT NRZS, LFDPZS, NRGL, STRNR, XZS, YZS, ZSBH, ZS FROM A9 ORDER BY LFDPZS"));
+    ASSERT_EQ(a9.RecordCount(), 4); // one per trial circle
+    const double radii[] = {14, 16, 18, 20};
+    int k = 0;
+    for (a9.MoveFirst(); !a9.isEOF(); a9.MoveNext(), ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(a9.value(0).toLong(), 0);
+        EXPECT_EQ(a9.value(1).toLong(), k);
+        EXPECT_EQ(a9.value(2).toLong(), k); // the surface number
+        // The later crossing of y = 14, right of the centre, on the chord of its slice.
+        const double x = a9.value(4).toDouble();
+        EXPECT_NEAR(x, 8 + std::sqrt(radii[k] * radii[k] - 144), 0.05);
+        EXPECT_NEAR(a9.value(5).toDouble(), 14, 1e-4);
+        EXPECT_NEAR(a9.value(6).toDouble(), (40 - x) * 20, 1e-3); // L * SPS
+        EXPECT_FLOAT_EQ(float(a9.value(7).toDouble()), 50);       // the resistance is smaller
+        EXPECT_TRUE(a9.value(3).toLong() > 0);
+    }
+}
+
+TEST_F(SurfaceRun, EverySampleOfAProbabilisticSurfaceAddsItsCut) {
+    DataSet set = withDowel();
+    set.E2.BTYP = schema::E2::BTYP::MonteCarlo;
+    set.P2.NV = 3;
+    set.P2.ANKL = 10;
+    set.P2.MAXR = 100;
+    store(set);
+    EXPECT_TRUE(calculate());
+    db::Recordset a9 = rows(QStringLiteral("SELECT LFDPZS, NRGL FROM A9 ORDER BY LFDPZS"));
+    ASSERT_EQ(a9.RecordCount(), 3);
+    for (int k = 0; k < 3; ++k, a9.MoveNext()) {
+        EXPECT_EQ(a9.value(0).toLong(), k);
+        EXPECT_EQ(a9.value(1).toLong(), 0); // the first trial circle only
+    }
+}
+
+// Counts the statements on the input tables while it lives.
+class InputQueries {
+public:
+    explicit InputQueries(db::Connection& connection) : handle_(connection.handle()) {
+        sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &InputQueries::trace, this);
+    }
+    ~InputQueries() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
+    int count = 0;
+
+private:
+    static int trace(unsigned, void* self, void* statement, void*) {
+        static const QRegularExpression input(QStringLiteral(R"(FROM\s+\[?(E\d|E\d+_\d|P[12])\b)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+        if (input.match(sql).hasMatch()) {
+            ++static_cast<InputQueries*>(self)->count;
+        }
+        return 0;
+    }
+    sqlite3* handle_;
+};
+
+TEST_F(SurfaceRun, TheInputIsReadOnceBeforeTheSurfaces) {
+    DataSet set = fixtures::samples::homogeneousEmbankment();
+    set.E2.Z4 = 1;
+    set.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
+    store(set);
+    int reading = 0;
+    {
+        InputQueries queries(project());
+        engine::CalculationRun run(7);
+        ASSERT_TRUE(run.EINLESEN());
+        ASSERT_TRUE(run.ZUFALLSVARIABLEN());
+        reading = queries.count;
+    }
+    ASSERT_GT(reading, 0);
+    InputQueries queries(project());
+    EXPECT_TRUE(calculate()); // 25 centres of 5 circles each
+    EXPECT_EQ(queries.count, reading);
+    EXPECT_GT(value(QStringLiteral("SELECT COUNT(*) FROM A9")).toLong(), 0);
+}
+
+} // namespace
