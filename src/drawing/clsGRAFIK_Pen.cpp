@@ -1,6 +1,7 @@
 // Pens, clipped lines, arrowheads and fonts of the drawing object.
 #include "drawing/MarkupWriter.h"
 #include "drawing/MemberSteps.h"
+#include "drawing/PenSettings.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/draw/DrawingSurface.h"
@@ -13,21 +14,8 @@ namespace drawing {
 
 float clsGRAFIK::LINIENEINSTELLUNGEN(std::int16_t LINIENART, float LINIENBREITE,
                                      draw::VbColour FARBE) {
-    MemberSteps run(QStringLiteral("Linieneinstellungen"), BoxPrefix::Blank);
-    float pixels = LINIENBREITE;
-    run.step([&] {
-        pixels = LINIENBREITE == 0.0f
-                     ? 1.0f
-                     : geometry::single(static_cast<double>(LINIENBREITE) * pixelsPerUnitX_);
-    });
-    run.step([&] { surface().setDrawStyle(LINIENART); });
-    run.step([&] {
-        // Whole pixels, halves to even, at least one.
-        surface().setDrawWidth(static_cast<int>(std::max(1L, geometry::roundLong(pixels))));
-    });
-    run.step([&] { surface().setDrawMode(13); });
-    run.step([&] { surface().setForeColor(draw::toRgb(FARBE)); });
-    return pixels;
+    return applyPenSettings([this]() -> draw::DrawingSurface& { return surface(); },
+                            BoxPrefix::Blank, pixelsPerUnitX_, LINIENART, LINIENBREITE, FARBE);
 }
 
 void clsGRAFIK::LINIE(float XP1, float YP1, float XP2, float YP2, std::optional<draw::VbColour> FB,

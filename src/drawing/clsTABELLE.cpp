@@ -2,6 +2,7 @@
 #include "drawing/clsTABELLE.h"
 
 #include "drawing/MemberSteps.h"
+#include "drawing/PenSettings.h"
 #include "drawing/geometry/Numbers.h"
 #include "drawing/geometry/TableLayout.h"
 #include "platform/draw/DrawingSurface.h"
@@ -74,20 +75,9 @@ void clsTABELLE::setELSB(List widths) {
 
 float clsTABELLE::LINIENEINSTELLUNGEN(std::int16_t LINIENART, float LINIENBREITE,
                                       draw::VbColour FARBE) {
-    MemberSteps run(QStringLiteral("Linieneinstellungen"), BoxPrefix::EnglishBlank);
-    float pixels = LINIENBREITE;
-    run.step([&] {
-        pixels = LINIENBREITE == 0.0f
-                     ? 1.0f
-                     : geometry::single(static_cast<double>(LINIENBREITE) * pixelsPerUnit_);
-    });
-    run.step([&] { surface().setDrawStyle(LINIENART); });
-    run.step([&] {
-        surface().setDrawWidth(static_cast<int>(std::max(1L, geometry::roundLong(pixels))));
-    });
-    run.step([&] { surface().setDrawMode(13); });
-    run.step([&] { surface().setForeColor(draw::toRgb(FARBE)); });
-    return pixels;
+    return applyPenSettings([this]() -> draw::DrawingSurface& { return surface(); },
+                            BoxPrefix::EnglishBlank, pixelsPerUnit_, LINIENART, LINIENBREITE,
+                            FARBE);
 }
 
 void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
