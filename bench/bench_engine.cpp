@@ -1,5 +1,7 @@
 // The calculation engine: reading the input of a large data set, the slices and forces of one
-// trial surface, whole runs on the demo embankment, and the numeric routines of the inner loops.
+// trial surface, a whole trial surface with its safety factor and evaluation, whole runs on the
+// demo embankment and on a grid search of 4,851 circles (in the process and through the
+// headless runner), and the numeric routines of the inner loops.
 #include "data/ProjectContext.h"
 #include "engine/CalculationRun.h"
 #include "engine/Einlesen.h"
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -110,9 +113,28 @@ BENCHMARK(BM_EINLESEN_LargeDataSet)->Arg(200)->Arg(2000)->Unit(benchmark::kMilli
 // The demo embankment with an anchor that its trial circles cut.
 DataSet anchoredEmbankment() {
     DataSet set = samples::homogeneousEmbankment();
+    set.E2.KENIN = 0;
     set.E2.Z4 = 1;
     set.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
     return set;
+}
+
+// A circle grid search: a homogeneous slope 10 m high at 1:2 with a water table, simplified
+// Bishop, a quadrilateral of 21 x 21 centres above the toe with 11 radii each (4,851 trial
+// circles, from circles through the slope face to circles in front of the toe), every circle
+// divided into 50 slices.
+DataSet gridSearch() {
+    return DataSetBuilder(QStringLiteral("Raster"))
+        .method(schema::E2::BVERF::CircleBishop)
+        .slices(8, 50, 0.2f)
+        .groundSurface({{0, 25}, {30, 25}, {50, 35}, {90, 35}})
+        .layer(soil::coulomb(19, 20, 25, 5), {{0, 10}, {90, 10}})
+        .waterTable({{0, 24}, {30, 24}, {50, 30}, {90, 31}}, false, 0, 0, 0)
+        .circleGrid({GridCorner{{29, 50}, 23.6f, 27}, GridCorner{{35, 50}, 22.6f, 27},
+                     GridCorner{{35, 56}, 28.6f, 33}, GridCorner{{29, 56}, 29.6f, 33}},
+                    20, 10)
+        .with([](DataSet& set) { set.E2.KENIN = 0; })
+        .build();
 }
 
 // The large data set with 50 centres of 6 circles each: ten layers, the triangle net, 100 loads
@@ -157,8 +179,51 @@ BENCHMARK_CAPTURE(BM_Surface, LayeredCuttingWithWater, [] {
 BENCHMARK_CAPTURE(BM_Surface, LargeNetLoadsAnchors, &largeWithPoints200)
     ->Unit(benchmark::kMicrosecond);
 
-// A whole run on the demo embankment: the 25 grid points of its quadrilateral with 5 circles
-// each, as far as the engine goes so far.
+// A whole trial surface without database writes: the circle, its slices and water, the forces,
+// the safety factor and the evaluation, over the inner circles of the first centre (the first and
+// the last circle write the centre's range).
+void BM_TrialSurface(benchmark::State& state, DataSet (*make)()) {
+    Project project(make());
+    engine::CalculationRun run(1);
+    if (!run.EINLESEN() || !run.ZUFALLSVARIABLEN()) {
+        state.SkipWithError("the input step failed");
+        return;
+    }
+    engine::RunState s;
+    s.r = 0;
+    s.NRG = 0;
+    run.beginCentre(s);
+    const int last = run.lastTrialSurface(s);
+    s.i = 1;
+    db::Transaction transaction(*project.context.workingCopy);
+    for (auto _ : state) {
+        run.formTrialSurface(s);
+        if (run.slices(s) != engine::Flow::Next) {
+            state.SkipWithError("the slices failed");
+            break;
+        }
+        run.waterValues(s);
+        run.sliceForces(s);
+        if (run.safetyFactor(s) != engine::Flow::Next) {
+            state.SkipWithError("the safety factor ended the run");
+            break;
+        }
+        run.evaluateSample(s);
+        s.i = s.i + 1 < last ? s.i + 1 : 1;
+    }
+    state.counters["slices"] = run.geometry().n;
+    state.counters["passes"] = run.surfaceResult().NI;
+    transaction.commit();
+}
+BENCHMARK_CAPTURE(BM_TrialSurface, GridSearch, &gridSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TrialSurface, Embankment, [] {
+    DataSet set = samples::homogeneousEmbankment();
+    set.E2.KENIN = 0;
+    return set;
+})->Unit(benchmark::kMicrosecond);
+
+// A whole run: the input, every trial surface and the result rows, in one transaction as the
+// program runs it.
 void BM_BERECHNUNG(benchmark::State& state, DataSet (*make)()) {
     Project project(make());
     for (auto _ : state) {
@@ -168,11 +233,41 @@ void BM_BERECHNUNG(benchmark::State& state, DataSet (*make)()) {
         }
     }
 }
-BENCHMARK_CAPTURE(BM_BERECHNUNG, Embankment, &samples::homogeneousEmbankment)
-    ->Unit(benchmark::kMillisecond);
+// The demo embankment: the 25 grid points of its quadrilateral with 5 circles each.
+BENCHMARK_CAPTURE(BM_BERECHNUNG, Embankment, [] {
+    DataSet set = samples::homogeneousEmbankment();
+    set.E2.KENIN = 0;
+    return set;
+})->Unit(benchmark::kMillisecond);
 // The same with an anchor: a row of A9 for every circle.
 BENCHMARK_CAPTURE(BM_BERECHNUNG, EmbankmentWithAnchor, &anchoredEmbankment)
     ->Unit(benchmark::kMillisecond);
+// The grid search: 4,851 circles of 50 slices, 441 rows of A2 and A10, 50 rows of A4.
+BENCHMARK_CAPTURE(BM_BERECHNUNG, GridSearch, &gridSearch)->Unit(benchmark::kMillisecond);
+
+// The headless runner on the grid search, as a user would start it: the process, opening the
+// database, the removal of the earlier results, the run with its writes. Skipped when the runner
+// has not been built beside the benchmarks.
+void BM_Zabcalc(benchmark::State& state) {
+    const QString runner = QDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())
+                               .absoluteFilePath(QStringLiteral("../tools/zabcalc/zabcalc"));
+    if (!QFileInfo(runner).isExecutable()) {
+        state.SkipWithError("zabcalc is not built");
+        return;
+    }
+    Project project(gridSearch());
+    const QString path = project.context.workingCopy->path();
+    project.context.workingCopy->close();
+    const QByteArray command =
+        QStringLiteral("'%1' '%2' 1 >/dev/null").arg(runner, path).toLocal8Bit();
+    for (auto _ : state) {
+        if (std::system(command.constData()) != 0) {
+            state.SkipWithError("zabcalc failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Zabcalc)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Ordinates of a layer boundary of 2,000 points, as the slices ask for them.
 void BM_ORDINATE(benchmark::State& state) {

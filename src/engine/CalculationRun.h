@@ -7,11 +7,13 @@
 //
 // Built so far: input and preparation; the centres, grid points, radii and displaced prisms;
 // the slices with their run checks; the pore-water pressures; the slice forces with the
-// construction elements and their rows of A9. The safety factor, evaluation, optimisation and
-// probabilistic evaluation are still to come (see README.md); until a phase is built it does
-// nothing.
+// construction elements and their rows of A9; the safety factor; the evaluation of every trial
+// surface and centre with the result tables of the deterministic analysis. The optimisation and
+// the probabilistic evaluation are still to come (see README.md); until a phase is built it
+// does nothing.
 
 #include "engine/Elements.h"
+#include "engine/Evaluation.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/RunLoop.h"
@@ -49,6 +51,13 @@ public:
     // The forces of a sample (CalculationRun_Forces.cpp).
     void sliceForces(RunState& state) override;
 
+    // The safety factor of a sample, its evaluation, the result rows of each centre and of the
+    // critical surface (CalculationRun_Results.cpp).
+    Flow safetyFactor(RunState& state) override;
+    void evaluateSample(RunState& state) override;
+    void writeCentre(RunState& state) override;
+    Flow criticalSurface(RunState& state) override;
+
     void release() override;
 
     const Input& input() const { return input_; }
@@ -61,6 +70,12 @@ public:
     const SliceWater& water() const { return water_; }
     const SliceForces& forces() const { return forces_; }
     const ElementRecords& elementRecords() const { return records_; }
+    const SliceResults& results() const { return results_; }
+    const SurfaceResult& surfaceResult() const { return surface_; }
+    // The centre's most critical surface so far, and the run's critical surface (valid when
+    // RunState::critical is true).
+    const SurfaceRecord& centreRecord() const { return centreRecord_; }
+    const CriticalSurface& critical() const { return critical_; }
 
 private:
     // A run check: its message (OK only), and the run ends.
@@ -71,6 +86,14 @@ private:
     // The cuts of the construction elements: record, A9 row, force on the slices.
     void elementForces(RunState& state);
     void writeElementRecord(int e, std::int32_t LFDPZS, const ElementRecord& record);
+    // A9.ZSS of the surface's cuts after its safety factor.
+    void writeMobilisedElementForces(RunState& state);
+    // The centre's row of A2 or A3; the grid point's row of A10.
+    void writeSurfaceRow(const RunState& state, const SurfaceRecord& record, float eta);
+    void writeEmptyRow(const RunState& state);
+    void writeGridPoint(const RunState& state);
+    // The messages of a centre without a valid surface (OK only); the run then ends.
+    AfterCentre endWithoutSurface(const QString& text);
 
     std::unique_ptr<RunTables> tables_;
     Input input_;
@@ -85,6 +108,13 @@ private:
     SliceWater water_;
     SliceForces forces_;
     ElementRecords records_;
+
+    SliceResults results_;
+    SurfaceResult surface_;
+    float phiMean_ = 0;          // mean friction angle of the bases (interslice rule Z10 = 2)
+    SurfaceRecord centreRecord_; // the centre's most critical surface (kept from centre to centre)
+    SurfaceRecord lastRecord_;   // the centre's last evaluated surface
+    CriticalSurface critical_;
 };
 
 } // namespace engine

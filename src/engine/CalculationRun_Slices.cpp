@@ -62,6 +62,7 @@ Flow CalculationRun::slices(RunState& state) {
     const bool sections = input_.Z1 > 0 || input_.Z2 > 0;
     water_.size(n, sections, input_.layerCount + 1);
     forces_.size(n);
+    results_.size(n);
     waterLevels(input_, line_, geometry_, trap);
     return Flow::Next;
 }

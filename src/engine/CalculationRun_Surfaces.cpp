@@ -1,6 +1,8 @@
 // The centre or prism in hand and its trial surfaces: the head of the centre loop, the trial
-// surfaces i = 0 ... IT, and the walk of a quadrilateral's grid at the end of a centre.
+// surfaces i = 0 ... IT, and at the end of a centre the walk of a quadrilateral's grid and the
+// checks that end a run at a centre without a valid surface.
 #include "engine/CalculationRun.h"
+#include "engine/SafetyFactor.h"
 
 namespace engine {
 
@@ -57,17 +59,35 @@ Flow CalculationRun::formTrialSurface(RunState& state) {
     return Flow::Next;
 }
 
-AfterCentre CalculationRun::endCentre(RunState&) {
-    if (!input_.circles() || input_.OPT > 0 || centre_.Z8 != 4) {
-        return AfterCentre::RowDone;
+AfterCentre CalculationRun::endCentre(RunState& state) {
+    if (input_.OPT > 0) {
+        return AfterCentre::RowDone; // the search decides what follows
     }
-    if (input_.probabilistic()) {
-        // A probabilistic run evaluates the grid point (0, 0) only; the rows after the
-        // quadrilateral are read as in a deterministic run.
-        centre_.Z8 = 0;
-        return AfterCentre::RowDone;
+    // A centre without a valid surface ends the run: no surface evaluated, or none with a
+    // positive safety factor.
+    const bool valid = state.centreEvaluated && state.etaCentre != etaNone;
+    if (input_.circles() && centre_.Z8 == 4) {
+        if (!state.centreEvaluated) {
+            return endWithoutSurface(quadrilateralText(line_.XM, line_.YM, line_.R));
+        }
+        if (input_.probabilistic()) {
+            // A probabilistic run evaluates the grid point (0, 0) only; the rows after the
+            // quadrilateral are read as in a deterministic run.
+            centre_.Z8 = 0;
+        } else {
+            writeGridPoint(state);
+            if (nextGridPoint(centre_, input_.HN)) {
+                if (!valid) {
+                    return endWithoutSurface(gridPointText(state.NRG, line_.XM, line_.YM, line_.R));
+                }
+                return AfterCentre::NextCentre;
+            }
+        }
     }
-    return nextGridPoint(centre_, input_.HN) ? AfterCentre::NextCentre : AfterCentre::RowDone;
+    if (!valid) {
+        return endWithoutSurface(centreText(state.NRG, line_.XM, line_.YM, line_.R));
+    }
+    return AfterCentre::RowDone;
 }
 
 } // namespace engine

@@ -49,4 +49,12 @@ void SliceForces::size(int slices) {
     }
 }
 
+void SliceResults::size(int slices) {
+    const int last = slices - 1;
+    for (Table<float>* t : {&N, &TF, &T, &eta, &muB, &muZS, &theta, &psi}) {
+        t->resize(0, last);
+    }
+    NSI.resize(0, last);
+}
+
 } // namespace engine

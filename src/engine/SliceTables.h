@@ -89,4 +89,30 @@ struct SliceForces {
     void size(int slices);
 };
 
+// What the safety factor leaves at every slice of the sample in hand (the iteration of Bishop
+// and Janbu, or the local mobilisation method). The interslice forces and their inclination are
+// in SliceForces; the friction angle in effect at the end is SliceForces::phi.
+struct SliceResults {
+    Table<float> N;          // normal force on the base
+    Table<float> TF;         // shear resistance of the base (with the elements' share TD)
+    Table<float> T;          // mobilised shear force of the base
+    Table<float> eta;        // local safety factor eta_i (Bishop, Janbu: eta of the pass)
+    Table<float> muB, muZS;  // mobilisation degrees of the soil and of the elements
+    Table<std::int16_t> NSI; // Mohr slices: repeated normal-force iterations
+    Table<float> theta, psi; // local mobilisation: direction of the resultant from the x
+                             // axis, its angle to the normal of the base (0 otherwise)
+
+    void size(int slices);
+};
+
+// The safety factor of the trial surface and sample in hand.
+struct SurfaceResult {
+    float eta = 0;          // eta; 999.999 caps it (never 1000 or more)
+    float R = 0;            // resistance: the sum of the base resistances
+    float S = 0;            // action: the sum of the driving or mobilised base shear forces
+    int NI = 0;             // passes of the iteration, repetitions of the local method
+    std::int16_t KENMY = 0; // 1: R and S belong to the critical partial slip surface
+    bool valid = true;      // false after tension that did not end the run
+};
+
 } // namespace engine

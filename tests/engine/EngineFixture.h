@@ -4,6 +4,7 @@
 // current data set of the working copy; every prompt of the engine is scripted.
 
 #include "data/ProjectContext.h"
+#include "engine/CalculationRun.h"
 #include "engine/Einlesen.h"
 #include "engine/Input.h"
 #include "engine/RunTables.h"
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <sqlite3.h>
 
@@ -57,6 +59,25 @@ protected:
         return in;
     }
 
+    // A run of the data set prepared up to its trial surface i of row 0: the slices, the water
+    // and the forces of one sample done (the safety factor not yet).
+    std::unique_ptr<engine::CalculationRun> prepareSurface(const fixtures::DataSet& set,
+                                                           engine::RunState& state, int i = 0) {
+        store(set);
+        auto run = std::make_unique<engine::CalculationRun>(7);
+        EXPECT_TRUE(run->EINLESEN());
+        EXPECT_TRUE(run->ZUFALLSVARIABLEN());
+        state.r = 0;
+        state.NRG = 0;
+        state.i = i;
+        run->beginCentre(state);
+        run->formTrialSurface(state);
+        EXPECT_EQ(run->slices(state), engine::Flow::Next);
+        run->waterValues(state);
+        run->sliceForces(state);
+        return run;
+    }
+
     // Rows inserted, changed or deleted through the connection so far.
     sqlite3_int64 changes() { return sqlite3_total_changes64(project().handle()); }
 
@@ -76,15 +97,24 @@ protected:
     ScriptedPrompts prompts;
 };
 
-// A small valid data set: one homogeneous layer under a 1:2 slope, one circle centre.
+// The data set with tension in the slip surface allowed (KENIN 0): the steep exit of a circle
+// through a cohesive slope pulls its last slice off the base, which ends a run that excludes
+// tension at its first circle.
+inline fixtures::DataSet tensionAllowed(fixtures::DataSet set) {
+    set.E2.KENIN = 0;
+    return set;
+}
+
+// A small valid data set: one homogeneous layer under a 1:2 slope, one circle centre; tension
+// in the slip surface allowed.
 inline fixtures::DataSet slope() {
     using namespace fixtures;
-    return DataSetBuilder(QStringLiteral("Hang"))
-        .method(schema::E2::BVERF::CircleBishop)
-        .groundSurface({{-20, 10}, {0, 10}, {16, 18}, {50, 18}})
-        .layer(soil::coulomb(19, 20, 30, 10), {{-20, 0}, {50, 0}})
-        .circleCentre({8, 26}, 14, 20, 3)
-        .build();
+    return tensionAllowed(DataSetBuilder(QStringLiteral("Hang"))
+                              .method(schema::E2::BVERF::CircleBishop)
+                              .groundSurface({{-20, 10}, {0, 10}, {16, 18}, {50, 18}})
+                              .layer(soil::coulomb(19, 20, 30, 10), {{-20, 0}, {50, 0}})
+                              .circleCentre({8, 26}, 14, 20, 3)
+                              .build());
 }
 
 } // namespace enginetest

@@ -4,6 +4,7 @@
 // database: polylines with their segment lines, layers with design values, one-slice columns.
 
 #include "engine/Input.h"
+#include "engine/SafetyFactor.h"
 #include "engine/SegmentLines.h"
 #include "engine/SliceTables.h"
 #include "engine/Trap.h"
@@ -84,5 +85,64 @@ inline engine::SliceGeometry column(const std::vector<float>& polygonHeights, fl
 }
 
 inline constexpr double degrees = 0.01745329251994;
+
+// A trial surface built by hand for the safety factor: slice i of width b with the base
+// inclination alpha_i (degrees) and the vertical force V0_i, Coulomb soil with c and phi
+// (degrees) at every base, no water, no other force. The slip surface starts at (0, 0) and
+// follows the bases; the ground lies 5 m above it. The input drives by forces along the bases
+// (Janbu, BVERF 3; with H0 = 0 the same sum as the moments of Bishop), allows tension, takes
+// no interslice rule (Z10 0: the inclinations stay 0) and iterates to EPS 1e-6.
+struct HandSurface {
+    engine::Input input;
+    engine::SliceGeometry g;
+    engine::SliceWater water;
+    engine::SliceForces forces;
+    engine::SliceResults results;
+    engine::SlipLine line;
+
+    HandSurface(const std::vector<float>& alphaDegrees, const std::vector<float>& V0, float c,
+                float phiDegrees, float b = 1) {
+        const int n = int(alphaDegrees.size());
+        input.BVERF = 3;
+        input.GAW = 10;
+        input.EPS = 1e-6f;
+        input.NMAX = 100;
+        input.NMAXSI = 10;
+        input.RR = -1;
+        input.smallestFrictionAngle = phiDegrees;
+        g.n = n;
+        g.b = b;
+        g.XA = 0;
+        g.XE = float(n) * b;
+        g.size(n, 1);
+        g.ySB(-1) = 0;
+        g.Yb(-1, 0) = 5;
+        for (int i = 0; i < n; ++i) {
+            const double a = alphaDegrees[std::size_t(i)] * degrees;
+            g.alpha(i) = float(a);
+            g.sinAlpha(i) = float(std::sin(a));
+            g.cosAlpha(i) = float(std::cos(a));
+            g.ySB(i) = float(g.ySB(i - 1) + b * std::tan(a));
+            g.yS(i) = float(g.ySB(i - 1) + b / 2 * std::tan(a));
+            g.Yb(i, 0) = g.ySB(i) + 5;
+            g.Yc(i, 0) = g.yS(i) + 5;
+        }
+        g.YA = g.Yb(-1, 0);
+        g.YE = g.Yb(n - 1, 0);
+        water.size(n, false, 0);
+        forces.size(n);
+        results.size(n);
+        for (int i = 0; i < n; ++i) {
+            forces.KSCH(i) = 1;
+            forces.c(i) = c;
+            forces.phi(i) = float(phiDegrees * degrees);
+            forces.V0(i) = V0[std::size_t(i)];
+            forces.G(i) = V0[std::size_t(i)];
+        }
+        line.circle = false;
+    }
+
+    engine::SurfaceInHand surface() { return {input, g, water, forces, results, line}; }
+};
 
 } // namespace enginetest

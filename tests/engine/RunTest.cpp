@@ -18,9 +18,9 @@ struct RecordedProgress : ui::ProgressSink {
 class Calculation : public EngineTest {};
 
 TEST_F(Calculation, SampleDataSetsRunToTheirEnd) {
-    for (const fixtures::DataSet& set : fixtures::samples::demoDataSets()) {
-        SCOPED_TRACE(set.E1.KEN.toStdString());
-        store(set);
+    for (const fixtures::DataSet& sample : fixtures::samples::demoDataSets()) {
+        SCOPED_TRACE(sample.E1.KEN.toStdString());
+        store(tensionAllowed(sample));
         RecordedProgress progress;
         engine::clsBERECHNEN run(&progress, 7);
         EXPECT_TRUE(run.BERECHNUNG());

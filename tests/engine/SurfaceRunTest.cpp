@@ -26,22 +26,10 @@ protected:
         return run.BERECHNUNG();
     }
 
-    // A run prepared up to its first trial surface i of row 0, slices, water and the forces of
-    // one sample done.
+    // A run prepared up to its trial surface i of row 0, slices, water and the forces of one
+    // sample done.
     std::unique_ptr<engine::CalculationRun> firstSurface(const DataSet& set, int i = 0) {
-        store(set);
-        auto run = std::make_unique<engine::CalculationRun>(7);
-        EXPECT_TRUE(run->EINLESEN());
-        EXPECT_TRUE(run->ZUFALLSVARIABLEN());
-        state.r = 0;
-        state.NRG = 0;
-        state.i = i;
-        run->beginCentre(state);
-        run->formTrialSurface(state);
-        EXPECT_EQ(run->slices(state), engine::Flow::Next);
-        run->waterValues(state);
-        run->sliceForces(state);
-        return run;
+        return prepareSurface(set, state, i);
     }
 
     db::Recordset rows(const QString& sql) { return project().query(sql); }
@@ -78,7 +66,7 @@ TEST_F(SurfaceRun, EachCentreRecordsItsFirstAndLastTrialCircle) {
 }
 
 TEST_F(SurfaceRun, PrismsRecordTheirRangeInA3) {
-    store(fixtures::samples::prismaticSlip());
+    store(tensionAllowed(fixtures::samples::prismaticSlip()));
     EXPECT_TRUE(calculate());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM A2")).toLong(), 0);
     db::Recordset a3 = rows(QStringLiteral("SELECT XARK, XERK, XARG, XERG FROM A3 WHERE NRG = 0"));
@@ -89,7 +77,7 @@ TEST_F(SurfaceRun, PrismsRecordTheirRangeInA3) {
 }
 
 TEST_F(SurfaceRun, TheGridOfAQuadrilateralIsWalkedCentreByCentre) {
-    DataSet set = fixtures::samples::homogeneousEmbankment();
+    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
     set.E2.HN = 2;
     set.E12.push_back(set.E12[0]); // a single centre after the quadrilateral
     set.E12.back().MPKTNR = 4;
@@ -288,7 +276,7 @@ private:
 };
 
 TEST_F(SurfaceRun, TheInputIsReadOnceBeforeTheSurfaces) {
-    DataSet set = fixtures::samples::homogeneousEmbankment();
+    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
     set.E2.Z4 = 1;
     set.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
     store(set);

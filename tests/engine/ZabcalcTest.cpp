@@ -1,29 +1,11 @@
 // The headless calculation runner on a project database made by the data-set builder.
 #include "EngineFixture.h"
-
-#include <QProcess>
+#include "ZabcalcProcess.h"
 
 namespace {
 
 using namespace enginetest;
-
-struct Outcome {
-    int exitCode = -1;
-    QStringList out;
-    QString err;
-};
-
-Outcome zabcalc(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(ZABCALC_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    Outcome o;
-    o.exitCode = process.exitCode();
-    o.out = QString::fromLocal8Bit(process.readAllStandardOutput())
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    o.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return o;
-}
+using Outcome = ZabcalcOutcome;
 
 class Runner : public EngineTest {
 protected:

@@ -69,9 +69,9 @@ TEST(SampleDataSets, describe_the_slopes_they_are_named_after) {
         EXPECT_GE(schematest::trialSurfaceCount(set), 3);
     }
     const auto all = samplesByName();
-    // A homogeneous embankment searched with a grid of 5 x 5 centres and 5 radii each.
+    // A homogeneous embankment searched with a grid of 5 x 5 centres and 7 radii each.
     EXPECT_EQ(all[0].set.E3.size(), 1u);
-    EXPECT_EQ(schematest::trialSurfaceCount(all[0].set), 125);
+    EXPECT_EQ(schematest::trialSurfaceCount(all[0].set), 175);
     // A layered cutting with a water table and a surcharge.
     EXPECT_EQ(all[1].set.E3.size(), 3u);
     EXPECT_EQ(all[1].set.E2.Z1, schema::E2::Z1::OneLineHorizontalFlow);

@@ -1,0 +1,338 @@
+// The iteration of Bishop and Janbu, the inclination of the interslice forces, and the messages
+// that both safety-factor methods share.
+#include "engine/SafetyFactor.h"
+
+#include "engine/Numeric.h"
+#include "engine/Trap.h"
+#include "platform/ui/PromptService.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// lg x as ln x times this factor, as the stress-dependent friction angle has always been
+// computed.
+constexpr double lgFactor = 0.434294482;
+
+QString circleLines(const SlipLine& line) {
+    return QStringLiteral("\nXM = ") + vb::CStr(line.XM) + QStringLiteral(" m; YM = ") +
+           vb::CStr(line.YM) + QStringLiteral(" m; R = ") + vb::CStr(line.R) +
+           QStringLiteral(" m\nBerechnung wird abgebrochen!");
+}
+
+} // namespace
+
+QString tensionText(int number, const SlipLine& line) {
+    return QStringLiteral("Zugspannungen in der Gleitfläche Nr.") + QString::number(number) +
+           circleLines(line);
+}
+
+QString sectionTensionText(int slice, const SlipLine& line) {
+    return QStringLiteral("Zugspannungen in vertikalen Streifen Nr. ") + QString::number(slice) +
+           circleLines(line);
+}
+
+QString inclinationWarningText(float largestDegrees, float smallestFriction) {
+    return QStringLiteral("Der max. Erddruckneigungswinkel ist größer als der min. "
+                          "Reibungswinkel/Scherwinkel (") +
+           vb::Format(largestDegrees, u"0.00") + QStringLiteral(" > ") +
+           vb::Format(smallestFriction, u"0.00") + QStringLiteral(").");
+}
+
+void ERDDRUCKNEIGUNG(const Input& in, const SliceGeometry& g, float phiMean, Table<float>& delta) {
+    const int n = g.n;
+    switch (in.Z10) {
+    case 1: {
+        // The pressure line at the relative height FA between the slip surface and the ground.
+        Table<float> hL(-1, n - 1);
+        for (int j = -1; j < n; ++j) {
+            hL(j) = single(double(g.ySB(j)) + double(in.FA) * (double(g.Yb(j, 0)) - g.ySB(j)));
+        }
+        Table<float> lambda(0, n - 1);
+        for (int i = 0; i < n; ++i) {
+            lambda(i) = single(std::atan(divide(double(hL(i)) - hL(i - 1), g.b)));
+        }
+        for (int j = 0; j <= n - 2; ++j) {
+            delta(j) = single((double(lambda(j)) + lambda(j + 1)) / 2.0);
+        }
+        delta(-1) = lambda(0);
+        delta(n - 1) = lambda(n - 1);
+        return;
+    }
+    case 2: {
+        const float value = single((double(g.meanGroundInclination) + phiMean) / 4.0);
+        for (int j = -1; j < n; ++j) {
+            delta(j) = value;
+        }
+        return;
+    }
+    case 3: {
+        const float value = single(double(in.DES) * degreesToRadians);
+        for (int j = -1; j < n; ++j) {
+            delta(j) = value;
+        }
+        return;
+    }
+    case 4: {
+        const double chord = double(g.Yb(n - 1, 0)) - g.ySB(-1);
+        const float value = single(std::atan(divide(chord, double(g.XE) - g.XA)));
+        for (int j = -1; j < n; ++j) {
+            delta(j) = value;
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+float largestInclinationDegrees(const Table<float>& delta) {
+    float largest = 0;
+    for (int j = delta.first(); j <= delta.last(); ++j) {
+        const float value = std::fabs(delta(j));
+        if (value > largest) {
+            largest = value;
+        }
+    }
+    return single(double(largest) / degreesToRadians);
+}
+
+bool inclinationAccepted(const Input& in, const Table<float>& delta) {
+    if (in.Z20 != 1) {
+        return true;
+    }
+    const float largest = largestInclinationDegrees(delta);
+    if (!(largest > in.smallestFrictionAngle)) {
+        return true;
+    }
+    return ui::prompts().MsgBox(inclinationWarningText(largest, in.smallestFrictionAngle),
+                                ui::vbOKCancel) == ui::vbOK;
+}
+
+float mohrFrictionAngle(float sigma, float a, float c, float sigma0, float sigmaB) {
+    const double ratio = sigma >= sigma0 ? divide(sigma, sigmaB) : divide(sigma0, sigmaB);
+    if (!(ratio > 0.0)) {
+        vb::raise(vb::InvalidProcedureCall); // the logarithm of a ratio that is not positive
+    }
+    return single(double(a) + double(c) * (std::log(ratio) * lgFactor));
+}
+
+namespace {
+
+// One iteration of Bishop or Janbu on the surface in hand.
+class Iteration {
+public:
+    Iteration(SurfaceInHand& s, float& phiMean, SurfaceResult& result, Trap& trap)
+        : in_(s.input), g_(s.g), w_(s.water), f_(s.forces), r_(s.results), line_(s.line),
+          phiMean_(phiMean), result_(result), trap_(trap) {}
+
+    Flow run();
+
+private:
+    // N_i with tan phi at the safety factor eta_ of the pass.
+    float normalForce(int i, float A, double tanPhi) const;
+    // The base of slice i in the pass: A_i, N_i (Mohr: with its friction angle), TF_i, the
+    // driving term, T_i.
+    void base(int i, float& sumD);
+    // The interslice forces at the right-hand boundary of slice i from its equilibrium along
+    // the base with the resistance TF_i / eta'.
+    void interslice(int i);
+    // Tension ends the run (KENIN = 1) after its message, or marks the sample invalid.
+    bool tension(int number);
+
+    const Input& in_;
+    const SliceGeometry& g_;
+    const SliceWater& w_;
+    SliceForces& f_;
+    SliceResults& r_;
+    const SlipLine& line_;
+    float& phiMean_;
+    SurfaceResult& result_;
+    Trap& trap_;
+    float eta_ = 1; // the safety factor of the pass
+    // tan phi of the Coulomb slices, whose friction angle the iteration does not change.
+    std::vector<double> tanPhi_;
+};
+
+float Iteration::normalForce(int i, float A, double tanPhi) const {
+    const double cosA = g_.cosAlpha(i);
+    const double sinA = g_.sinAlpha(i);
+    const double eta = eta_;
+    const double cohesion = divide(double(f_.c(i)) * g_.b, cosA) + f_.TD(i);
+    const double numerator =
+        double(A) - divide(cohesion * sinA, eta) - divide(double(f_.ND(i)) * cosA, eta);
+    const double denominator = cosA + divide(sinA * tanPhi, eta);
+    return single(divide(numerator, denominator) + divide(f_.ND(i), eta));
+}
+
+void Iteration::base(int i, float& sumD) {
+    const double b = g_.b;
+    const double cosA = g_.cosAlpha(i);
+    const double sinA = g_.sinAlpha(i);
+    const float A =
+        single(double(f_.V0(i)) + f_.EV(i) - f_.EV(i - 1) - (double(w_.u(i)) + w_.du(i)) * b);
+    if (f_.KSCH(i) == 2) {
+        // The friction angle of the normal stress, starting from GAW at the first slice and from
+        // the normal force of the slice before otherwise.
+        float previous = i == 0 ? in_.GAW : r_.N(i - 1);
+        std::int16_t count = 0;
+        while (true) {
+            const float sigma = single(divide(previous, divide(b, cosA)));
+            f_.phi(i) = mohrFrictionAngle(sigma, f_.aM(i), f_.cM(i), f_.sigma0(i), f_.sigmaB(i));
+            r_.N(i) = normalForce(i, A, std::tan(double(f_.phi(i))));
+            const float change = single(std::fabs(double(r_.N(i)) - previous));
+            if (change < single(double(previous) / 100.0) || count >= in_.NMAXSI) {
+                break;
+            }
+            ++count;
+            previous = r_.N(i);
+        }
+        r_.NSI(i) = count;
+    } else {
+        r_.N(i) = normalForce(i, A, tanPhi_[std::size_t(i)]);
+        r_.NSI(i) = 0;
+    }
+
+    const double eta = eta_;
+    const float phi = f_.phi(i);
+    if (phi == 0.0f) {
+        r_.TF(i) = single(divide(double(f_.c(i)) * b, cosA) + f_.TD(i));
+    } else {
+        const double tanPhi = f_.KSCH(i) == 2 ? std::tan(double(phi)) : tanPhi_[std::size_t(i)];
+        const double numerator = double(A) + divide(double(f_.c(i)) * b, tanPhi) -
+                                 divide(double(f_.TD(i)) * sinA + double(f_.ND(i)) * cosA, eta);
+        const double denominator = divide(cosA, tanPhi) + divide(sinA, eta);
+        r_.TF(i) = single(divide(numerator, denominator) + f_.TD(i));
+    }
+
+    if (in_.BVERF < 3) {
+        sumD = single(double(sumD) + divide(f_.M(i), line_.R));
+    } else {
+        const double D =
+            (double(f_.V0(i)) + f_.EV(i) - f_.EV(i - 1)) * sinA +
+            (double(f_.H0(i)) + f_.EH(i) - f_.EH(i - 1) + w_.W(i) - w_.W(i - 1)) * cosA;
+        sumD = single(double(sumD) + single(D));
+    }
+    r_.T(i) = single(divide(r_.TF(i), eta));
+}
+
+void Iteration::interslice(int i) {
+    const double cosA = g_.cosAlpha(i);
+    const double sinA = g_.sinAlpha(i);
+    const double tanDelta = std::tan(double(f_.delta(i)));
+    const double numerator = (double(f_.EH(i - 1)) - w_.W(i) + w_.W(i - 1) - f_.H0(i)) * cosA -
+                             (double(f_.V0(i)) - f_.EV(i - 1)) * sinA +
+                             divide(r_.TF(i), result_.eta);
+    f_.EH(i) = single(divide(numerator, tanDelta * sinA + cosA));
+    f_.EV(i) = single(double(f_.EH(i)) * tanDelta);
+}
+
+bool Iteration::tension(int number) {
+    if (in_.KENIN != 1) {
+        result_.valid = false;
+        return false;
+    }
+    result_.eta = 0;
+    result_.R = 0;
+    result_.S = 0;
+    ui::prompts().MsgBox(tensionText(number, line_), ui::vbOKOnly);
+    return true;
+}
+
+Flow Iteration::run() {
+    const int n = g_.n;
+    const bool earthPressure = in_.BVERF == 2 || in_.BVERF == 4;
+    tanPhi_.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        tanPhi_[std::size_t(i)] = std::tan(double(f_.phi(i)));
+    }
+    eta_ = 1;
+    int k = 0;
+    while (true) {
+        float sumR = 0;
+        float sumD = 0;
+        ++k;
+        for (int i = 0; i < n; ++i) {
+            trap_.step([&] { base(i, sumD); });
+            if (trap_.left()) {
+                return Flow::Next;
+            }
+            if (!(r_.N(i) > 0.0f) && tension(i)) {
+                return Flow::EndRun;
+            }
+            trap_.step([&] {
+                sumR = single(double(sumR) + r_.TF(i));
+                r_.eta(i) = eta_;
+                r_.muB(i) = single(divide(1.0, eta_));
+                r_.muZS(i) = r_.muB(i);
+            });
+        }
+        // eta' keeps its previous value when the division fails and the user goes on.
+        trap_.step([&] {
+            result_.eta = single(divide(sumR, sumD));
+            if (result_.eta >= etaNone) {
+                result_.eta = etaCap;
+            }
+        });
+        result_.R = sumR;
+        result_.S = sumD;
+        result_.NI = k;
+        if (in_.Z10 == 2) {
+            trap_.step([&] {
+                float sum = 0;
+                for (int i = 0; i < n; ++i) {
+                    sum = single(double(sum) + f_.phi(i));
+                }
+                phiMean_ = single(divide(sum, n));
+            });
+        }
+        if (earthPressure) {
+            trap_.step([&] { ERDDRUCKNEIGUNG(in_, g_, phiMean_, f_.delta); });
+            if (trap_.left()) {
+                return Flow::Next;
+            }
+            if (!inclinationAccepted(in_, f_.delta)) {
+                return Flow::EndRun;
+            }
+            for (int i = 0; i < n; ++i) {
+                trap_.step([&] { interslice(i); });
+                if (trap_.left()) {
+                    return Flow::Next;
+                }
+                // The last boundary is the end of the body: its force is not examined.
+                if (i < n - 1 && f_.EH(i) < 0.0f && tension(i)) {
+                    return Flow::EndRun;
+                }
+            }
+        }
+        if (trap_.left()) {
+            return Flow::Next;
+        }
+        const float change = single(std::fabs(double(result_.eta) - eta_));
+        if (change <= in_.EPS || k >= in_.NMAX) {
+            return Flow::Next;
+        }
+        eta_ = result_.eta;
+        if (eta_ <= 0.0f && in_.BTYP > 0) {
+            result_.valid = false;
+            ui::prompts().MsgBox(tensionText(n, line_), ui::vbOKOnly);
+            return Flow::EndRun;
+        }
+    }
+}
+
+} // namespace
+
+Flow iterateSafetyFactor(SurfaceInHand& surface, float& phiMean, SurfaceResult& result,
+                         Trap& trap) {
+    result.KENMY = 0;
+    return Iteration(surface, phiMean, result, trap).run();
+}
+
+} // namespace engine

@@ -1,0 +1,404 @@
+// Whole calculations on builder data sets, in the process and through the headless runner: the
+// result tables A1, A2, A3, A4, A5, A6, A9 and A10, the progress values, the checks that end a
+// run at a centre without a valid surface, runs that end early, recalculation, and the
+// published reference slope.
+#include "EngineFixture.h"
+#include "ZabcalcProcess.h"
+#include "engine/CalculationRun.h"
+#include "engine/Evaluation.h"
+#include "engine/RunLoop.h"
+#include "engine/clsBERECHNEN.h"
+#include "fixtures/ReferenceSlopes.h"
+#include "platform/ui/Progress.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/NumberLocale.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace enginetest;
+using fixtures::DataSet;
+using fixtures::DataSetBuilder;
+namespace soil = fixtures::soil;
+namespace elements = fixtures::elements;
+using schema::E2::BVERF;
+
+struct RecordedProgress : ui::ProgressSink {
+    void setProgress(float percent) override { values.push_back(percent); }
+    std::vector<float> values;
+};
+
+// The columns of A4 that stay empty when they are 0.
+const QStringList optionalColumns{"PVA", "PHA", "SNZSS", "STZSS", "SNZS", "STZS", "MYB", "MYZS"};
+
+// The slope of slope() laid out the other way round: it rises to the left, so every trial
+// circle drives against the direction the engine takes as downhill and gives a negative eta.
+DataSet mirroredSlope() {
+    return tensionAllowed(DataSetBuilder(QStringLiteral("Gespiegelt"))
+                              .method(BVERF::CircleBishop)
+                              .groundSurface({{-50, 18}, {-16, 18}, {0, 10}, {20, 10}})
+                              .layer(soil::coulomb(19, 20, 30, 10), {{-50, 0}, {20, 0}})
+                              .circleCentre({-8, 26}, 14, 20, 3)
+                              .build());
+}
+
+class Results : public EngineTest {
+protected:
+    bool calculate() {
+        engine::clsBERECHNEN run(nullptr, 7);
+        return run.BERECHNUNG();
+    }
+    // The run through the headless runner on the database file, which the test reopens after.
+    ZabcalcOutcome calculateWithRunner(std::int32_t id) {
+        context.workingCopy->close();
+        ZabcalcOutcome o = zabcalc({path, QString::number(id)});
+        context.workingCopy = db::Connection::open(path);
+        return o;
+    }
+    db::Recordset rows(const QString& sql, std::int32_t id) {
+        return project().query(sql, {vb::Variant(id)});
+    }
+    vb::Variant value(const QString& sql, std::int32_t id) {
+        return project().scalar(sql, {vb::Variant(id)});
+    }
+    long count(const QString& table, std::int32_t id) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(table), id)
+            .toLong();
+    }
+};
+
+TEST_F(Results, TheRunnerWritesTheResultTablesOfEveryKindOfDataSet) {
+    DataSet anchored = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    anchored.E1.KEN = QStringLiteral("Damm mit Anker");
+    anchored.E2.Z4 = 1;
+    anchored.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
+    const struct {
+        const char* name;
+        DataSet set;
+        long centres;  // rows of A2 or A3
+        long grid;     // rows of A10
+        bool sections; // rows of A5
+        bool anchor;   // the critical surface carries the anchor's force
+    } cases[] = {
+        {"embankment: a quadrilateral of centres, Bishop",
+         tensionAllowed(fixtures::samples::homogeneousEmbankment()), 25, 25, false, false},
+        {"cutting: water table, Bishop with earth pressure",
+         tensionAllowed(fixtures::samples::layeredCutting()), 4, 0, true, false},
+        {"prism: Janbu with earth pressure", tensionAllowed(fixtures::samples::prismaticSlip()), 1,
+         0, false, false},
+        {"embankment with an anchor", anchored, 25, 25, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int32_t id = store(c.set);
+        const ZabcalcOutcome o = calculateWithRunner(id);
+        ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+        EXPECT_EQ(o.value(QStringLiteral("result")), QStringLiteral("true"));
+        EXPECT_TRUE(o.err.isEmpty()) << o.err.toStdString();
+
+        // A1 names the centre and surface of the smallest safety factor of A2 or A3.
+        const bool circles = schema::E2::isCircular(c.set.E2.BVERF);
+        const QString centres = circles ? QStringLiteral("A2") : QStringLiteral("A3");
+        EXPECT_EQ(count(centres, id), c.centres);
+        EXPECT_EQ(count(circles ? QStringLiteral("A3") : QStringLiteral("A2"), id), 0);
+        db::Recordset best = rows(QStringLiteral("SELECT NRG, NRGL, ETA, NST, STF, ST, M, Z FROM "
+                                                 "%1 WHERE ID = ? ORDER BY ETA, NRG LIMIT 1")
+                                      .arg(centres),
+                                  id);
+        ASSERT_FALSE(best.isEOF());
+        db::Recordset a1 = rows(QStringLiteral("SELECT NRG, NRGL FROM A1 WHERE ID = ?"), id);
+        EXPECT_EQ(a1.value(0).toLong(), best.value(0).toLong());
+        EXPECT_EQ(a1.value(1).toLong(), best.value(1).toLong());
+        const double eta = best.value(2).toDouble();
+        EXPECT_GT(eta, 0.8);
+        EXPECT_LT(eta, 3);
+        EXPECT_NEAR(o.value(QStringLiteral("eta")).toDouble(), eta, 1e-6 * eta);
+        EXPECT_NEAR(best.value(6).toDouble(), best.value(5).toDouble() / best.value(4).toDouble(),
+                    1e-6);
+        EXPECT_NEAR(best.value(7).toDouble(), best.value(4).toDouble() - best.value(5).toDouble(),
+                    1e-3);
+        EXPECT_NEAR(best.value(4).toDouble() / best.value(5).toDouble(), eta, 2e-3 * eta);
+
+        // Every row of A2 or A3 is complete, but for the end of the largest circle of a centre
+        // with one circle (the circle through the fixed point of the cutting).
+        const QStringList largest{"XARG", "YARG", "XERG", "YERG"};
+        db::Recordset all = rows(QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(centres), id);
+        for (all.MoveFirst(); !all.isEOF(); all.MoveNext()) {
+            for (int f = 0; f < all.fieldCount(); ++f) {
+                if (!largest.contains(all.fieldName(f))) {
+                    EXPECT_FALSE(all.value(f).isNull()) << all.fieldName(f).toStdString();
+                }
+            }
+        }
+
+        // A4: one row per slice of the critical surface, its 41 columns filled except those of
+        // construction elements that are 0.
+        const long n = best.value(3).toLong();
+        db::Recordset a4 = rows(QStringLiteral("SELECT * FROM A4 WHERE ID = ? ORDER BY STRNR"), id);
+        ASSERT_EQ(a4.RecordCount(), n);
+        ASSERT_EQ(a4.fieldCount(), 2 + 41);
+        bool anchorForce = false;
+        long s = 0;
+        for (a4.MoveFirst(); !a4.isEOF(); a4.MoveNext(), ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(a4.value(QStringLiteral("STRNR")).toLong(), s);
+            for (int f = 2; f < a4.fieldCount(); ++f) {
+                const QString column = a4.fieldName(f);
+                if (optionalColumns.contains(column)) {
+                    if (!a4.value(f).isNull()) {
+                        EXPECT_NE(a4.value(f).toDouble(), 0) << column.toStdString();
+                        anchorForce = anchorForce || column == QStringLiteral("PHA");
+                    }
+                } else {
+                    EXPECT_FALSE(a4.value(f).isNull()) << column.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(anchorForce, c.anchor);
+        EXPECT_EQ(count(QStringLiteral("A6"), id), 1);
+        EXPECT_EQ(count(QStringLiteral("A10"), id), c.grid);
+        EXPECT_EQ(count(QStringLiteral("A5"), id) > 0, c.sections);
+        if (c.sections) {
+            // Sections 0 ... n - 2, each from the ground down, none with a point at height 0.
+            EXPECT_EQ(value(QStringLiteral("SELECT MAX(STRNR) FROM A5 WHERE ID = ?"), id).toLong(),
+                      n - 2);
+            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM A5 WHERE ID = ? AND Y = 0"), id)
+                          .toLong(),
+                      0);
+            EXPECT_GT(value(QStringLiteral("SELECT MAX(U) FROM A5 WHERE ID = ?"), id).toDouble(),
+                      0);
+        }
+        if (c.anchor) {
+            // An anchor's mobilised force is its force.
+            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM A9 WHERE ID = ? AND (ZSS IS NULL "
+                                           "OR ZSS <> ZS)"),
+                            id)
+                          .toLong(),
+                      0);
+            EXPECT_GT(count(QStringLiteral("A9"), id), 0);
+        }
+    }
+}
+
+TEST_F(Results, ElementsOtherThanAnchorsAreMobilisedByTheSafetyFactor) {
+    // A dowel that every circle cuts: with FMY 0 its mobilised force is ZS / eta of the slice,
+    // which for Bishop is the eta of the last pass, within EPS of the surface's.
+    DataSet set = slope();
+    set.E2.Z4 = 1;
+    set.E9.push_back(elements::dowel({0.5f, 14}, {40, 14}, 50, 20));
+    const std::int32_t id = store(set);
+    ASSERT_TRUE(calculate());
+    db::Recordset a9 = rows(QStringLiteral("SELECT A9.ZS, A9.ZSS, A9.NRGL FROM A9 WHERE ID = ? "
+                                           "ORDER BY LFDPZS"),
+                            id);
+    ASSERT_EQ(a9.RecordCount(), 4);
+    // The first surface's eta: the A2 row keeps only the centre's smallest, so the row with the
+    // critical surface number serves.
+    const double eta =
+        value(QStringLiteral("SELECT ETA FROM A2 WHERE ID = ? AND NRG = 0"), id).toDouble();
+    const long critical =
+        value(QStringLiteral("SELECT NRGL FROM A2 WHERE ID = ? AND NRG = 0"), id).toLong();
+    bool found = false;
+    for (a9.MoveFirst(); !a9.isEOF(); a9.MoveNext()) {
+        EXPECT_GT(a9.value(1).toDouble(), 0);
+        EXPECT_LT(a9.value(1).toDouble(), a9.value(0).toDouble()); // eta > 1
+        if (a9.value(2).toLong() == critical) {
+            found = true;
+            EXPECT_NEAR(a9.value(1).toDouble() * eta / a9.value(0).toDouble(), 1, 1e-3);
+        }
+    }
+    EXPECT_TRUE(found);
+    // The dowel acts at the base of its slice of the critical surface: TD, and its share
+    // mobilised with 1 / eta.
+    db::Recordset a4 = rows(QStringLiteral("SELECT STZS, STZSS, MY FROM A4 WHERE ID = ? AND STZS "
+                                           "IS NOT NULL"),
+                            id);
+    ASSERT_EQ(a4.RecordCount(), 1);
+    EXPECT_NEAR(a4.value(1).toDouble() / a4.value(0).toDouble() / a4.value(2).toDouble(), 1, 1e-3);
+    EXPECT_NEAR(a4.value(2).toDouble(), 1 / eta, 1e-6);
+}
+
+TEST_F(Results, TheGridOfCentresIsWrittenPointByPoint) {
+    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    set.E2.HN = 2;
+    const std::int32_t id = store(set);
+    ASSERT_TRUE(calculate());
+    // In the order written: (0,0), (0,1), (0,2), (1,0), ... (2,2), the centres NRG 0 ... 8.
+    db::Recordset a10 = rows(QStringLiteral("SELECT J, K, X, Y, F FROM A10 WHERE ID = ? "
+                                            "ORDER BY rowid"),
+                             id);
+    ASSERT_EQ(a10.RecordCount(), 9);
+    int NRG = 0;
+    for (a10.MoveFirst(); !a10.isEOF(); a10.MoveNext(), ++NRG) {
+        SCOPED_TRACE(NRG);
+        EXPECT_EQ(a10.value(0).toLong(), NRG / 3);
+        EXPECT_EQ(a10.value(1).toLong(), NRG % 3);
+        db::Recordset a2 =
+            project().query(QStringLiteral("SELECT XM, YM, ETA FROM A2 WHERE ID = ? AND NRG = ?"),
+                            {vb::Variant(id), vb::Variant(std::int16_t(NRG))});
+        ASSERT_FALSE(a2.isEOF());
+        EXPECT_EQ(a10.value(2).toDouble(), a2.value(0).toDouble());
+        EXPECT_EQ(a10.value(3).toDouble(), a2.value(1).toDouble());
+        EXPECT_EQ(a10.value(4).toDouble(), a2.value(2).toDouble());
+    }
+    // Corner 1 is (-4, 22), corner 2 (8, 22), corner 4 (-4, 38).
+    a10.MoveFirst();
+    EXPECT_EQ(a10.value(2).toDouble(), -4);
+    a10.MoveNext();
+    EXPECT_EQ(a10.value(2).toDouble(), 2);
+    EXPECT_EQ(a10.value(3).toDouble(), 22);
+}
+
+TEST_F(Results, ProgressRunsThroughEverySurfaceTo100) {
+    // 25 centres of 7 circles; K = 3 + 25 - 4 = 24 trial records: after every circle of centre
+    // NRG the value Int((NRG + 1) / 26 * 90).
+    store(tensionAllowed(fixtures::samples::homogeneousEmbankment()));
+    engine::CalculationRun run(7);
+    RecordedProgress progress;
+    ASSERT_TRUE(engine::runCalculation(run, progress));
+    std::vector<float> expected{0};
+    for (int NRG = 0; NRG < 25; ++NRG) {
+        for (int circle = 0; circle < 7; ++circle) {
+            expected.push_back(float(std::floor((NRG + 1) / 26.0 * 90)));
+        }
+    }
+    expected.push_back(95);
+    expected.push_back(100);
+    EXPECT_EQ(progress.values, expected);
+}
+
+TEST_F(Results, TiesKeepTheEarlierSurface) {
+    // The same centre twice: its twin never replaces it, for the centre or for the run.
+    DataSet set = slope();
+    set.E12.push_back(set.E12[0]);
+    set.E12[1].MPKTNR = 1;
+    const std::int32_t id = store(set);
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(value(QStringLiteral("SELECT NRG FROM A1 WHERE ID = ?"), id).toLong(), 0);
+    const long first = value(QStringLiteral("SELECT NRGL FROM A1 WHERE ID = ?"), id).toLong();
+    EXPECT_LT(first, 4);
+    EXPECT_EQ(value(QStringLiteral("SELECT NRGL FROM A2 WHERE ID = ? AND NRG = 1"), id).toLong(),
+              first + 4);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(DISTINCT ETA) FROM A2 WHERE ID = ?"), id).toLong(),
+              1);
+}
+
+TEST_F(Results, ACentreWithoutAValidSurfaceEndsTheRun) {
+    vb::ScopedNumberLocale german(vb::NumberLocale{QLatin1Char(','), QStringLiteral("de")});
+    DataSet noCircle = slope();
+    noCircle.E12[0].IT = -1;
+    DataSet quadrilateral = mirroredSlope();
+    quadrilateral.E2.HN = 1;
+    for (int corner = 1; corner <= 4; ++corner) {
+        quadrilateral.E12.push_back(quadrilateral.E12[0]);
+        quadrilateral.E12.back().MPKTNR = std::int16_t(corner - 1);
+        quadrilateral.E12.back().Z8 = schema::E12::Z8(corner);
+    }
+    quadrilateral.E12.erase(quadrilateral.E12.begin());
+    DataSet emptyQuadrilateral = quadrilateral;
+    emptyQuadrilateral.E12[3].IT = -1;
+    const struct {
+        const char* name;
+        DataSet set;
+        QString text;
+        long gridRows;
+        double eta; // of the centre's row, 0 for a row without surface
+    } cases[] = {
+        {"a centre without trial circles", noCircle, engine::centreText(0, 8, 26, 0), 0, 0},
+        {"a centre whose circles all drive the wrong way", mirroredSlope(),
+         QStringLiteral("Bei Mittelpunkt/Prisma Nr.0: keine gültige Gleitfläche oder negatives "
+                        "Eta. \nXM = -8 m; YM = 26 m; R = 20 m\nBerechnung wird abgebrochen!"),
+         0, 1000},
+        {"a grid point whose circles all drive the wrong way", quadrilateral,
+         QStringLiteral("Bei Mittelpunkt/Prisma Nr.0: keine gültige Gleitfläche. \nXM = -8 m; "
+                        "YM = 26 m; R = 20 m\nBerechnung wird abgebrochen!"),
+         1, 1000},
+        {"a grid point without trial circles", emptyQuadrilateral,
+         QStringLiteral("Innerhalb des Vierecks gibt es Mittelpunkte ohne gültige Gleitfläche. "
+                        "Berechnung wird abgebrochen!\nXM = -8, YM = 26, R = 0"),
+         0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int32_t id = store(c.set);
+        prompts->clear();
+        prompts->answer(ui::vbOK);
+        EXPECT_FALSE(calculate());
+        ASSERT_EQ(prompts->recorded().size(), 1u);
+        EXPECT_EQ(prompts->recorded()[0].text, c.text);
+        EXPECT_EQ(prompts->recorded()[0].buttons, ui::vbOKOnly);
+        // The centre's row stays; nothing of a critical surface is written.
+        EXPECT_EQ(count(QStringLiteral("A2"), id), 1);
+        EXPECT_EQ(count(QStringLiteral("A10"), id), c.gridRows);
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT COALESCE(ETA, 0) FROM A2 WHERE ID = ?"), id).toDouble(),
+            c.eta);
+        EXPECT_EQ(count(QStringLiteral("A4"), id), 0);
+        EXPECT_EQ(count(QStringLiteral("A6"), id), 0);
+    }
+}
+
+TEST_F(Results, ARunEndedEarlyKeepsTheRowsWrittenSoFar) {
+    // The second centre's circles stay above the ground: its first circle ends the run.
+    DataSet set = slope();
+    set.E12.push_back(set.E12[0]);
+    set.E12[1].MPKTNR = 1;
+    set.E12[1].YM = 60;
+    const std::int32_t id = store(set);
+    const ZabcalcOutcome o = calculateWithRunner(id);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.value(QStringLiteral("result")), QStringLiteral("false"));
+    EXPECT_TRUE(o.err.contains(QStringLiteral("Kein Schnittpunkt")));
+    EXPECT_EQ(count(QStringLiteral("A2"), id), 1);
+    EXPECT_GT(value(QStringLiteral("SELECT ETA FROM A2 WHERE ID = ? AND NRG = 0"), id).toDouble(),
+              1);
+    EXPECT_TRUE(value(QStringLiteral("SELECT NRG FROM A1 WHERE ID = ?"), id).isNull());
+    EXPECT_EQ(count(QStringLiteral("A4"), id), 0);
+    EXPECT_EQ(count(QStringLiteral("A6"), id), 0);
+}
+
+TEST_F(Results, ARecalculationLeavesNoRowOfTheEarlierRun) {
+    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    set.E11.BS = 0.5f;
+    const std::int32_t id = store(set);
+    ASSERT_EQ(calculateWithRunner(id).exitCode, 0);
+    const long before = count(QStringLiteral("A4"), id);
+    ASSERT_EQ(count(QStringLiteral("A10"), id), 25);
+
+    // Wider slices and a smaller grid: fewer slices, centres and grid points.
+    project().execute(QStringLiteral("UPDATE E11 SET BS = 1.5 WHERE ID = ?"), {vb::Variant(id)});
+    project().execute(QStringLiteral("UPDATE E2 SET HN = 2 WHERE ID = ?"), {vb::Variant(id)});
+    ASSERT_EQ(calculateWithRunner(id).exitCode, 0);
+    const long after = count(QStringLiteral("A4"), id);
+    EXPECT_LT(after, before);
+    EXPECT_EQ(value(QStringLiteral("SELECT MAX(STRNR) FROM A4 WHERE ID = ?"), id).toLong(),
+              after - 1);
+    const long NRG = value(QStringLiteral("SELECT NRG FROM A1 WHERE ID = ?"), id).toLong();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT NST FROM A2 WHERE ID = ? AND NRG = %1").arg(NRG), id).toLong(),
+        after);
+    EXPECT_EQ(count(QStringLiteral("A2"), id), 9);
+    EXPECT_EQ(count(QStringLiteral("A10"), id), 9);
+}
+
+TEST_F(Results, ThePublishedReferenceSlope) {
+    const std::int32_t id = store(fixtures::reference::homogeneousSlope());
+    const ZabcalcOutcome o = calculateWithRunner(id);
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    const double eta = o.value(QStringLiteral("eta")).toDouble();
+    EXPECT_NEAR(eta, fixtures::reference::homogeneousSlopeReferee,
+                0.02 * fixtures::reference::homogeneousSlopeReferee);
+    // Every circle of the quadrilateral was evaluated, and the critical one passes the toe.
+    EXPECT_EQ(count(QStringLiteral("A10"), id), 81);
+    db::Recordset a2 = rows(QStringLiteral("SELECT A2.XA, A2.YA, A2.XE, A2.YE FROM A2 JOIN A1 ON "
+                                           "A1.ID = A2.ID AND A1.NRG = A2.NRG WHERE A2.ID = ?"),
+                            id);
+    ASSERT_FALSE(a2.isEOF());
+    EXPECT_NEAR(a2.value(0).toDouble(), 30, 1);
+    EXPECT_NEAR(a2.value(1).toDouble(), 25, 0.5);
+    EXPECT_GT(a2.value(2).toDouble(), 45);
+    EXPECT_LT(a2.value(2).toDouble(), 55);
+}
+
+} // namespace
