@@ -245,6 +245,56 @@ BENCHMARK_CAPTURE(BM_BERECHNUNG, EmbankmentWithAnchor, &anchoredEmbankment)
 // The grid search: 4,851 circles of 50 slices, 441 rows of A2 and A10, 50 rows of A4.
 BENCHMARK_CAPTURE(BM_BERECHNUNG, GridSearch, &gridSearch)->Unit(benchmark::kMillisecond);
 
+// A Monte Carlo analysis of `samples` samples on one circle of the grid search's slope (50
+// slices, water table, Bishop, a cohesion of 2 kN/m2) with the unit weight, cohesion and
+// friction angle scattering normally by 10 %.
+DataSet monteCarlo(std::int32_t samples) {
+    DataSet set = gridSearch();
+    set.E2.HN = 0;
+    set.E12.resize(1);
+    set.E12[0].Z8 = schema::E12::Z8(0);
+    set.E12[0].XM = 32;
+    set.E12[0].YM = 53;
+    set.E12[0].RK = 28;
+    set.E12[0].RG = 28;
+    set.E12[0].IT = 0;
+    // A small cohesion: no sample pulls the steep exit of the circle off its base.
+    set.E3[0].C1H = 2;
+    set.E3[0].C2H = 2;
+    set.E2.BTYP = schema::E2::BTYP::MonteCarlo;
+    set.P2.NV = samples;
+    set.P2.ANKL = 50;
+    set.P2.MINR = 0;
+    set.P2.MAXR = 3000;
+    set.P2.MINS = 0;
+    set.P2.MINZ = -1000;
+    set.P2.MAXZ = 2000;
+    set.P2.MINM = 0;
+    set.P2.MAXM = 2;
+    using schema::P1::LayerParameter;
+    for (const auto parameter : {LayerParameter::GAU, LayerParameter::C, LayerParameter::PH}) {
+        row::P1& variable = set.P1[std::size_t(schema::P1::row(0, parameter) - 1)];
+        variable.T = schema::P1::T::Normal;
+        variable.V = 0.1f;
+    }
+    return set;
+}
+
+// The whole Monte Carlo run with its result rows (A2, A4, P3 with 50 classes, P4, P5).
+void BM_MonteCarlo(benchmark::State& state) {
+    Project project(monteCarlo(std::int32_t(state.range(0))));
+    for (auto _ : state) {
+        engine::clsBERECHNEN run(nullptr, 1);
+        if (!run.BERECHNUNG()) {
+            state.SkipWithError("the run failed");
+        }
+    }
+    db::Connection& db = *project.context.workingCopy;
+    state.counters["valid"] = db.scalar(QStringLiteral("SELECT NV FROM P4")).toDouble();
+    state.counters["slices"] = db.scalar(QStringLiteral("SELECT NST FROM A2")).toDouble();
+}
+BENCHMARK(BM_MonteCarlo)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The headless runner on the grid search, as a user would start it: the process, opening the
 // database, the removal of the earlier results, the run with its writes. Skipped when the runner
 // has not been built beside the benchmarks.

@@ -2,6 +2,7 @@
 
 #include "engine/Einlesen.h"
 #include "engine/RunTables.h"
+#include "engine/Sampling.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ bool CalculationRun::EINLESEN() {
 }
 
 bool CalculationRun::ZUFALLSVARIABLEN() {
-    const bool prepared = engine::ZUFALLSVARIABLEN(input_, current_);
+    const bool prepared = engine::ZUFALLSVARIABLEN(input_, current_, variables_);
     // The run's tables of the trial surfaces: the displaced prism, the cuts of every element.
     if (!input_.circles()) {
         sizePrism(prism_, input_.largestPrismPoint);
@@ -33,7 +34,8 @@ RunPlan CalculationRun::plan() const {
     plan.circles = input_.circles();
     plan.highestTrialNumber = input_.highestTrialNumber;
     plan.trialRecords = input_.trialRecords;
-    plan.samples = input_.NV;
+    // Monte Carlo: NV samples per trial surface; point estimates: every combination of sides.
+    plan.samples = input_.BTYP == 2 ? pointEstimateSamples(int(variables_.size())) : input_.NV;
     return plan;
 }
 

@@ -5,16 +5,17 @@
 // water and forces, and the phase functions that the run loop (RunLoop.h) calls. One object per
 // run; everything starts at 0.
 //
-// Built so far: input and preparation; the centres, grid points, radii and displaced prisms;
-// the slices with their run checks; the pore-water pressures; the slice forces with the
-// construction elements and their rows of A9; the safety factor; the evaluation of every trial
-// surface and centre with the result tables of the deterministic analysis. The optimisation and
-// the probabilistic evaluation are still to come (see README.md); until a phase is built it
-// does nothing.
+// The phases live in CalculationRun_Surfaces.cpp (centres, radii, prisms, the grid walk, the
+// per-centre checks), CalculationRun_Search.cpp (the optimisation of the centre),
+// CalculationRun_Slices.cpp, CalculationRun_Forces.cpp, CalculationRun_Results.cpp (safety
+// factor, evaluation, the deterministic result tables) and CalculationRun_Probabilistic.cpp
+// (the sample step, the statistics of the samples and the probabilistic result tables).
 
 #include "engine/Elements.h"
 #include "engine/Evaluation.h"
 #include "engine/Input.h"
+#include "engine/Optimisation.h"
+#include "engine/Probabilistik.h"
 #include "engine/Random.h"
 #include "engine/RunLoop.h"
 #include "engine/SliceTables.h"
@@ -37,8 +38,12 @@ public:
     bool ZUFALLSVARIABLEN() override;
     RunPlan plan() const override;
 
-    // The circle centre or prism in hand and its trial surfaces (CalculationRun_Surfaces.cpp).
+    // The optimisation of the centre (CalculationRun_Search.cpp).
+    void startOptimisation(RunState& state) override;
     void beginSearch(RunState& state) override;
+    void acceptCentre(RunState& state) override;
+
+    // The circle centre or prism in hand and its trial surfaces (CalculationRun_Surfaces.cpp).
     void beginCentre(RunState& state) override;
     int lastTrialSurface(const RunState& state) override;
     Flow formTrialSurface(RunState& state) override;
@@ -47,6 +52,12 @@ public:
     // The slices and the water of the trial surface (CalculationRun_Slices.cpp).
     Flow slices(RunState& state) override;
     void waterValues(RunState& state) override;
+
+    // The statistics of a trial surface's samples, the sample step, the probabilistic
+    // evaluation (CalculationRun_Probabilistic.cpp).
+    void resetSurface(RunState& state) override;
+    void sampleStep(RunState& state) override;
+    void PROBABILISTIK(RunState& state) override;
 
     // The forces of a sample (CalculationRun_Forces.cpp).
     void sliceForces(RunState& state) override;
@@ -76,6 +87,10 @@ public:
     // RunState::critical is true).
     const SurfaceRecord& centreRecord() const { return centreRecord_; }
     const CriticalSurface& critical() const { return critical_; }
+    // The random variables with the values of the sample in hand; the statistics of the
+    // samples of the trial surface in hand.
+    const RandomVariables& variables() const { return variables_; }
+    const SampleStatistics& statistics() const { return statistics_; }
 
 private:
     // A run check: its message (OK only), and the run ends.
@@ -94,6 +109,12 @@ private:
     void writeGridPoint(const RunState& state);
     // The messages of a centre without a valid surface (OK only); the run then ends.
     AfterCentre endWithoutSurface(const QString& text);
+    // The radius of the next trial circle of a search; LeaveLoop when the centre is done.
+    Flow searchRadius(RunState& state);
+    // Keeps the statistics of the trial surface just done when it is the most critical so far.
+    void chooseEvaluatedSurface();
+    // P3, P4, P2.MAXS and P5.
+    void storeProbabilisticResults(const ProbabilisticResults& results, Trap& trap);
 
     std::unique_ptr<RunTables> tables_;
     Input input_;
@@ -115,6 +136,22 @@ private:
     SurfaceRecord centreRecord_; // the centre's most critical surface (kept from centre to centre)
     SurfaceRecord lastRecord_;   // the centre's last evaluated surface
     CriticalSurface critical_;
+
+    // The optimisation: the searches, whether the centre in hand gets its row of A2, whether its
+    // circles take part in the choice of the critical surface, the safety factor of the circle
+    // evaluated last, and the A2 values of the evolution's generation best.
+    std::unique_ptr<CentreSearch> search_;
+    bool rowDue_ = true;
+    bool takesPart_ = true;
+    float lastCircleEta_ = 0;
+    SurfaceRecord generationRecord_;
+
+    // The probabilistic analysis: the random variables, the statistics of the trial surface in
+    // hand and of the one the evaluation describes (the one with the largest mean degree of
+    // utilisation).
+    RandomVariables variables_;
+    SampleStatistics statistics_;
+    SampleStatistics evaluated_;
 };
 
 } // namespace engine

@@ -54,7 +54,9 @@ void CalculationRun::evaluateSample(RunState& state) {
         state.etaCentre = eta;
         centreRecord_ = lastRecord_;
     }
-    if (eta > 0.0f && std::fabs(state.etaRun) > std::fabs(eta)) {
+    lastCircleEta_ = eta; // for the radius rule of a search
+    // The probes of the gradient search do not take part in the choice.
+    if (eta > 0.0f && std::fabs(state.etaRun) > std::fabs(eta) && takesPart_) {
         state.critical = true;
         state.etaRun = eta;
         critical_.NRG = state.NRG;
@@ -64,6 +66,12 @@ void CalculationRun::evaluateSample(RunState& state) {
         });
     }
     state.centreEvaluated = true;
+    if (input_.probabilistic()) {
+        trap.step([&] {
+            accountSample(statistics_, input_, variables_, surface_.valid, surface_.R, surface_.S,
+                          eta);
+        });
+    }
 }
 
 void CalculationRun::writeMobilisedElementForces(RunState& state) {
@@ -94,6 +102,9 @@ void CalculationRun::writeMobilisedElementForces(RunState& state) {
 }
 
 void CalculationRun::writeCentre(RunState& state) {
+    if (input_.OPT > 0 && !rowDue_) {
+        return; // a centre of a search that the search did not accept
+    }
     if (!state.centreEvaluated) {
         writeEmptyRow(state);
     } else if (state.etaCentre == etaNone) {

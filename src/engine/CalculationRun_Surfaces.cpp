@@ -6,21 +6,6 @@
 
 namespace engine {
 
-void CalculationRun::beginSearch(RunState& state) {
-    // A search starts from the circle row r, read without its corner code.
-    state.trap.step([&] {
-        const CentreRow row = centreRow(input_, state.r);
-        centre_.XM = row.XM;
-        centre_.YM = row.YM;
-        centre_.RK = row.RK;
-        centre_.RG = row.RG;
-        centre_.IT = row.IT;
-        centre_.PKTK = row.PKTK;
-        centre_.XPKT = row.XPKT;
-        centre_.YPKT = row.YPKT;
-    });
-}
-
 void CalculationRun::beginCentre(RunState& state) {
     if (!input_.circles()) {
         state.trap.step([&] {
@@ -31,7 +16,13 @@ void CalculationRun::beginCentre(RunState& state) {
         return;
     }
     line_.circle = true;
-    if (input_.OPT <= 0) {
+    if (input_.OPT > 0) {
+        // The centre that the search places next.
+        search_->beginEvaluation();
+        centre_.XM = search_->x();
+        centre_.YM = search_->y();
+        takesPart_ = search_->takesPart();
+    } else {
         const bool read = readCentreRows(input_, state.r, centre_, state.trap);
         if (read && input_.Z4 == 1) {
             state.trap.step(
@@ -50,9 +41,11 @@ int CalculationRun::lastTrialSurface(const RunState&) {
 }
 
 Flow CalculationRun::formTrialSurface(RunState& state) {
+    if (input_.circles() && input_.OPT > 0) {
+        return searchRadius(state);
+    }
     if (input_.circles()) {
-        // The fixed point is the rule of stored centres; a search takes the radius range.
-        state.trap.step([&] { line_.R = trialRadius(centre_, state.i, input_.OPT <= 0); });
+        state.trap.step([&] { line_.R = trialRadius(centre_, state.i); });
     } else {
         displacePrism(prismRow_, state.i, prism_, state.trap);
     }
@@ -61,7 +54,8 @@ Flow CalculationRun::formTrialSurface(RunState& state) {
 
 AfterCentre CalculationRun::endCentre(RunState& state) {
     if (input_.OPT > 0) {
-        return AfterCentre::RowDone; // the search decides what follows
+        // The search places its next centre; the per-centre checks do not apply.
+        return search_->next(state.NRG, state.r < input_.highestTrialNumber);
     }
     // A centre without a valid surface ends the run: no surface evaluated, or none with a
     // positive safety factor.

@@ -55,6 +55,21 @@ QString checkText(Check check) {
         return QStringLiteral("Grundwasser-Dreieckelemente nicht angegeben");
     case Check::C17:
         return QStringLiteral("Bodenkennwerte nicht angegeben");
+    case Check::C18:
+        return QStringLiteral("Unbekanntes Optimierungsverfahren. Mit OK wird ohne Optimierung "
+                              "gerechnet");
+    case Check::C19:
+        return QStringLiteral("Die Optimierung des Mittelpunkts ist nur für Kreisgleitflächen "
+                              "möglich. Mit OK wird ohne Optimierung gerechnet");
+    case Check::C20:
+        return QStringLiteral("Die Optimierung des Mittelpunkts ist nur bei deterministischer "
+                              "Berechnung möglich. Mit OK wird ohne Optimierung gerechnet");
+    case Check::C21:
+        return QStringLiteral("Gauß-Seidel-Verfahren: mindestens 1 Schritt je Iterationsgruppe "
+                              "angeben. Mit OK wird ohne Optimierung gerechnet");
+    case Check::C22:
+        return QStringLiteral("Evolutionsverfahren: mindestens 2 Schritte je Iterationsgruppe "
+                              "angeben. Mit OK wird ohne Optimierung gerechnet");
     }
     return {};
 }
@@ -155,6 +170,7 @@ private:
     bool sliceRules();
     void trialSurfaces();
     bool probabilistic();
+    bool optimisation();
 
     RunTables& t_;
     Input& in_;
@@ -201,10 +217,10 @@ bool InputReader::run() {
     if (!going()) {
         return false;
     }
-    if (in_.BTYP <= 0) {
-        return true;
+    if (in_.BTYP > 0 && !probabilistic()) {
+        return false;
     }
-    return probabilistic();
+    return optimisation();
 }
 
 // E2 and E15; the kinds of slip surface and of interslice force.
@@ -688,6 +704,36 @@ bool InputReader::probabilistic() {
         value(P1, "V", global.V, row);
     }
     return going();
+}
+
+// An optimisation that cannot run is refused: a search needs circles and a deterministic run,
+// and with too few steps per group its groups never end. OK goes on without optimisation.
+bool InputReader::optimisation() {
+    if (in_.OPT <= 0) {
+        return true;
+    }
+    const auto refuse = [&](Check check) {
+        if (ask(check)) {
+            in_.OPT = 0;
+        }
+        return going();
+    };
+    if (in_.OPT > 3) {
+        return refuse(Check::C18);
+    }
+    if (!in_.circles()) {
+        return refuse(Check::C19);
+    }
+    if (in_.BTYP > 0) {
+        return refuse(Check::C20);
+    }
+    if (in_.OPT == 1 && in_.ANSCH <= 0) {
+        return refuse(Check::C21);
+    }
+    if (in_.OPT == 3 && in_.ANSCH <= 1) {
+        return refuse(Check::C22);
+    }
+    return true;
 }
 
 } // namespace

@@ -31,6 +31,12 @@ enum class Check {
     C15,    // triangle net without nodes
     C16,    // triangle net without elements
     C17,    // no layer (second test)
+    // An optimisation of the centre that cannot run; OK goes on without optimisation.
+    C18, // an unknown method (OPT > 3)
+    C19, // with prismatic slip surfaces
+    C20, // in a probabilistic run
+    C21, // Gauss-Seidel without a step per group (ANSCH <= 0): its groups would never end
+    C22, // evolution with fewer than two centres per generation (ANSCH <= 1): the same
 };
 
 // The message of a check, as the user reads it.
@@ -39,7 +45,8 @@ QString checkText(Check check);
 // Reads the complete analysis input of the current data set through the run's table objects
 // into `input`: angles to radians, the gravitation factor and the partial safety factors, the
 // counts by which the later steps index their tables, and the checks C1 to C17 where they are
-// evaluated. Writes nothing to the database.
+// evaluated; at the end the checks C18 to C22 of the optimisation, after whose OK the run goes
+// on without optimisation (OPT 0). Writes nothing to the database.
 //
 // Returns true when every step has run; false when the user chose Cancel at a check or at the
 // error box ("VB-Fehler:", OK goes on with the next step), or when one of the guarded reads

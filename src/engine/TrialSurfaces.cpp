@@ -90,14 +90,18 @@ bool nextGridPoint(CentreInHand& centre, std::int16_t HN) {
     return true;
 }
 
-float trialRadius(const CentreInHand& c, int i, bool fixedPoint) {
-    if (c.PKTK != 0 && fixedPoint) {
+float sweepRadius(float RK, float RG, std::int16_t IT, int i) {
+    const float step = IT > 0 ? single((double(RG) - double(RK)) / IT) : 0.0f;
+    return single(double(RK) + double(float(i)) * double(step));
+}
+
+float trialRadius(const CentreInHand& c, int i) {
+    if (c.PKTK != 0) {
         const double dx = double(c.XM) - double(c.XPKT);
         const double dy = double(c.YM) - double(c.YPKT);
         return single(std::sqrt(dx * dx + dy * dy));
     }
-    const float step = c.IT > 0 ? single((double(c.RG) - double(c.RK)) / c.IT) : 0.0f;
-    return single(double(c.RK) + double(float(i)) * double(step));
+    return sweepRadius(c.RK, c.RG, c.IT, i);
 }
 
 void sizePrism(TrialPrism& prism, int lastPoint) {

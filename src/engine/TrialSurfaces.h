@@ -69,10 +69,12 @@ void interpolateGridPoint(CentreInHand& centre, std::int16_t HN, Trap& trap);
 // point (0, 0).
 bool nextGridPoint(CentreInHand& centre, std::int16_t HN);
 
-// The radius of trial circle i:
-//   PKTK = 0 (or fixedPoint false): R := RK + i * dR, dR := (RG - RK) / IT (0 when IT <= 0);
-//   otherwise: the distance from the centre to the fixed point, for every i.
-float trialRadius(const CentreInHand& centre, int i, bool fixedPoint = true);
+// The radius of trial circle i of the sweep from RK to RG in IT equal steps:
+// R := RK + i * dR, dR := (RG - RK) / IT (0 when IT <= 0), each rounded to a Single.
+float sweepRadius(float RK, float RG, std::int16_t IT, int i);
+// The radius of trial circle i at the centre in hand: the sweep when PKTK = 0, otherwise the
+// distance from the centre to the fixed point, for every i.
+float trialRadius(const CentreInHand& centre, int i);
 
 // The trial prism in hand: the displaced points, their segment lines (PrismPolygon) and the
 // displacement of its last point, which the prism's result records.

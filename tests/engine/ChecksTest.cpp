@@ -13,6 +13,7 @@ using namespace enginetest;
 using engine::Check;
 using fixtures::DataSet;
 namespace row = fixtures::row;
+using schema::E2::OPT;
 using schema::E2::Z1;
 
 struct RecordedProgress : ui::ProgressSink {
@@ -94,6 +95,40 @@ const std::vector<CheckCase>& cases() {
          slope,
          [](DataSet& s) { s.E2.Z1 = Z1::TriangleNet; },
          {Check::C15, Check::C16}},
+        // An optimisation that cannot run.
+        {"an unknown optimisation", slope, [](DataSet& s) { s.E2.OPT = OPT(4); }, {Check::C18}},
+        {"optimising prisms",
+         fixtures::samples::prismaticSlip,
+         [](DataSet& s) { s.E2.OPT = OPT::Gradient; },
+         {Check::C19}},
+        {"optimising in a probabilistic run",
+         slope,
+         [](DataSet& s) {
+             s.E2.OPT = OPT::GaussSeidel;
+             s.E2.BTYP = schema::E2::BTYP::MonteCarlo;
+         },
+         {Check::C20}},
+        {"Gauss-Seidel without steps",
+         slope,
+         [](DataSet& s) {
+             s.E2.OPT = OPT::GaussSeidel;
+             s.E2.ANSCH = 0;
+         },
+         {Check::C21}},
+        {"evolution with one step",
+         slope,
+         [](DataSet& s) {
+             s.E2.OPT = OPT::Evolution;
+             s.E2.ANSCH = 1;
+         },
+         {Check::C22}},
+        {"a gradient search ends with any number of steps",
+         slope,
+         [](DataSet& s) {
+             s.E2.OPT = OPT::Gradient;
+             s.E2.ANSCH = 0;
+         },
+         {}},
     };
     return all;
 }
@@ -152,6 +187,36 @@ TEST_F(InputChecks, CancelAtAnyCheckEndsTheRunWithNothingWritten) {
             EXPECT_FALSE(project().inTransaction());
         }
     }
+}
+
+TEST_F(InputChecks, AnOptimisationThatCannotRunIsLeftOutAfterOk) {
+    // OK runs the stored centre as without optimisation: its four circles, its row of A2 with
+    // the range of its circles, no search.
+    DataSet set = slope();
+    set.E2.OPT = OPT::Evolution;
+    set.E2.ANSCH = 1;
+    const std::int32_t id = store(set);
+    prompts->answer(ui::vbOK);
+    engine::Input input;
+    ASSERT_TRUE(readInput(input));
+    EXPECT_EQ(input.OPT, 0);
+
+    prompts->answer(ui::vbOK);
+    engine::clsBERECHNEN run(nullptr, 1);
+    EXPECT_TRUE(run.BERECHNUNG());
+    EXPECT_EQ(promptTexts(), QStringList(2, engine::checkText(Check::C22)));
+    EXPECT_EQ(
+        project()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM A2 WHERE ID = ? AND XARG IS NOT NULL"),
+                    {vb::Variant(id)})
+            .toLong(),
+        1);
+    EXPECT_EQ(project()
+                  .scalar(QStringLiteral("SELECT NRGL FROM A1 WHERE ID = ?"), {vb::Variant(id)})
+                  .toLong(),
+              project()
+                  .scalar(QStringLiteral("SELECT NRGL FROM A2 WHERE ID = ?"), {vb::Variant(id)})
+                  .toLong());
 }
 
 TEST_F(InputChecks, PrismsWithoutPointsCountOneTrialRecord) {

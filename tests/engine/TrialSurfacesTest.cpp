@@ -166,7 +166,7 @@ TEST(Radii, FromSmallestToLargestOrThroughTheFixedPoint) {
     for (int i = 0; i <= c.IT; ++i) {
         EXPECT_FLOAT_EQ(trialRadius(c, i), 10);
     }
-    EXPECT_FLOAT_EQ(trialRadius(c, 2, false), 15); // a search takes the radius range
+    EXPECT_FLOAT_EQ(sweepRadius(c.RK, c.RG, c.IT, 2), 15); // a search takes the radius range
 }
 
 TEST(Radii, TrialRecordsGrowWithEveryCentreAndStopAtTheLimit) {

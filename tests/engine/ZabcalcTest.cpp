@@ -77,6 +77,34 @@ TEST_F(Runner, ARunCheckEndsTheRun) {
         << o.err.toStdString();
 }
 
+TEST_F(Runner, ASeedRepeatsAProbabilisticRun) {
+    context.workingCopy = db::Connection::open(path);
+    store(fixtures::samples::monteCarloEmbankment());
+    context.workingCopy->close();
+    const auto statistics = [](const Outcome& o) {
+        QStringList lines = o.out;
+        lines.removeLast(); // the time
+        return lines;
+    };
+    const Outcome first = zabcalc(
+        {QStringLiteral("--seed"), QStringLiteral("5"), path, QStringLiteral("Monte-Carlo")});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.err.isEmpty()) << first.err.toStdString();
+    EXPECT_EQ(first.value(QStringLiteral("nv")), QStringLiteral("1000"));
+    EXPECT_EQ(first.value(QStringLiteral("nvu")), QStringLiteral("0"));
+    // The mean safety factor of the evaluated circle lies far from failure.
+    const double RQ = first.value(QStringLiteral("rq")).toDouble();
+    const double SQ = first.value(QStringLiteral("sq")).toDouble();
+    EXPECT_GT(RQ / SQ, 1.5);
+    EXPECT_LT(first.value(QStringLiteral("pfn")).toDouble(), 1e-3);
+    const Outcome again = zabcalc(
+        {path, QStringLiteral("Monte-Carlo"), QStringLiteral("--seed"), QStringLiteral("5")});
+    EXPECT_EQ(statistics(again), statistics(first));
+    const Outcome other = zabcalc(
+        {QStringLiteral("--seed"), QStringLiteral("6"), path, QStringLiteral("Monte-Carlo")});
+    EXPECT_NE(other.value(QStringLiteral("rq")), first.value(QStringLiteral("rq")));
+}
+
 TEST_F(Runner, UsageAndFileErrors) {
     const struct {
         const char* name;
@@ -87,6 +115,8 @@ TEST_F(Runner, UsageAndFileErrors) {
         {"missing database", {dir.filePath(QStringLiteral("nirgends.mdb")), QStringLiteral("1")}},
         {"not a database", {ZABCALC_PATH, QStringLiteral("1")}},
         {"unknown data set", {path, QStringLiteral("Damm")}},
+        {"a seed that is not a whole number", {"--seed", "x", path, QStringLiteral("Hang")}},
+        {"a seed without its number", {path, QStringLiteral("Hang"), "--seed"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -94,9 +94,31 @@ std::optional<CriticalSurface> criticalSurface(db::Connection& project, std::int
     return surface;
 }
 
+std::optional<ProbabilisticSummary> probabilisticSummary(db::Connection& project, std::int32_t id) {
+    db::Recordset p4 = project.query(
+        QStringLiteral("SELECT [RQ],[STR],[SQ],[STS],[ZQ],[STZ],[MQ],[STM],[PF],[PFZ],[PFM],"
+                       "[PFN],[BEN],[PFX],[PFP],[BEP],[NV],[NVU] FROM [P4] WHERE [ID]=?"),
+        {vb::Variant(id)});
+    if (p4.isEOF()) {
+        return std::nullopt;
+    }
+    ProbabilisticSummary s;
+    float* const reals[] = {&s.RQ, &s.STR, &s.SQ,  &s.STS, &s.ZQ,  &s.STZ, &s.MQ,  &s.STM,
+                            &s.PF, &s.PFZ, &s.PFM, &s.PFN, &s.BEN, &s.PFX, &s.PFP, &s.BEP};
+    int field = 0;
+    for (float* value : reals) {
+        const vb::Variant v = p4.value(field++);
+        *value = v.isNull() ? 0.0f : vb::CSng(v);
+    }
+    s.NV = p4.value(field).isNull() ? 0 : vb::CLng(p4.value(field));
+    ++field;
+    s.NVU = p4.value(field).isNull() ? 0 : vb::CLng(p4.value(field));
+    return s;
+}
+
 } // namespace
 
-Outcome calculate(const QString& path, const QString& dataSet) {
+Outcome calculate(const QString& path, const QString& dataSet, std::optional<std::uint64_t> seed) {
     if (!env::fileExists(path)) {
         vb::raise(vb::FileNotFound);
     }
@@ -113,10 +135,15 @@ Outcome calculate(const QString& path, const QString& dataSet) {
     Outcome outcome;
     QElapsedTimer timer;
     timer.start();
-    engine::clsBERECHNEN run;
+    engine::clsBERECHNEN run(nullptr, seed);
     outcome.result = run.BERECHNUNG();
     outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
     outcome.critical = criticalSurface(*project, id);
+    const vb::Variant kind =
+        project->scalar(QStringLiteral("SELECT [BTYP] FROM [E2] WHERE [ID]=?"), {vb::Variant(id)});
+    if (!kind.isNull() && vb::CInt(kind) > 0) {
+        outcome.probabilistic = probabilisticSummary(*project, id);
+    }
     return outcome;
 }
 

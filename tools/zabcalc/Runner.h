@@ -40,16 +40,26 @@ struct CriticalSurface {
     float XM = 0, YM = 0, R = 0;
 };
 
+// The statistics of a probabilistic run as P4 holds them.
+struct ProbabilisticSummary {
+    float RQ = 0, STR = 0, SQ = 0, STS = 0, ZQ = 0, STZ = 0, MQ = 0, STM = 0;
+    float PF = 0, PFZ = 0, PFM = 0, PFN = 0, BEN = 0, PFX = 0, PFP = 0, BEP = 0;
+    std::int32_t NV = 0, NVU = 0;
+};
+
 struct Outcome {
     bool result = false;
     std::optional<CriticalSurface> critical;
+    std::optional<ProbabilisticSummary> probabilistic;
     double seconds = 0;
 };
 
 // Runs the calculation of data set DATASET (an ID, or else a name) of the project database at
 // `path`, as the recalculate command does: the data set becomes the only current one, its A1
-// row is created anew and the result rows of an earlier run are removed. Raises
-// vb::RuntimeError when the file or the data set cannot be found or prepared.
-Outcome calculate(const QString& path, const QString& dataSet);
+// row is created anew and the result rows of an earlier run are removed. The random generator
+// of a probabilistic run starts from `seed`, or from the clock. Raises vb::RuntimeError when
+// the file or the data set cannot be found or prepared.
+Outcome calculate(const QString& path, const QString& dataSet,
+                  std::optional<std::uint64_t> seed = std::nullopt);
 
 } // namespace zabcalc

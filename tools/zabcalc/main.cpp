@@ -1,10 +1,13 @@
-// zabcalc [--cancel] DATABASE DATASET
+// zabcalc [--cancel] [--seed N] DATABASE DATASET
 //
 // Makes DATASET (an ID or a name) the only current data set of the project database DATABASE,
 // which is written in place, and runs its calculation. Every message box goes to stderr and is
-// answered with OK (with --cancel: Cancel wherever the box offers it). Prints on stdout, one
-// per line: result=true|false; when a critical surface exists eta=, nrg=, nrgl= and, for
-// circles, xm=, ym=, r=; and seconds= (wall time of the calculation).
+// answered with OK (with --cancel: Cancel wherever the box offers it). A probabilistic run
+// draws its random numbers from the seed N (a whole number from 0), else from the clock.
+// Prints on stdout, one per line: result=true|false; when a critical surface exists eta=,
+// nrg=, nrgl= and, for circles, xm=, ym=, r=; after a probabilistic run the statistics of P4:
+// rq=, str=, sq=, sts=, zq=, stz=, mq=, stm=, pf=, pfz=, pfm=, pfn=, ben=, pfx=, pfp=, bep=,
+// nv=, nvu=; and seconds= (wall time of the calculation).
 // Exit status: 0 result true, 1 result false, 2 usage or file error.
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
@@ -12,7 +15,10 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,8 +32,21 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool cancel = arguments.removeAll(QStringLiteral("--cancel")) > 0;
+    std::optional<std::uint64_t> seed;
+    const qsizetype seedAt = arguments.indexOf(QStringLiteral("--seed"));
+    if (seedAt >= 0) {
+        bool ok = false;
+        const qulonglong value =
+            seedAt + 1 < arguments.size() ? arguments[seedAt + 1].toULongLong(&ok) : 0;
+        if (!ok) {
+            std::fprintf(stderr, "zabcalc: --seed needs a whole number from 0\n");
+            return 2;
+        }
+        seed = value;
+        arguments.remove(seedAt, 2);
+    }
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: zabcalc [--cancel] DATABASE DATASET\n");
+        std::fprintf(stderr, "usage: zabcalc [--cancel] [--seed N] DATABASE DATASET\n");
         return 2;
     }
 
@@ -35,7 +54,7 @@ int main(int argc, char* argv[]) {
     ui::ScopedPromptService promptScope(prompts);
     zabcalc::Outcome outcome;
     try {
-        outcome = zabcalc::calculate(arguments[0], arguments[1]);
+        outcome = zabcalc::calculate(arguments[0], arguments[1], seed);
     } catch (const vb::RuntimeError& error) {
         std::fprintf(stderr, "zabcalc: %s: %d %s\n", qPrintable(arguments[0]), error.number(),
                      qPrintable(error.error().english));
@@ -54,6 +73,17 @@ int main(int argc, char* argv[]) {
             print("ym", surface->YM);
             print("r", surface->R);
         }
+    }
+    if (const auto& p = outcome.probabilistic) {
+        const std::pair<const char*, float> values[] = {
+            {"rq", p->RQ},   {"str", p->STR}, {"sq", p->SQ},   {"sts", p->STS},
+            {"zq", p->ZQ},   {"stz", p->STZ}, {"mq", p->MQ},   {"stm", p->STM},
+            {"pf", p->PF},   {"pfz", p->PFZ}, {"pfm", p->PFM}, {"pfn", p->PFN},
+            {"ben", p->BEN}, {"pfx", p->PFX}, {"pfp", p->PFP}, {"bep", p->BEP}};
+        for (const auto& [name, value] : values) {
+            print(name, value);
+        }
+        std::printf("nv=%d\nnvu=%d\n", int(p->NV), int(p->NVU));
     }
     // Qt's number texts: a point whatever the user's locale.
     std::printf("seconds=%s\n", qPrintable(QString::number(outcome.seconds, 'f', 3)));
