@@ -70,10 +70,6 @@ void MemoryPictureStore::setTexts(std::int32_t id, std::int16_t picture,
     texts_[{id, picture}] = std::move(texts);
 }
 
-} // namespace drawing
-
-namespace drawing {
-
 void MemoryPictureStore::setPolylines(std::int32_t id, std::int16_t picture,
                                       std::vector<StoredPolyline> lines) {
     polylines_[{id, picture}] = std::move(lines);

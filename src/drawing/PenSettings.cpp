@@ -27,4 +27,23 @@ float applyPenSettings(const std::function<draw::DrawingSurface&()>& surface, Bo
     return pixels;
 }
 
+void applyFontSettings(const std::function<draw::DrawingSurface&()>& surface, BoxPrefix prefix,
+                       FontSlots& fontSlots, const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
+                       bool FETT, bool UNTERSTRICHEN, bool KURSIV, draw::VbColour FARBE) {
+    MemberSteps run(QStringLiteral("Schrifteinstellungen"), prefix);
+    run.step([&] {
+        surface().setFontName(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART);
+    });
+    run.step([&] { surface().setFontSize(SCHRIFTGROESSE < 1 ? 8 : SCHRIFTGROESSE); });
+    run.step([&] {
+        draw::Font font = surface().font();
+        font.setBold(FETT);
+        font.italic = KURSIV;
+        font.underline = UNTERSTRICHEN;
+        surface().setFont(font);
+    });
+    run.step([&] { surface().setForeColor(FARBE < 1 ? qRgb(0, 0, 0) : draw::toRgb(FARBE)); });
+    run.step([&] { deriveMarkupSlots(fontSlots, surface().font()); });
+}
+
 } // namespace drawing

@@ -65,20 +65,8 @@ void clsGRAFIK::PFEIL(float XP1, float YP1, float XP2, float YP2) {
 void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
                                      bool FETT, bool UNTERSTRICHEN, bool KURSIV,
                                      draw::VbColour FARBE) {
-    MemberSteps run(QStringLiteral("Schrifteinstellungen"), BoxPrefix::NoBlank);
-    run.step([&] {
-        surface().setFontName(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART);
-    });
-    run.step([&] { surface().setFontSize(SCHRIFTGROESSE < 1 ? 8 : SCHRIFTGROESSE); });
-    run.step([&] {
-        draw::Font font = surface().font();
-        font.setBold(FETT);
-        font.italic = KURSIV;
-        font.underline = UNTERSTRICHEN;
-        surface().setFont(font);
-    });
-    run.step([&] { surface().setForeColor(FARBE < 1 ? qRgb(0, 0, 0) : draw::toRgb(FARBE)); });
-    run.step([&] { deriveMarkupSlots(slots_, surface().font()); });
+    applyFontSettings([this]() -> draw::DrawingSurface& { return surface(); }, BoxPrefix::NoBlank,
+                      slots_, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
 }
 
 } // namespace drawing

@@ -1,6 +1,7 @@
 #include "drawing/clsKOPFFUSS.h"
 
 #include "drawing/MemberSteps.h"
+#include "drawing/PenSettings.h"
 #include "drawing/geometry/HeaderLayout.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/Fonts.h"
@@ -57,18 +58,9 @@ void clsKOPFFUSS::setRANDABSTAND(const QString& LAGE, float mm) {
 }
 
 void clsKOPFFUSS::fonts(std::int16_t size, bool bold) {
-    MemberSteps run(QStringLiteral("Schrifteinstellungen"), BoxPrefix::NoBlank);
-    run.step([&] { output().setFontName(QStringLiteral("Arial")); });
-    run.step([&] { output().setFontSize(size < 1 ? 8 : size); });
-    run.step([&] {
-        draw::Font font = output().font();
-        font.setBold(bold);
-        font.italic = false;
-        font.underline = false;
-        output().setFont(font);
-    });
-    run.step([&] { output().setForeColor(qRgb(0, 0, 0)); });
-    run.step([&] { deriveMarkupSlots(slots_, output().font()); });
+    // Arial, black, neither italic nor underlined.
+    applyFontSettings([this]() -> draw::DrawingSurface& { return output(); }, BoxPrefix::NoBlank,
+                      slots_, QString(), size, bold, false, false, 0);
 }
 
 namespace {

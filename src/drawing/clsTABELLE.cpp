@@ -83,20 +83,9 @@ float clsTABELLE::LINIENEINSTELLUNGEN(std::int16_t LINIENART, float LINIENBREITE
 void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
                                       bool FETT, bool UNTERSTRICHEN, bool KURSIV,
                                       draw::VbColour FARBE) {
-    MemberSteps run(QStringLiteral("Schrifteinstellungen"), BoxPrefix::EnglishNoBlank);
-    run.step([&] {
-        surface().setFontName(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART);
-    });
-    run.step([&] { surface().setFontSize(SCHRIFTGROESSE < 1 ? 8 : SCHRIFTGROESSE); });
-    run.step([&] {
-        draw::Font font = surface().font();
-        font.setBold(FETT);
-        font.underline = UNTERSTRICHEN;
-        font.italic = KURSIV;
-        surface().setFont(font);
-    });
-    run.step([&] { surface().setForeColor(FARBE <= 0 ? qRgb(0, 0, 0) : draw::toRgb(FARBE)); });
-    run.step([&] { deriveMarkupSlots(slots_, surface().font()); });
+    applyFontSettings([this]() -> draw::DrawingSurface& { return surface(); },
+                      BoxPrefix::EnglishNoBlank, slots_, SCHRIFTART, SCHRIFTGROESSE, FETT,
+                      UNTERSTRICHEN, KURSIV, FARBE);
 }
 
 // ---- Texts -----------------------------------------------------------------------------------

@@ -163,8 +163,9 @@ private:
     void chooseBodyRows(int N);
     void frame(MemberSteps& run, double top, double height, int n, const std::vector<double>& x,
                bool head, int rows);
-    void cellText(MemberSteps& run, const vb::Variant& v, int column, const std::vector<double>& x,
-                  double b, bool body);
+    // The cell (column, row) of X; its lookup is part of the cell's step.
+    void cellText(MemberSteps& run, const CellArray& X, int column, int row,
+                  const std::vector<double>& x, double b, bool body);
     void symbolCell(const vb::Variant& v, double cx, double cy);
     void write(const QString& text, double x, double y, int ARX, int ARY);
     double left() const;

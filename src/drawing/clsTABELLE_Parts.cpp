@@ -4,6 +4,7 @@
 #include "drawing/Palette.h"
 #include "drawing/PointSymbols.h"
 #include "drawing/clsTABELLE.h"
+#include "drawing/geometry/Polyline.h"
 #include "drawing/geometry/TableLayout.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/ScrollBar.h"
@@ -127,9 +128,10 @@ void clsTABELLE::chooseBodyRows(int N) {
     // Any other surface keeps the rows and the height of the last body call.
 }
 
-void clsTABELLE::cellText(MemberSteps& run, const vb::Variant& v, int column,
+void clsTABELLE::cellText(MemberSteps& run, const CellArray& X, int column, int row,
                           const std::vector<double>& x, double b, bool isBody) {
     run.step([&] {
+        const vb::Variant& v = X(column, row);
         const QString& pattern = at(ELFORMAT_, column);
         const double x0 = x[static_cast<std::size_t>(column)];
         const double w = at(*ELSB_, column);
@@ -163,14 +165,14 @@ void clsTABELLE::cellText(MemberSteps& run, const vb::Variant& v, int column,
 
 void clsTABELLE::symbolCell(const vb::Variant& v, double cx, double cy) {
     // The colours POLYGON gives the symbols when it colours them by number; 7 is a point.
-    static constexpr int colours[] = {1, 2, 3, 4, 5, 10, 9, 0};
     const int number = vb::CInt(v);
-    if (number < 0 || number > 7) {
+    const std::optional<int> colour = geometry::symbolColourIndex(number);
+    if (!colour) {
         return;
     }
     draw::DrawingSurface& target = surface();
     const QRgb saved = target.foreColor();
-    target.setForeColor(draw::toRgb(paletteColour(colours[number])));
+    target.setForeColor(draw::toRgb(paletteColour(*colour)));
     if (number == 7) {
         target.pset(cx, cy);
     } else {
@@ -189,7 +191,7 @@ void clsTABELLE::body(MemberSteps& run, const CellArray& X, int n, const std::ve
     for (int R = EEZ_; R <= ELZ_ && !run.left(); ++R) {
         const double b = blockTop + ERZ_ + EZH_ + (R - EEZ_) * pitch();
         for (int i = 0; i < n && !run.left(); ++i) {
-            cellText(run, X(i, R), i, x, b, true);
+            cellText(run, X, i, R, x, b, true);
         }
     }
     means_.assign(static_cast<std::size_t>(n), vb::Variant());
@@ -228,7 +230,7 @@ void clsTABELLE::foot(MemberSteps& run, CellArray& X, int n, const std::vector<d
     for (int R = 0; R < N && !run.left(); ++R) {
         const double b = blockTop + ERZ_ + EZH_ + R * pitch();
         for (int i = 0; i < n && !run.left(); ++i) {
-            cellText(run, X(i, R), i, x, b, false);
+            cellText(run, X, i, R, x, b, false);
         }
     }
 }

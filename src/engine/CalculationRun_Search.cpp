@@ -15,14 +15,7 @@ void CalculationRun::beginSearch(RunState& state) {
     // A search starts from the circle row r, read without its corner code.
     state.trap.step([&] {
         const CentreRow row = centreRow(input_, state.r);
-        centre_.XM = row.XM;
-        centre_.YM = row.YM;
-        centre_.RK = row.RK;
-        centre_.RG = row.RG;
-        centre_.IT = row.IT;
-        centre_.PKTK = row.PKTK;
-        centre_.XPKT = row.XPKT;
-        centre_.YPKT = row.YPKT;
+        takeCentreRow(centre_, row);
         search_->beginSearch(row);
     });
 }

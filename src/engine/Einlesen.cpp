@@ -78,14 +78,6 @@ namespace {
 
 using data::Keys;
 
-// The P1 rows of the global random variables.
-constexpr int firstGlobalRow = 28;
-constexpr int lastGlobalRow = 33;
-// Only the first three layers have random variables: their blocks of nine are P1 rows 1 to 27.
-// A fourth layer's block would be rows 28 to 36, which belong to the loads, the elements and
-// the earthquake.
-constexpr int layersWithVariables = 3;
-
 // The conversion of a stored value to the type of the quantity it is read into.
 void convert(const vb::Variant& value, int16& target) {
     target = vb::CInt(value);
@@ -526,7 +518,7 @@ void InputReader::geometry() {
             value(E7, "NREL", in_.net.NREL(e, c), e, c);
         }
     }
-    in_.net.highestElement = index(t_.E7, Keys("ELNR")).highest;
+    in_.net.highestElement = triangles.highest;
 }
 
 // Loads (Z3 > 0) with their load factors; construction elements (Z4 > 0).
@@ -660,7 +652,7 @@ bool InputReader::probabilistic() {
             N += scatters(9 * i + k) ? 1 : 0;
         }
     }
-    for (int row = firstGlobalRow; row <= lastGlobalRow; ++row) {
+    for (int row = firstLoadRow; row <= earthquakeRow; ++row) {
         N += scatters(row) ? 1 : 0;
     }
     in_.randomVariableCount = N;
@@ -698,8 +690,8 @@ bool InputReader::probabilistic() {
             value(P1, "KOP", row.KOP, 9 * i + k);
         }
     }
-    for (int row = firstGlobalRow; row <= lastGlobalRow; ++row) {
-        RandomRow& global = in_.globalRandom[std::size_t(row - firstGlobalRow)];
+    for (int row = firstLoadRow; row <= earthquakeRow; ++row) {
+        RandomRow& global = in_.globalRandom[std::size_t(row - firstLoadRow)];
         value(P1, "T", global.T, row);
         value(P1, "V", global.V, row);
     }

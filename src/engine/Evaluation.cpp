@@ -8,14 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-float degrees(double radians) {
-    return single(radians / degreesToRadians);
-}
-
-} // namespace
-
 QString quadrilateralText(float XM, float YM, float R) {
     return QStringLiteral("Innerhalb des Vierecks gibt es Mittelpunkte ohne gültige Gleitfläche. "
                           "Berechnung wird abgebrochen!\nXM = ") +
@@ -57,7 +49,7 @@ float openingAngle(float XA, float YA, float XE, float YE, float XM, float YM) {
     if (h >= 1.0f) {
         return 180.0f;
     }
-    return degrees(2.0 * std::atan(double(h) / std::sqrt(1.0 - double(h) * h)));
+    return radiansToDegrees(2.0 * std::atan(double(h) / std::sqrt(1.0 - double(h) * h)));
 }
 
 SurfaceRecord surfaceRecord(const SliceGeometry& g, const SlipLine& line, float dx, float dy,
@@ -110,7 +102,7 @@ void copyCriticalSurface(const Input& in, const SliceGeometry& g, const SliceWat
         const double muZS = r.muZS(i);
         row.X = g.centreX(i);
         row.Y = g.yS(i);
-        row.TH = degrees(g.alpha(i));
+        row.TH = radiansToDegrees(g.alpha(i));
         row.G = f.G(i);
         row.XR = g.boundaryX(i);
         row.YO = g.Yb(i, 0);
@@ -128,7 +120,7 @@ void copyCriticalSurface(const Input& in, const SliceGeometry& g, const SliceWat
         row.NSI = r.NSI(i);
         row.U = w.u(i);
         row.DEU = w.du(i);
-        row.PHI = degrees(f.phi(i));
+        row.PHI = radiansToDegrees(f.phi(i));
         row.C = f.c(i);
         row.BQ = f.B(i);
         row.TF = single(double(r.TF(i)) - f.TD(i));
@@ -141,16 +133,16 @@ void copyCriticalSurface(const Input& in, const SliceGeometry& g, const SliceWat
         row.EH = f.EH(i);
         row.EV = f.EV(i);
         row.US = w.W(i);
-        row.DE = degrees(f.delta(i));
-        row.CH = local ? degrees(r.theta(i)) : 0.0f;
-        row.KA = local ? degrees(r.psi(i)) : 0.0f;
+        row.DE = radiansToDegrees(f.delta(i));
+        row.CH = local ? radiansToDegrees(r.theta(i)) : 0.0f;
+        row.KA = local ? radiansToDegrees(r.psi(i)) : 0.0f;
         row.MY = single(divide(1.0, local ? r.eta(i) : eta));
         row.MYB = r.muB(i);
         row.MYZS = r.muZS(i);
         row.SCHNR = integer(f.layer(i));
         row.CM = f.KSCH(i);
     }
-    critical.DE = degrees(f.delta(-1));
+    critical.DE = radiansToDegrees(f.delta(-1));
     critical.EH = f.EH(-1);
     critical.EV = f.EV(-1);
 

@@ -11,6 +11,7 @@
 
 #include "engine/Polylines.h"
 #include "engine/Table.h"
+#include "schema/InputCodes.h"
 
 #include <array>
 #include <cstdint>
@@ -89,6 +90,15 @@ struct RandomRow {
     int16 KOP = 0;
 };
 
+// The rows of P1 (schema::P1). Only layers 0 ... 2 have rows of their own, nine each
+// (1 ... 27): a fourth layer's block would be rows 28 ... 36, which belong to the global random
+// variables: the loads of type 0 ... 3 (28 ... 31), the resistance of the construction elements
+// (32) and the earthquake coefficients (33).
+inline constexpr int layersWithVariables = schema::P1::layersWithVariables;
+inline constexpr int firstLoadRow = schema::P1::row(schema::P1::GlobalRow::PVST);
+inline constexpr int elementRow = schema::P1::row(schema::P1::GlobalRow::S);
+inline constexpr int earthquakeRow = schema::P1::row(schema::P1::GlobalRow::EP);
+
 // Slip-surface kind and interslice-force kind, derived from BVERF.
 enum class SurfaceKind { Circle = 1, Prism = 2 };
 enum class InterSliceKind { WithEarthPressure = 1, Without = 2 };
@@ -160,7 +170,7 @@ struct Input {
     // global rows 28 ... 33 (T and V only), the number of random variables N that sizes the
     // per-variable tables, the upper end of the S classes and the class widths.
     Table2<RandomRow> layerRandom; // layer x k
-    std::array<RandomRow, 6> globalRandom{};
+    std::array<RandomRow, earthquakeRow - firstLoadRow + 1> globalRandom{};
     int randomVariableCount = 0;
     float MAXS = 0;
     float classWidthR = 0, classWidthS = 0, classWidthZ = 0, classWidthM = 0;

@@ -33,6 +33,10 @@ inline float single(double value) {
     }
     return static_cast<float>(value);
 }
+// Radians to degrees for the result tables: divided by degreesToRadians, rounded to a Single.
+inline float radiansToDegrees(double radians) {
+    return single(radians / degreesToRadians);
+}
 // numerator / denominator; error 11 (division by zero) for x / 0 and error 6 (overflow) for
 // 0 / 0, as the run-time reports them.
 inline double divide(double numerator, double denominator) {

@@ -128,10 +128,6 @@ float F(double x) {
     return NORMVERT(float(std::clamp(x, -1e7, 1e7)));
 }
 
-float degrees(float radians) {
-    return single(double(radians) / degreesToRadians);
-}
-
 // Mean and standard deviation from the sums over n valid samples; false after Cancel at the
 // inconsistency question. The variance term sum x^2 - n mean^2 is formed in double precision
 // with the mean unrounded. Samples that are all equal (a quantity that the random variables do
@@ -374,8 +370,8 @@ std::optional<ProbabilisticResults> evaluateSamples(const SampleStatistics& s, c
         const bool angle = isAngleVariable(v.number);
         VariableRow row;
         row.IX = v.number;
-        row.XQ = angle ? degrees(v.mean) : v.mean;
-        row.PXX = angle ? degrees(design.x) : design.x;
+        row.XQ = angle ? radiansToDegrees(v.mean) : v.mean;
+        row.PXX = angle ? radiansToDegrees(design.x) : design.x;
         row.VX = v.V;
         row.ALXX = design.alpha;
         row.ZUXX = design.p;

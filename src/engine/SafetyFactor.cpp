@@ -100,7 +100,7 @@ float largestInclinationDegrees(const Table<float>& delta) {
             largest = value;
         }
     }
-    return single(double(largest) / degreesToRadians);
+    return radiansToDegrees(largest);
 }
 
 bool inclinationAccepted(const Input& in, const Table<float>& delta) {

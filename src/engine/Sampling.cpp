@@ -9,10 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr int firstLoadRow = 28;
-constexpr int elementRow = 32;
-constexpr int earthquakeRow = 33;
-
 // The step counter at which entry index (from 0) of N changes side: 2^(N - i).
 std::int64_t period(std::size_t index, std::size_t N) {
     return std::int64_t(1) << (N - index - 1);

@@ -9,6 +9,17 @@
 
 namespace engine {
 
+void takeCentreRow(CentreInHand& centre, const CentreRow& row) {
+    centre.XM = row.XM;
+    centre.YM = row.YM;
+    centre.RK = row.RK;
+    centre.RG = row.RG;
+    centre.IT = row.IT;
+    centre.PKTK = row.PKTK;
+    centre.XPKT = row.XPKT;
+    centre.YPKT = row.YPKT;
+}
+
 bool readCentreRows(const Input& input, int& r, CentreInHand& centre, Trap& trap) {
     if (centre.Z8 == 4) {
         return false; // a grid is walked: its next point is the centre in hand
@@ -20,14 +31,7 @@ bool readCentreRows(const Input& input, int& r, CentreInHand& centre, Trap& trap
         if (!trap.step([&] { row = centreRow(input, r); })) {
             return false;
         }
-        centre.XM = row.XM;
-        centre.YM = row.YM;
-        centre.RK = row.RK;
-        centre.RG = row.RG;
-        centre.IT = row.IT;
-        centre.PKTK = row.PKTK;
-        centre.XPKT = row.XPKT;
-        centre.YPKT = row.YPKT;
+        takeCentreRow(centre, row);
         const Corner corner{row.XM, row.YM, row.RK, row.RG};
         if (row.Z8 >= 1 && row.Z8 <= 3) {
             // A corner row is no centre of its own: keep it and read the next row.

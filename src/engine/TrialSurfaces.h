@@ -40,6 +40,10 @@ struct CentreInHand {
     std::int16_t J = 0, K = 0;       // grid point in hand, 0 ... HN
 };
 
+// The centre in hand takes centre, radius range, IT and fixed point of circle row `row`; its
+// corner code and the grid state stay as they are.
+void takeCentreRow(CentreInHand& centre, const CentreRow& row);
+
 // Reads circle rows from row r on into the centre in hand, unless a grid is walked (Z8 = 4):
 // corner rows 1 to 3 are kept and passed over (r rises past them); a single centre or a fourth
 // corner ends the reading, the fourth corner with the grid point (0, 0). A row that does not

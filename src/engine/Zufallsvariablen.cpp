@@ -9,13 +9,6 @@ namespace engine {
 
 namespace {
 
-// The P1 rows of the loads, the element resistances and the earthquake coefficients.
-constexpr int firstLoadRow = 28;
-constexpr int elementRow = 32;
-constexpr int earthquakeRow = 33;
-// Only layers 0 to 2 have rows of their own (1 to 27); see Input::layerRandom.
-constexpr int layersWithVariables = 3;
-
 const RandomRow& globalRow(const Input& input, int row) {
     return input.globalRandom[std::size_t(row - firstLoadRow)];
 }

@@ -287,3 +287,19 @@ TEST_F(TableTest, RowHeightColumnsTitleAndFootNote) {
     EXPECT_DOUBLE_EQ(runs[1].topLeft.x(), 2.5 + 1.5);
     EXPECT_NEAR(runs[1].topLeft.y(), 2.5 + t.bodyHeight() + 1.5 + 1.5, 1e-9);
 }
+
+TEST_F(TableTest, BodyRowsBeyondTheCellsShowTheBoxCellByCell) {
+    // Any other surface keeps the rows of the last body call; a row the cells lack is error 9 in
+    // the member's box, not a failure that escapes the call.
+    draw::RecordingSurface other(draw::SurfaceKind::Other, 120 * 56.7, 60 * 56.7);
+    table.setEOBJEKT(&other);
+    table.setEYBALKEN(&bar);
+    table.setELZ(3);
+    CellArray body = numbers(2);
+    prompts->answer(ui::vbOK).answer(ui::vbCancel);
+    EXPECT_NO_THROW(table.TABELLE(body, 1));
+    ASSERT_EQ(prompts->recorded().size(), 2u); // OK goes on with the next cell, Cancel leaves
+    EXPECT_EQ(prompts->last().title, "Tabelle");
+    EXPECT_EQ(prompts->last().text, "VB-Error: 9\nSubscript out of range");
+    EXPECT_EQ(other.all<draw::TextRun>().size(), 6u); // the two rows the cells have
+}

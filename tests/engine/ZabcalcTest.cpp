@@ -44,6 +44,26 @@ TEST_F(Runner, CalculatesADataSetByNameOrId) {
             .toBoolean());
 }
 
+TEST_F(Runner, RefusesThePlaceholderDataSet) {
+    // ID 0 is the placeholder "<leer>", which no data-set list offers: the runner must not make
+    // it current, nor take its number for a data set's.
+    context.workingCopy = db::Connection::open(path);
+    fixtures::DataSet placeholder = slope();
+    placeholder.E1.KEN = QStringLiteral("<leer>");
+    placeholder.E1.AKT = false;
+    fixtures::writeDataSet(project(), placeholder, 0);
+    context.workingCopy->close();
+
+    const Outcome o = zabcalc({path, QStringLiteral("0")});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_TRUE(o.out.isEmpty());
+    auto database = db::Connection::open(path);
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM [E1] WHERE [AKT]")).toLong(),
+              1);
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]")).toLong(),
+              second);
+}
+
 TEST_F(Runner, AnswersTheChecksWithOkOrCancel) {
     // OK goes on with the input as read: without layers the ground surface is the lowest
     // polygon, and the first slice ends the run.

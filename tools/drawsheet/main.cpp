@@ -32,9 +32,12 @@ int main(int argc, char** argv) {
                                                                  drawsheet::drawSecondSheet};
     {
         draw::PrinterSurface printer({pdf, {}, false, 600});
-        drawsheet::drawSheet(printer);
-        printer.NewPage();
-        drawsheet::drawSecondSheet(printer);
+        for (int page = 1; page <= 2; ++page) {
+            if (page > 1) {
+                printer.NewPage();
+            }
+            sheets[page - 1](printer);
+        }
         printer.EndDoc();
     }
     std::printf("%s\n", qPrintable(pdf));

@@ -30,12 +30,13 @@ QString StderrPromptService::showInput(const QString& prompt, const QString& tit
 
 namespace {
 
-// The ID of the data set: DATASET as an ID when a data set has it, else as a name.
+// The ID of the data set: DATASET as an ID when a data set has it, else as a name. ID 0 is the
+// placeholder of a database without data sets, never a data set of its own.
 std::int32_t findDataSet(db::Connection& project, const QString& dataSet) {
     bool isNumber = false;
     const int id = dataSet.trimmed().toInt(&isNumber);
     if (isNumber && !project
-                         .scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [ID]=?"),
+                         .scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [ID]=? AND [ID]>0"),
                                  {vb::Variant(std::int32_t(id))})
                          .isNull()) {
         return id;

@@ -14,13 +14,14 @@ namespace geometry {
 
 // A circle with its requested arc, on paper.
 struct PaperCircle {
-    Point C;          // centre
-    float RP = 0.0f;  // radius
-    Point A;          // the point at the world start angle AL1
-    Point B;          // the point at the world end angle AL2
-    float S = 0.0f;   // the arc as drawn: from S counter-clockwise to E, each raised by one turn
-    float E = 0.0f;   // when negative
-    bool oneMirrored; // exactly one axis is mirrored: the drawn start is B, the drawn end A
+    Point C;         // centre
+    float RP = 0.0f; // radius
+    Point A;         // the point at the world start angle AL1
+    Point B;         // the point at the world end angle AL2
+    float S = 0.0f;  // the arc as drawn: from S counter-clockwise to E, each raised by one turn
+    float E = 0.0f;  // when negative
+    // Exactly one axis is mirrored: the drawn start is B, the drawn end A.
+    bool oneMirrored = false;
 };
 
 // The paper angles of the arc from AL1 to AL2 (radians, counter-clockwise in the picture's own
