@@ -1,6 +1,7 @@
 // The table-access object: binding, connection choice, selections and the column model.
 #include "data/clsDATEN.h"
 
+#include "data/DataSets.h"
 #include "data/ProjectContext.h"
 #include "data/Texts.h"
 #include "data/WriteScope.h"
@@ -18,11 +19,7 @@ namespace data {
 clsDATEN::clsDATEN() {
     ui::StepRunner run(ui::ErrorBoxStyle::english(texts::dataError));
     run.step([&] { connection_ = projectContext().cnnX(); });
-    run.step([&] {
-        db::Recordset current =
-            requireConnection().query(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"));
-        binding_.id = current.isEOF() ? 0 : vb::CLng(current.value(0));
-    });
+    run.step([&] { binding_.id = currentDataSet(requireConnection()); });
 }
 
 clsDATEN::~clsDATEN() = default;

@@ -33,10 +33,10 @@ namespace data {
 // form, the engine, the pages and the drawing classes read and write the per-data-set tables.
 //
 // Binding. A new object works on the working copy (projectContext().cnnX()), table "E1", the
-// data-set key column "ID" with the ID of the current data set (the first E1 row whose AKT is
-// true; 0 when there is none) and no text keys. EBOV switches to the defaults database, EMDB to
-// a database of the project folder. The properties are stored unchecked and read anew by every
-// call.
+// data-set key column "ID" with the ID of the current data set (data::currentDataSet: the first
+// of the current data sets in their one order; 0 when there is none) and no text keys. EBOV
+// switches to the defaults database, EMDB to a database of the project folder. The properties
+// are stored unchecked and read anew by every call.
 //
 // Keys. Every selection is restricted to ESPID = ESPIDW (unless ESPID is empty), to the text
 // keys ESPK1..3 = ESPK1W..3W, and to the numeric keys of the call that carry a value; it is
@@ -253,9 +253,9 @@ public:
     void INDEXV(vb::Variant& MINI, vb::Variant& MAXI, std::int16_t& AN, const Keys& keys);
 
     // The IDs and the names of the data sets in E1 of the object's database (all, or the current
-    // ones), without ID 0, ordered by name and then ID, so both lists pair by position. With no
-    // row the list is left as it was. Errors raise vb::RuntimeError (a Null name in LKEN, more
-    // than 32,767 rows, a database without E1).
+    // ones; see data::dataSets: IDs above 0, by name and then ID), so both lists pair by
+    // position. With no row the list is left as it was. Errors raise vb::RuntimeError (a Null
+    // name in LKEN, more than 32,767 rows, a database without E1).
     void LID(std::vector<std::int32_t>& ID, bool AKT = false);
     void LKEN(std::vector<QString>& KEN, bool AKT = false);
 

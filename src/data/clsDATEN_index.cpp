@@ -1,4 +1,5 @@
 // The table-access object: index queries, data-set lists and row deletion.
+#include "data/DataSets.h"
 #include "data/Texts.h"
 #include "data/WriteScope.h"
 #include "data/clsDATEN.h"
@@ -73,41 +74,38 @@ void clsDATEN::INDEXV(vb::Variant& MINI, vb::Variant& MAXI, std::int16_t& AN, co
 
 namespace {
 
-// Both lists are ordered by name and then ID, so that data sets of the same name pair up too.
-QString listSql(const char* column, bool current) {
-    const QString from = QStringLiteral("SELECT [%1] FROM [E1]").arg(QLatin1String(column));
-    return from + (current ? QStringLiteral(" WHERE [AKT]=true and [ID]<>0 ORDER BY [KEN],[ID]")
-                           : QStringLiteral(" WHERE [ID]<>0 ORDER BY [KEN],[ID]"));
-}
-
+// Both lists are the data sets (all or the current ones) in their one order, so that data sets
+// of the same name pair up too. An empty list leaves the caller's array as it was.
 template <class T, class Convert>
-void readList(db::Connection& connection, const QString& sql, std::vector<T>& list,
-              Convert convert) {
-    db::Recordset rows = connection.query(sql);
-    if (rows.isEOF()) {
+void readList(db::Connection& connection, bool current, std::vector<T>& list, Convert convert) {
+    const std::vector<DataSetEntry> sets =
+        current ? currentDataSets(connection) : dataSets(connection);
+    if (sets.empty()) {
         return;
     }
-    const int count = rows.RecordCount();
-    if (count > texts::maxPositions) {
+    if (sets.size() > std::size_t(texts::maxPositions)) {
         vb::raise(vb::Overflow);
     }
-    list.assign(std::size_t(count), T());
-    rows.MoveFirst();
-    for (std::size_t i = 0; !rows.isEOF(); ++i, rows.MoveNext()) {
-        list[i] = convert(rows.value(0));
+    list.assign(sets.size(), T());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        list[i] = convert(sets[i]);
     }
 }
 
 } // namespace
 
 void clsDATEN::LID(std::vector<std::int32_t>& ID, bool AKT) {
-    readList(requireConnection(), listSql("ID", AKT), ID,
-             [](const vb::Variant& v) { return vb::CLng(v); });
+    readList(requireConnection(), AKT, ID, [](const DataSetEntry& set) { return set.id; });
 }
 
 void clsDATEN::LKEN(std::vector<QString>& KEN, bool AKT) {
-    readList(requireConnection(), listSql("KEN", AKT), KEN,
-             [](const vb::Variant& v) { return vb::CStr(v); });
+    readList(requireConnection(), AKT, KEN, [](const DataSetEntry& set) {
+        // A missing name is not a text: the list cannot hold it.
+        if (set.nameIsNull) {
+            vb::raise(vb::InvalidUseOfNull);
+        }
+        return set.name;
+    });
 }
 
 bool clsDATEN::LOESCHEN(const Keys& keys) {

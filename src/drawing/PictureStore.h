@@ -70,7 +70,7 @@ class PictureStore {
 public:
     virtual ~PictureStore();
 
-    // The ID of the first E1 row marked current; 0 when there is none.
+    // The ID of the current data set (the first of data::currentDataSets); 0 when there is none.
     virtual std::int32_t currentDataSet() = 0;
 
     // Reads the columns of the row (id, picture) into values, in order; a missing row or value

@@ -1,5 +1,6 @@
 #include "drawing/SqlPictureStore.h"
 
+#include "data/DataSets.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Conversions.h"
@@ -44,12 +45,7 @@ SqlPictureStore::SqlPictureStore(std::shared_ptr<db::Connection> connection)
     : connection_(std::move(connection)) {}
 
 std::int32_t SqlPictureStore::currentDataSet() {
-    db::Recordset rs = connection_->query(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"));
-    if (rs.isEOF()) {
-        return 0;
-    }
-    const vb::Variant id = rs.value(0);
-    return id.isNull() ? 0 : id.toLong();
+    return data::currentDataSet(*connection_);
 }
 
 G0Column SqlPictureStore::failingColumn(std::span<const G0Column> columns, G0Column fallback) {

@@ -1,6 +1,8 @@
 #include "shell/ShellSession.h"
 
-#include "platform/db/Recordset.h"
+#include "data/Compaction.h"
+#include "data/DataSets.h"
+#include "data/HandOver.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
 #include "platform/env/Settings.h"
@@ -136,19 +138,17 @@ ShellSession::StartResult ShellSession::handOver(ui::StepRunner& run) {
     if (run.left()) {
         return StartResult::Running;
     }
-    std::optional<db::Recordset> admin;
+    std::optional<data::HandOver> admin;
     run.step([&] {
         if (!archive_) {
             vb::raise(vb::ObjectNotSet);
         }
-        // The user name goes in as a parameter: a name with an apostrophe is a name like any other.
-        admin = archive_->query(QStringLiteral("SELECT * FROM [ADMIN] WHERE [BENUTZER]=?"),
-                                {vb::Variant(BENUTZER())});
+        admin = data::readHandOver(*archive_, BENUTZER());
     });
     if (run.left()) {
         return StartResult::Running;
     }
-    if (!admin || admin->isEOF()) {
+    if (!admin) {
         const QString message =
             sprache_ == 1
                 ? QStringLiteral("Program ") + programTitle +
@@ -158,15 +158,10 @@ ShellSession::StartResult ShellSession::handOver(ui::StepRunner& run) {
         ui::prompts().MsgBox(message, ui::vbOKOnly | ui::vbExclamation, programTitle);
         return StartResult::End;
     }
-    run.step([&] {
-        admin->MoveFirst();
-        admin->setValue(QStringLiteral("PROG"), vb::Variant(programTitle));
-        admin->Update();
-    });
-    run.assign(projektspfad_,
-               [&] { return admin->value(QStringLiteral("PROJEKTSPFAD")).toString(); });
-    run.assign(projekt_, [&] { return admin->value(QStringLiteral("PROJEKT")).toString(); });
-    run.assign(bearbeiter_, [&] { return admin->value(QStringLiteral("BEARBEITER")).toString(); });
+    run.step([&] { data::setHandOverProgram(*archive_, BENUTZER(), programTitle); });
+    run.assign(projektspfad_, [&] { return admin->PROJEKTSPFAD.toString(); });
+    run.assign(projekt_, [&] { return admin->PROJEKT.toString(); });
+    run.assign(bearbeiter_, [&] { return admin->BEARBEITER.toString(); });
     return StartResult::Running;
 }
 
@@ -214,25 +209,21 @@ void ShellSession::makeWorkingCopy() {
 }
 
 ShellSession::DataSetStatus ShellSession::currentDataSets() const {
-    auto rs = cnnX_->query(
-        QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"));
+    const std::vector<data::DataSetEntry> current = data::currentDataSets(*cnnX_);
     DataSetStatus status;
-    if (rs.isEOF()) {
+    if (current.empty()) {
         status.text = QStringLiteral("-");
         return status;
     }
-    const auto text = [](const vb::Variant& value) {
-        return value.isNull() ? QString() : value.toString();
-    };
-    if (rs.RecordCount() == 1) {
-        status.text = text(rs.value(0));
-        status.toolTip = text(rs.value(1));
+    if (current.size() == 1) {
+        status.text = current.front().name;
+        status.toolTip = current.front().comment;
         return status;
     }
-    status.text = text(rs.value(0)) + QStringLiteral(",...");
+    status.text = current.front().name + QStringLiteral(",...");
     QStringList names;
-    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
-        names << text(rs.value(0));
+    for (const data::DataSetEntry& set : current) {
+        names << set.name;
     }
     status.toolTip = names.join(QStringLiteral(", "));
     return status;
@@ -290,7 +281,7 @@ void ShellSession::compact() {
         if (env::fileExists(target)) {
             env::deleteFile(target);
         }
-        cnnX_->execute(QStringLiteral("VACUUM INTO ?"), {vb::Variant(target)});
+        data::writeCompactedCopy(*cnnX_, target);
         compacted = true;
     });
     bool swapped = false;
@@ -396,12 +387,7 @@ void ShellSession::unload() {
             if (!archive_) {
                 vb::raise(vb::ObjectNotSet);
             }
-            auto rs =
-                archive_->query(QStringLiteral("SELECT [PROG] FROM [ADMIN] WHERE [BENUTZER]=?"),
-                                {vb::Variant(BENUTZER())});
-            rs.MoveFirst();
-            rs.setValue(QStringLiteral("PROG"), vb::Variant(frameProgramTitle));
-            rs.Update();
+            data::setHandOverProgram(*archive_, BENUTZER(), frameProgramTitle);
         });
         run.step([&] {
             if (archive_) {

@@ -66,11 +66,11 @@ void frmAUSWAHL::Form_Load(int languageCode) {
             if (!cnnX_) {
                 vb::raise(vb::ObjectNotSet);
             }
-            entries_ = listedDataSets(*cnnX_);
+            entries_ = data::listedDataSets(*cnnX_);
         });
         // The list keeps the database's order (it never sorts by itself), so entry i is the
         // data set entries_[i].
-        for (const DataSetEntry& entry : entries_) {
+        for (const data::DataSetEntry& entry : entries_) {
             lstKEN_->addItem(entry.name);
             if (entry.current) {
                 lstKEN_->setCurrentRow(lstKEN_->count() - 1);
@@ -110,7 +110,7 @@ void frmAUSWAHL::cmdOK_Click() {
                     chosen = entries_[i].id;
                 }
             }
-            writeCurrentFlags(*cnnX_, listed, chosen);
+            data::writeCurrentFlags(*cnnX_, listed, chosen);
         });
     }
     // After Cancel at the error box the dialog stays open and the channel keeps the mode.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DataSetList.h"
+#include "data/DataSets.h"
 
 #include <QDialog>
 #include <memory>
@@ -50,7 +50,7 @@ private:
     QString& tag_;
     // The listed data sets, entry i at list position i: the ID of each entry and its comment
     // for the tool tip.
-    std::vector<DataSetEntry> entries_;
+    std::vector<data::DataSetEntry> entries_;
     bool BOLADEN_ = false;
     QListWidget* lstKEN_;
     QPushButton* cmdOK_;

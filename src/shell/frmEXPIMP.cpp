@@ -1,11 +1,11 @@
 #include "shell/frmEXPIMP.h"
 
+#include "data/DataSetTransfer.h"
 #include "data/ProjectContext.h"
 #include "platform/db/Connection.h"
 #include "platform/env/Files.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/StepRunner.h"
-#include "shell/DataSetTransfer.h"
 #include "shell/FolderList.h"
 #include "shell/ShellTexts.h"
 #include "shell/mdiAUTOSTART.h"
@@ -194,7 +194,7 @@ void frmEXPIMP::dirEXP_Change() {
 
 void frmEXPIMP::DATENSATZLISTE(db::Connection& connection, QListWidget* list) {
     list->clear();
-    for (const TransferEntry& entry : transferEntries(connection)) {
+    for (const data::TransferEntry& entry : data::transferEntries(connection)) {
         auto* item = new QListWidgetItem(entry.text, list);
         item->setData(idRole, entry.id);
         item->setData(placeholderRole, entry.placeholder);
@@ -210,7 +210,7 @@ void frmEXPIMP::KOPIEREN(db::Connection& source, QListWidget* list, db::Connecti
             ids.push_back(item->data(idRole).toInt());
         }
     }
-    shell::KOPIEREN(source, ids, target);
+    data::KOPIEREN(source, ids, target);
 }
 
 void frmEXPIMP::cmdEXP_Click() {

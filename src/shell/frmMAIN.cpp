@@ -1,8 +1,7 @@
 #include "shell/frmMAIN.h"
 
+#include "data/DataSetSave.h"
 #include "data/ProjectContext.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
 #include "platform/ui/BusyCursor.h"
@@ -354,19 +353,10 @@ void frmMAIN::savePanel8() {
     }
     const QString title = stbMAIN_->Panels(8)->Text();
     const QString name = form->txtKEN();
-    db::Connection& cnn = *session_.cnnX();
     // Deleting the old row and writing the data set is one piece of work: when the save fails,
     // the data set stays as it was.
-    db::Transaction transaction(cnn);
-    std::int32_t id = 1;
-    auto existing =
-        cnn.query(QStringLiteral("SELECT * FROM [E1] WHERE [KEN]=?"), {vb::Variant(name)});
-    if (existing.isEOF()) {
-        auto highest = cnn.query(QStringLiteral("SELECT * FROM [E1] ORDER BY [ID] Desc"));
-        if (!highest.isEOF()) {
-            id = highest.value(QStringLiteral("ID")).toLong() + 1;
-        }
-    } else {
+    data::DataSetSave save(*session_.cnnX(), name);
+    if (save.existing()) {
         const QString question = session_.SPRACHE() == 1
                                      ? QStringLiteral("Do you want to overwrite the file") +
                                            QLatin1Char(' ') + name + QLatin1Char('?')
@@ -375,22 +365,19 @@ void frmMAIN::savePanel8() {
         if (ui::prompts().MsgBox(question, ui::vbYesNo | ui::vbQuestion, title) != ui::vbYes) {
             return;
         }
-        existing.MoveFirst();
-        id = existing.value(QStringLiteral("ID")).toLong();
-        existing.Delete();
+        save.replaceExisting();
     }
     bool saved = false;
     {
         ui::BusyCursor busy;
+        std::int32_t id = save.id();
         saved = form->OK(id);
     }
     if (!saved) {
-        return; // the form stays open; the transaction puts the old row back
+        return; // the form stays open; the save is rolled back, the old row is back
     }
-    transaction.commit();
     // The saved data set becomes the only current one.
-    cnn.execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [ID]<>? AND [AKT]=true"),
-                {vb::Variant(id)});
+    save.commit();
     STATUSDATENSATZ();
     session_.setModified(true);
     unloadInputForm();

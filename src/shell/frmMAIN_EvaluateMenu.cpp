@@ -1,5 +1,7 @@
 // The evaluate menu: the enabling of its items when it opens, input graphics, show results and
 // recalculate.
+#include "data/DataSets.h"
+#include "data/ResultValidity.h"
 #include "platform/db/Connection.h"
 #include "platform/env/Environment.h"
 #include "platform/ui/BusyCursor.h"
@@ -8,7 +10,6 @@
 #include "shell/CalculationLink.h"
 #include "shell/PageChainLink.h"
 #include "shell/ProgressBarSink.h"
-#include "shell/ResultValidity.h"
 #include "shell/frmMAIN.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace shell {
 
@@ -90,19 +92,19 @@ void frmMAIN::mnuAUSWERTEN_Click() {
             menuItem(QString::fromUtf8(item))->setEnabled(enabled);
         }
     };
-    CurrentDataSets current;
-    run.step([&] { current = countCurrentDataSets(workingCopy(session_)); });
-    if (current.count == 0) {
+    std::vector<data::DataSetEntry> current;
+    run.step([&] { current = data::currentDataSets(workingCopy(session_)); });
+    if (current.empty()) {
         run.step([&] {
             enable({"mnuEINGABEGRAFIK", "mnuBERECHNEN", "mnuMBERECHNEN", "mnuFBERECHNEN",
                     "mnuNEUBERECHNEN"},
                    false);
         });
-    } else if (current.count == 1) {
+    } else if (current.size() == 1) {
         run.step([&] { enable({"mnuEINGABEGRAFIK"}, true); });
         // A data set that was never evaluated gets its result validity row now.
         bool BONEU = true;
-        run.step([&] { BONEU = ensureResultRow(workingCopy(session_), current.id); });
+        run.step([&] { BONEU = data::ensureResultRow(workingCopy(session_), current.front().id); });
         run.step([&] {
             if (BONEU) {
                 enable({"mnuBERECHNEN", "mnuFBERECHNEN"}, false);
@@ -185,18 +187,17 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
     VisibleBar bar(pgbBERECHNEN());
     std::optional<std::int32_t> id;
     run.step([&] {
-        auto rs = workingCopy(session_).query(
-            QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"));
-        if (rs.isEOF()) {
+        const auto current = data::currentDataSets(workingCopy(session_));
+        if (current.empty()) {
             vb::raise(vb::NoCurrentRecord);
         }
-        id = rs.value(0).toLong();
+        id = current.front().id;
     });
     // Without the data set there is nothing to calculate (and no row to reset).
     if (!id) {
         return;
     }
-    run.step([&] { resetResults(workingCopy(session_), *id); });
+    run.step([&] { data::resetResults(workingCopy(session_), *id); });
     ui::pumpEvents();
     std::optional<ui::BusyCursor> busy(std::in_place);
     bool completed = false;
@@ -230,7 +231,7 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
             enterPagesMode();
         }
     });
-    run.step([&] { markResultsShown(workingCopy(session_), *id); });
+    run.step([&] { data::markResultsShown(workingCopy(session_), *id); });
     run.step([&] { finishProgress(); });
     run.step([&] { session_.setModified(true); });
 }

@@ -1,9 +1,10 @@
 // The file menu's data-set commands: New, Open, Select, Export-Import and Delete.
+#include "data/DataSetTables.h"
+#include "data/DataSets.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
-#include "shell/DataSetTables.h"
 #include "shell/InputFormLink.h"
 #include "shell/StatusPanelBar.h"
 #include "shell/frmAUSWAHL.h"
@@ -13,8 +14,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <optional>
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 namespace shell {
@@ -96,12 +96,10 @@ void frmMAIN::mnuOEFFNEN_Click() {
         }
         int count = -1;
         run.step([&] {
-            auto rs = connectionOf(session_).query(
-                QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true and [ID]>0 "
-                               "ORDER BY [KEN]"));
-            count = rs.RecordCount();
+            const auto current = data::currentDataSets(connectionOf(session_));
+            count = static_cast<int>(current.size());
             if (count == 1) {
-                AKTID = rs.value(0).toLong();
+                AKTID = current.front().id;
             }
         });
         if (run.left() || count < 0) {
@@ -169,25 +167,23 @@ void frmMAIN::mnuLOESCHEN_Click() {
     if (run.left() || tag_ != answerOK) {
         return;
     }
-    // Every current data set, whatever its ID or name, in the database's own order.
-    std::vector<std::pair<std::int32_t, QString>> current;
+    // Every current data set, named or not, asked about in the order of the IDs: the order in
+    // which the data sets were made.
+    std::vector<data::DataSetEntry> current;
     run.step([&] {
-        auto rs = connectionOf(session_).query(
-            QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"));
-        for (; !rs.isEOF(); rs.MoveNext()) {
-            const vb::Variant name = rs.value(1);
-            current.emplace_back(rs.value(0).toLong(), name.isNull() ? QString() : name.toString());
-        }
+        current = data::currentDataSets(connectionOf(session_));
+        std::ranges::sort(current, {}, &data::DataSetEntry::id);
     });
-    for (const auto& [id, name] : current) {
+    for (const data::DataSetEntry& set : current) {
         run.step([&] {
             const QString message =
-                english ? QStringLiteral("File ") + name + QStringLiteral(" will be deleted!")
-                        : QStringLiteral("Datensatz ") + name + QStringLiteral(" wird gelöscht!");
+                english
+                    ? QStringLiteral("File ") + set.name + QStringLiteral(" will be deleted!")
+                    : QStringLiteral("Datensatz ") + set.name + QStringLiteral(" wird gelöscht!");
             if (ui::prompts().MsgBox(message, ui::vbOKCancel | ui::vbExclamation, title) ==
                 ui::vbOK) {
                 // The data set goes with all its rows, not only its list row.
-                deleteDataSet(connectionOf(session_), id);
+                data::deleteDataSet(connectionOf(session_), set.id);
             }
         });
     }

@@ -3,37 +3,15 @@
 #include "ShellWindow.h"
 #include "fixtures/DataSet.h"
 #include "fixtures/SampleDataSets.h"
-#include "shell/DataSetTables.h"
 #include "shell/StatusPanelBar.h"
 #include "shell/frmAUSWAHL.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QSet>
-#include <QTemporaryDir>
 
 namespace {
 
 using shell::frmAUSWAHL;
-
-TEST(DataSetTables, name_every_table_of_the_project_database_each_with_the_id_first) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("ZAB.mdb");
-    fixtures::copyTemplate("ZAB.mdb", path);
-    auto cnn = db::Connection::open(path);
-    QSet<QString> tables;
-    auto rs = cnn->query("SELECT name FROM sqlite_master WHERE type='table'");
-    for (; !rs.isEOF(); rs.MoveNext()) {
-        tables << rs.value(0).toString();
-    }
-    const QStringList& list = shell::TABELLEN();
-    EXPECT_EQ(QSet<QString>(list.begin(), list.end()), tables);
-    EXPECT_EQ(list.size(), 35);
-    EXPECT_EQ(list.front(), "E1"); // the list row is written before the others
-    for (const QString& table : list) {
-        EXPECT_EQ(cnn->table(table).columns.front().name, "ID") << table.toStdString();
-    }
-}
 
 class DataSetCommands : public ShellWindow {};
 

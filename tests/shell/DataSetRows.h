@@ -1,15 +1,15 @@
 // Rows of whole data sets across the per-data-set tables.
 #pragma once
 
+#include "data/DataSetTables.h"
 #include "platform/db/Connection.h"
-#include "shell/DataSetTables.h"
 
 #include <QStringList>
 
 // "T:n" for every table of the data set that holds rows under `id`, in copy order.
 inline QStringList rowCounts(db::Connection& cnn, std::int32_t id) {
     QStringList out;
-    for (const QString& table : shell::TABELLEN()) {
+    for (const QString& table : data::TABELLEN()) {
         const int n = cnn.scalar(QStringLiteral("SELECT count(*) FROM [%1] WHERE ID=?").arg(table),
                                  {vb::Variant(id)})
                           .toLong();
@@ -23,7 +23,7 @@ inline QStringList rowCounts(db::Connection& cnn, std::int32_t id) {
 // Fills the data set up to one row in every table that holds none of it yet: what a calculation
 // and the pages add to a saved data set, and the input tables a sample leaves empty.
 inline void fillEveryTable(db::Connection& cnn, std::int32_t id) {
-    for (const QString& table : shell::TABELLEN()) {
+    for (const QString& table : data::TABELLEN()) {
         const QString sql = QStringLiteral("INSERT INTO [%1] (ID) SELECT ? WHERE NOT EXISTS "
                                            "(SELECT 1 FROM [%1] WHERE ID=?)")
                                 .arg(table);

@@ -10,6 +10,7 @@
 #include "shell/PageChainLink.h"
 #include "shell/StatusPanelBar.h"
 #include "shell/frmMAIN.h"
+#include "support/DataSetFlags.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -187,18 +188,7 @@ protected:
                        comment.isEmpty() ? vb::Variant::null() : vb::Variant(comment),
                        vb::Variant(current)});
     }
-    // "ID name *" for each E1 row by ID; * marks a current data set, - another.
-    QStringList rows() {
-        QStringList out;
-        auto rs = cnn().query("SELECT ID, KEN, AKT FROM E1 ORDER BY ID");
-        for (; !rs.isEOF(); rs.MoveNext()) {
-            out << QStringLiteral("%1 %2 %3")
-                       .arg(rs.value(0).toLong())
-                       .arg(rs.value(1).isNull() ? QString() : rs.value(1).toString())
-                       .arg(rs.value(2).toBoolean() ? "*" : "-");
-        }
-        return out;
-    }
+    QStringList rows() { return dataSetFlags(cnn()); }
     bool enabled(const char* item) { return window.menuItem(item)->isEnabled(); }
     bool panelVisible(int panel) { return window.stbMAIN()->Panels(panel)->isVisibleTo(&window); }
 

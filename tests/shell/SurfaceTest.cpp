@@ -6,6 +6,7 @@
 #include "shell/frmINFO.h"
 #include "shell/frmMAIN.h"
 #include "shell/mdiAUTOSTART.h"
+#include "support/DataSetFlags.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -73,17 +75,7 @@ protected:
         return form;
     }
     db::Connection& cnn() { return *window.session().cnnX(); }
-    QStringList rows() {
-        QStringList out;
-        auto rs = cnn().query("SELECT ID, KEN, AKT FROM E1 ORDER BY ID");
-        for (; !rs.isEOF(); rs.MoveNext()) {
-            out << QStringLiteral("%1 %2 %3")
-                       .arg(rs.value(0).toLong())
-                       .arg(rs.value(1).toString())
-                       .arg(rs.value(2).toBoolean() ? "*" : "-");
-        }
-        return out;
-    }
+    QStringList rows() { return dataSetFlags(cnn()); }
     bool panelVisible(int panel) { return window.stbMAIN()->Panels(panel)->isVisibleTo(&window); }
     bool menuEnabled(const char* menu) { return window.menuItem(menu)->isEnabled(); }
 
@@ -127,6 +119,43 @@ TEST_F(Surface, panel_8_asks_before_it_overwrites_a_name_that_differs_only_in_ca
     // The data set keeps its ID and is now the only current one.
     EXPECT_EQ(rows(), (QStringList{"4 DAMM *", "5 Hang -"}));
     EXPECT_TRUE(window.session().modified());
+}
+
+TEST_F(Surface, panel_8_unmarks_every_other_data_set_by_id_namesakes_and_unnamed_ones_too) {
+    // Un-marking by name would leave a second data set of the saved name current, and every data
+    // set without a name (its Null name equals no name and differs from none).
+    const struct {
+        const char* name;
+        const char* before; // E1 rows (ID, KEN, AKT)
+        const char* form;   // the name in the form
+        std::optional<int> overwrite;
+        QStringList after;
+    } cases[] = {
+        {"over a name that two data sets share",
+         "(4,'Damm',false),(5,NULL,true),(6,'Damm',true),(7,'Hang',true)",
+         "Damm",
+         ui::vbYes,
+         {"4 Damm *", "5  -", "6 Damm -", "7 Hang -"}},
+        {"a new data set without a name",
+         "(2,NULL,true),(5,'Hang',true)",
+         "",
+         std::nullopt,
+         {"2  -", "5 Hang -", "6  *"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cnn().execute("DELETE FROM E1");
+        cnn().execute(QStringLiteral("INSERT INTO E1 (ID,KEN,AKT) VALUES ") + c.before);
+        openForm(QString::fromUtf8(c.form));
+        const std::size_t asked = prompts->recorded().size();
+        if (c.overwrite) {
+            prompts->answer(*c.overwrite);
+        }
+        window.stbMAIN_PanelClick(8);
+        EXPECT_EQ(prompts->recorded().size(), asked + (c.overwrite ? 1u : 0u));
+        EXPECT_EQ(rows(), c.after);
+        EXPECT_EQ(window.inputForm(), nullptr);
+    }
 }
 
 TEST_F(Surface, a_save_that_fails_leaves_the_data_set_and_the_form_as_they_were) {

@@ -1,6 +1,8 @@
 #include "zabcalc/Runner.h"
 
+#include "data/DataSets.h"
 #include "data/ProjectContext.h"
+#include "data/ResultValidity.h"
 #include "engine/clsBERECHNEN.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -35,33 +37,23 @@ namespace {
 std::int32_t findDataSet(db::Connection& project, const QString& dataSet) {
     bool isNumber = false;
     const int id = dataSet.trimmed().toInt(&isNumber);
-    if (isNumber && !project
-                         .scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [ID]=? AND [ID]>0"),
-                                 {vb::Variant(std::int32_t(id))})
-                         .isNull()) {
+    if (isNumber && data::hasDataSet(project, id)) {
         return id;
     }
-    const vb::Variant byName = project.scalar(
-        QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]=? AND [ID]>0 ORDER BY [ID]"),
-        {vb::Variant(dataSet)});
-    if (byName.isNull()) {
+    const std::optional<std::int32_t> byName = data::dataSetNamed(project, dataSet);
+    if (!byName) {
         vb::raise(vb::InvalidProcedureCall,
                   QStringLiteral("No data set \"%1\" in the project database").arg(dataSet));
     }
-    return vb::CLng(byName);
+    return *byName;
 }
 
 // What the recalculate command does before a run: the data set becomes the only current one,
 // its A1 row is created anew, and no result row of an earlier run survives.
 void prepare(db::Connection& project, std::int32_t id) {
-    const db::Params key{vb::Variant(id)};
     db::Transaction transaction(project);
-    project.execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=?)"), key);
-    for (const char* table : {"A1", "A2", "A3", "A4", "A5", "A6", "A9", "A10"}) {
-        project.execute(QStringLiteral("DELETE FROM [%1] WHERE [ID]=?").arg(QLatin1String(table)),
-                        key);
-    }
-    project.execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (?,1)"), key);
+    data::makeOnlyCurrent(project, id);
+    data::resetResults(project, id);
     transaction.commit();
 }
 

@@ -1,14 +1,13 @@
-#include "shell/DataSetTransfer.h"
+#include "data/DataSetTransfer.h"
 
+#include "data/DataSetTables.h"
+#include "data/DataSets.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/StepRunner.h"
-#include "shell/DataSetTables.h"
 
-#include <algorithm>
-
-namespace shell {
+namespace data {
 
 namespace {
 
@@ -16,16 +15,6 @@ const QString idColumn = QStringLiteral("ID");
 
 QString text(const vb::Variant& value) {
     return value.isNull() || value.isEmpty() ? QString() : value.toString();
-}
-
-// The target's next free ID: the highest plus 1, at least 1 (an ID of 0 or less would hide the
-// data set from every list).
-std::int32_t nextId(db::Connection& target) {
-    const vb::Variant highest = target.scalar(QStringLiteral("SELECT MAX([ID]) FROM [E1]"));
-    if (highest.isNull() || highest.isEmpty()) {
-        return 1;
-    }
-    return std::max(highest.toLong() + 1, 1);
 }
 
 // Copies the rows of one table of a data set, value by value under the column's name.
@@ -68,7 +57,7 @@ void copyTable(db::Connection& source, db::Connection& target, const QString& ta
 
 std::vector<TransferEntry> transferEntries(db::Connection& connection) {
     auto rs = connection.query(
-        QStringLiteral("SELECT [ID],[KEN],[KOM] FROM [E1] WHERE [KEN]<>'M' ORDER BY [KEN]"));
+        QStringLiteral("SELECT [ID],[KEN],[KOM] FROM [E1] WHERE [KEN]<>'M' ORDER BY [KEN],[ID]"));
     std::vector<TransferEntry> entries;
     if (rs.isEOF()) {
         entries.push_back({QStringLiteral("<leer>"), 0, true});
@@ -96,9 +85,7 @@ std::vector<std::int32_t> KOPIEREN(db::Connection& source, const std::vector<std
             }
             const vb::Variant name = row.value(0);
             if (!name.isNull() && !name.isEmpty()) {
-                const vb::Variant present =
-                    target.scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]=?"), {name});
-                if (!present.isNull()) {
+                if (dataSetNamed(target, name.toString())) {
                     const int answer =
                         ui::prompts().MsgBox(QStringLiteral("Datensatz ") + name.toString() +
                                                  QStringLiteral(" ist bereits vorhanden!"),
@@ -106,12 +93,11 @@ std::vector<std::int32_t> KOPIEREN(db::Connection& source, const std::vector<std
                     return answer == ui::vbOK ? ui::Flow::Next : run.leave();
                 }
             }
-            const std::int32_t newId = nextId(target);
+            const std::int32_t newId = nextDataSetId(target);
             db::Transaction transaction(target);
+            // Rows that an earlier deletion left under the new ID must not join the copy.
+            deleteDataSet(target, newId);
             for (const QString& table : TABELLEN()) {
-                // Rows that an earlier deletion left under the new ID must not join the copy.
-                target.execute(QStringLiteral("DELETE FROM [%1] WHERE [ID]=?").arg(table),
-                               {vb::Variant(newId)});
                 copyTable(source, target, table, oldId, newId);
             }
             transaction.commit();
@@ -125,4 +111,4 @@ std::vector<std::int32_t> KOPIEREN(db::Connection& source, const std::vector<std
     return copied;
 }
 
-} // namespace shell
+} // namespace data

@@ -8,7 +8,7 @@ namespace db {
 class Connection;
 }
 
-namespace shell {
+namespace data {
 
 // One line of a data-set list of the export/import dialog: "name (comment)" with the data
 // set's ID, or the placeholder "<leer>" (ID 0) of a database that offers no data set.
@@ -18,12 +18,14 @@ struct TransferEntry {
     bool placeholder = false;
 };
 
-// The entries of a project database: every data set with a name other than "M", by name.
+// The entries of a project database: every row of E1 with a name other than "M", by name and
+// then ID; the placeholder alone when there is none. Raises the database's error.
 std::vector<TransferEntry> transferEntries(db::Connection& connection);
 
 // Copies the data sets `ids` (in this order) with all their rows in every table of TABELLEN
 // from `source` into `target`, each under a new ID: the highest ID of the target's E1 plus 1
-// (at least 1), so that several data sets copied in one run get consecutive IDs. Every value
+// (at least 1, see nextDataSetId), so that several data sets copied in one run get
+// consecutive IDs. Every value
 // keeps its place by column name, so databases whose columns differ in order still match;
 // a column the source lacks takes the target's default. The copied data set keeps its current
 // flag, its results, display options and picture settings.
@@ -36,4 +38,4 @@ std::vector<TransferEntry> transferEntries(db::Connection& connection);
 std::vector<std::int32_t> KOPIEREN(db::Connection& source, const std::vector<std::int32_t>& ids,
                                    db::Connection& target);
 
-} // namespace shell
+} // namespace data

@@ -1,20 +1,10 @@
-#include "shell/ResultValidity.h"
+#include "data/ResultValidity.h"
 
+#include "data/DataSetTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "shell/DataSetTables.h"
 
-namespace shell {
-
-CurrentDataSets countCurrentDataSets(db::Connection& connection) {
-    auto rs = connection.query(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"));
-    CurrentDataSets current;
-    current.count = rs.RecordCount();
-    if (current.count == 1) {
-        current.id = rs.value(0).toLong();
-    }
-    return current;
-}
+namespace data {
 
 bool ensureResultRow(db::Connection& connection, std::int32_t id) {
     const vb::Variant boneu = connection.scalar(
@@ -45,4 +35,4 @@ void markResultsShown(db::Connection& connection, std::int32_t id) {
                        {vb::Variant(id)});
 }
 
-} // namespace shell
+} // namespace data

@@ -1,9 +1,9 @@
-#include "shell/DataSetTables.h"
+#include "data/DataSetTables.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
-namespace shell {
+namespace data {
 
 const QStringList& TABELLEN() {
     static const QStringList tables{
@@ -29,4 +29,4 @@ void deleteDataSet(db::Connection& connection, std::int32_t id) {
     transaction.commit();
 }
 
-} // namespace shell
+} // namespace data

@@ -7,7 +7,7 @@ namespace db {
 class Connection;
 }
 
-namespace shell {
+namespace data {
 
 // The tables that hold a data set's rows, each with the data set's ID as its first column:
 // input, display options, results and picture settings. In the order a data set is copied:
@@ -19,7 +19,7 @@ const QStringList& TABELLEN();
 const QStringList& runResultTables();
 
 // Deletes every row of the data set `id` from every table of TABELLEN, as one transaction:
-// a data set goes as a whole or not at all.
+// a data set goes as a whole or not at all. Raises the database's error.
 void deleteDataSet(db::Connection& connection, std::int32_t id);
 
-} // namespace shell
+} // namespace data

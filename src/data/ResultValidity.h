@@ -6,19 +6,12 @@ namespace db {
 class Connection;
 }
 
-namespace shell {
+namespace data {
 
 // The result validity row of a data set: table A1, one row per data set, whose BONEU is true
 // from the moment the row is (re-)created until a recalculation has completed and its result
 // pages have been loaded. The evaluate menu offers the stored results only when it is false.
-
-// The current data sets (E1.AKT true, whatever their ID or name): how many there are, and the
-// ID of the one when there is exactly one.
-struct CurrentDataSets {
-    int count = 0;
-    std::int32_t id = 0;
-};
-CurrentDataSets countCurrentDataSets(db::Connection& connection);
+// The functions raise the database's error (vb::RuntimeError) when a statement fails.
 
 // The data set's BONEU; a data set without an A1 row gets one (BONEU true, the other columns
 // at the table's defaults) and answers true.
@@ -33,4 +26,4 @@ void resetResults(db::Connection& connection, std::int32_t id);
 // A completed recalculation whose pages were loaded: BONEU false.
 void markResultsShown(db::Connection& connection, std::int32_t id);
 
-} // namespace shell
+} // namespace data
