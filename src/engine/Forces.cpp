@@ -52,10 +52,8 @@ float SCHICHTSPANNUNG(const Input& in, const SliceGeometry& g, int I, int q, flo
     } else {
         stress = (yt - y) * d.gammaAbove;
     }
-    const double ground = g.Yc(I, 0);
-    if (q == 0 && hw > ground && (in.Z1 == -1 || heightLines)) {
-        stress += (hw - ground) * in.GAW; // water standing on the ground
-    }
+    // Water standing on the ground is no part of the soil column: it acts on the slice as the
+    // free-water forces VG and HG of the slice geometry.
     return single(stress);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The forces on the slices of a trial slip surface, for the sample in hand: the strength at the
-// base, the weight by layers (with the water standing on the ground), the earthquake forces, the
-// distributed loads and the totals. The construction elements are in Elements.h.
+// base, the weight of the soil by layers, the earthquake forces, the distributed loads and the
+// totals. The construction elements are in Elements.h. Water standing on the ground is the
+// free water of the slice geometry (VG, HG and their moment), counted in the totals only.
 //
 // Signs: vertical forces are positive downwards, horizontal forces positive towards smaller x;
 // the base inclination a is positive where the base rises with x. With these signs
@@ -30,9 +31,10 @@ void baseParameters(const Input& input, const SliceGeometry& g, int i, SliceForc
 // level at the slice centre:
 //   height lines (Z1 1 ... 4), Y <= hw <= yt: (yt - hw) gamma + (hw - Y) gamma_r;
 //   height lines, hw > yt:                    (yt - Y) gamma_r;
-//   otherwise (also the triangle net):        (yt - Y) gamma;
-// plus, for the top layer with water standing on the ground (Z1 -1 or 1 ... 4), the water
-// column (hw - yP(0, I)) GAW.
+//   otherwise (also the triangle net):        (yt - Y) gamma.
+// The soil's alone: water standing on the ground above the column is the free water of the
+// slice (VG, HG), so the slice weight, the excess pore-water pressure from it, the earthquake
+// forces and the overburden of an element leave it out.
 float SCHICHTSPANNUNG(const Input& input, const SliceGeometry& g, int I, int q, float Y);
 
 // The weight of slice i, summed over the layer parts of its column from the base up

@@ -354,11 +354,9 @@ void Section::excessPressure(int k) {
     float& above = w_.duO(j_, k);
     float& below = w_.duU(j_, k);
     if (k == 0) {
+        // The ground carries no excess pressure, also under water standing on it: that water
+        // is in the pressure of the height line already.
         above = 0;
-        if (s_ == 2) {
-            sigma_ = single((double(top()) - y(0)) * in_.GAW); // the water above the ground
-            below = single(double(sigma_) * BQ(0));
-        }
     } else if (kind_ == LayerBoundary) {
         above = single(double(sigma_) * BQ(q_ - 1));
         below = single(double(sigma_) * BQ(q_));

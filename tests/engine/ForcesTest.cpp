@@ -20,10 +20,10 @@ TEST(LayerStress, AboveAndBelowTheWaterLevel) {
         float g;
     } cases[] = {
         {"height line in the middle", 1, 8, 2 * 18 + 2 * 20},
-        {"height line 1 m above the ground", 1, 11, 4 * 20 + 1 * 10},
+        {"height line 1 m above the ground: the soil's stress alone", 1, 11, 4 * 20},
         {"height line below the part", 1, 5, 4 * 18},
         {"two height lines", 3, 8, 76},
-        {"surface water only, 1 m deep", -1, 11, 4 * 18 + 1 * 10},
+        {"surface water only, 1 m deep", -1, 11, 4 * 18},
         {"triangle net: the unit weight above water", 5, 8, 4 * 18},
         {"no water", 0, 8, 4 * 18},
     };
@@ -34,10 +34,12 @@ TEST(LayerStress, AboveAndBelowTheWaterLevel) {
         const SliceGeometry g = column({10, 0}, 6, c.hw);
         EXPECT_FLOAT_EQ(SCHICHTSPANNUNG(in, g, 0, 0, 6), c.g);
     }
-    // Water standing on the ground counts in the top layer only.
+    // Water standing 2 m deep on the ground counts in no layer of the column: it is the free
+    // water of the slice.
     Input in = layeredInput({{}, {}, {}});
     in.Z1 = 1;
     const SliceGeometry g = column({14, 10, 0}, 6, 16);
+    EXPECT_FLOAT_EQ(SCHICHTSPANNUNG(in, g, 0, 0, 10), 4 * 20);
     EXPECT_FLOAT_EQ(SCHICHTSPANNUNG(in, g, 0, 1, 6), 4 * 20);
 }
 

@@ -1,7 +1,7 @@
 // Whole calculations on builder data sets, in the process and through the headless runner: the
 // result tables A1, A2, A3, A4, A5, A6, A9 and A10, the progress values, the checks that end a
 // run at a centre without a valid surface, runs that end early, recalculation, and the
-// published reference slope.
+// published reference slope and ponded clay slope.
 #include "EngineFixture.h"
 #include "ZabcalcProcess.h"
 #include "engine/CalculationRun.h"
@@ -399,6 +399,19 @@ TEST_F(Results, ThePublishedReferenceSlope) {
     EXPECT_NEAR(a2.value(1).toDouble(), 25, 0.5);
     EXPECT_GT(a2.value(2).toDouble(), 45);
     EXPECT_LT(a2.value(2).toDouble(), 55);
+}
+
+TEST_F(Results, ThePublishedPondedClaySlope) {
+    // The water in front of the toe counts once, as the free water of the slices; counted in
+    // the slice weights as well it would give 1.415.
+    const std::int32_t id = store(fixtures::reference::pondedClaySlope());
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(value(QStringLiteral("SELECT NST FROM A2 WHERE ID = ? AND NRG = 0"), id).toLong(),
+              100);
+    const double eta =
+        value(QStringLiteral("SELECT ETA FROM A2 WHERE ID = ? AND NRG = 0"), id).toDouble();
+    EXPECT_NEAR(eta, fixtures::reference::pondedClaySlopePublished,
+                0.01 * fixtures::reference::pondedClaySlopePublished);
 }
 
 } // namespace

@@ -243,7 +243,9 @@ TEST(Sections, ExcessPressureFromTheTotalStress) {
     EXPECT_FLOAT_EQ(s.w.W(0), 18 + 76 * 2);
 }
 
-TEST(Sections, WaterAboveTheGroundStartsTheStress) {
+TEST(Sections, WaterAboveTheGroundAddsNoExcessPressure) {
+    // 2 m of water on the ground: it is in the pore-water pressure of the height line, and the
+    // excess pressure follows from the soil's stress alone.
     Section s = section({10, -20}, 4, 12);
     s.in.Z2 = 1;
     s.in.Z7 = 1;
@@ -251,10 +253,11 @@ TEST(Sections, WaterAboveTheGroundStartsTheStress) {
     PORENWASSERDRUCK(s.in, s.g, s.w);
     EXPECT_FLOAT_EQ(s.w.uV(0, 0), 20);
     EXPECT_FLOAT_EQ(s.w.duO(0, 0), 0);
-    EXPECT_FLOAT_EQ(s.w.duU(0, 0), 10); // 2 m of water * GAW * B
-    EXPECT_FLOAT_EQ(s.w.yV(0, 1), 4);   // no water table inside the section
-    // Below the water the unit weight below water: 20 + 6 * 20.
-    EXPECT_FLOAT_EQ(s.w.duO(0, 1), (20 + 6 * 20) * 0.5f);
+    EXPECT_FLOAT_EQ(s.w.duU(0, 0), 0);
+    EXPECT_FLOAT_EQ(s.w.yV(0, 1), 4); // no water table inside the section
+    // Below the water the unit weight below water: 6 * 20.
+    EXPECT_FLOAT_EQ(s.w.duO(0, 1), 6 * 20 * 0.5f);
+    EXPECT_FLOAT_EQ(s.w.uV(0, 1), 80);
 }
 
 TEST(Sections, LayerBoundariesOnTheWay) {
