@@ -42,7 +42,7 @@ void CalculationRun::sliceForces(RunState& state) {
     });
 
     for (int i = 0; i < n && !trap.left(); ++i) {
-        trap.step([&] { baseParameters(input_, g, i, f); });
+        trap.step([&] { baseParameters(input_, g, line_, i, f); });
         float depthMoment = 0;
         trap.step([&] { depthMoment = sliceWeight(input_, g, line_, i, f); });
         if (input_.Z2 == 1) {

@@ -1,15 +1,26 @@
 #include "engine/Forces.h"
 
 #include "engine/Numeric.h"
+#include "engine/SlipSurface.h"
 
 #include <cmath>
 
 namespace engine {
 
-void baseParameters(const Input& in, const SliceGeometry& g, int i, SliceForces& f) {
+void baseParameters(const Input& in, const SliceGeometry& g, const SlipLine& line, int i,
+                    SliceForces& f) {
     int q = in.layerCount - 1;
     while (q >= 0 && !(g.yS(i) < g.Yc(i, q))) {
         --q;
+    }
+    if (q < 0 && line.circle) {
+        // A slice centred on a corner that the circle passes in the soil: its base touches the
+        // ground there, and rounding may put it on or a hair above.
+        const int s = segmentAt(in.polygons, 0, g.centreX(i));
+        if (s > 0 && (passesCornerInSoil(in.polygons, s - 1, line.XM, line.YM, line.R) ||
+                      passesCornerInSoil(in.polygons, s, line.XM, line.YM, line.R))) {
+            q = 0;
+        }
     }
     f.layer(i) = q;
     const Layer& layer = in.layers(q); // above the ground (q = -1): error 9

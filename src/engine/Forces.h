@@ -18,13 +18,15 @@
 namespace engine {
 
 // The strength at the base of slice i: the layer q with yP(q + 1) <= yS < yP(q) (searched
-// from the lowest layer up; error 9 when the base lies above the ground), and from its design
-// values
+// from the lowest layer up; error 9 when the base lies above the ground, except on a corner
+// that the circle passes in the soil, where it touches the ground: the top layer), and from its
+// design values
 //   Coulomb: f := cos^2(AL - a), c := (c1 - c2) f + c2, phi := (phi1 - phi2) f + phi2, and for
 //            BVERF 5 and 6 the residual values;
 //   Mohr:    a, c, SI0, SIB (and ar, cr for BVERF 5 and 6); phi is left to the safety factor;
 // and B := BQ of the layer.
-void baseParameters(const Input& input, const SliceGeometry& g, int i, SliceForces& f);
+void baseParameters(const Input& input, const SliceGeometry& g, const SlipLine& line, int i,
+                    SliceForces& f);
 
 // SCHICHTSPANNUNG: the vertical stress [kN/m^2] of the part of layer q in the soil column at
 // the centre of slice I between the top of the layer yt = yP(q, I) and Y, with hw the water

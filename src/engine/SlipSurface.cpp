@@ -59,6 +59,25 @@ void startPointCorrection(const Polylines& polygons, int s, float XA, float& YA)
     }
 }
 
+bool passesCornerInSoil(const Polylines& polygons, int i, float XM, float YM, float R) {
+    if (i < 1 || i >= polygons.highestPoint(0)) {
+        return false; // an end of the ground
+    }
+    const double x = polygons.X(0, i), y = polygons.Y(0, i);
+    const double toCentreX = double(XM) - x, toCentreY = double(YM) - y;
+    if (toCentreY <= 0.0) {
+        return false;
+    }
+    const double spacing = double(std::nextafter(R, HUGE_VALF)) - R;
+    if (std::fabs(std::hypot(toCentreX, toCentreY) - R) > spacing) {
+        return false;
+    }
+    const auto intoCircle = [&](int j) {
+        return (polygons.X(0, j) - x) * toCentreX + (polygons.Y(0, j) - y) * toCentreY > 0.0;
+    };
+    return intoCircle(i - 1) && intoCircle(i + 1);
+}
+
 BodyEnds circleBody(const Polylines& polygons, float XM, float YM, float R, std::int16_t KENTK) {
     BodyScan scan(KENTK);
     const double xm = XM, ym = YM, r = R;
@@ -78,12 +97,13 @@ BodyEnds circleBody(const Polylines& polygons, float XM, float YM, float R, std:
         const float left = polygons.X(0, k - 1);
         const float right = polygons.X(0, k);
         BodyEnds& e = scan.ends;
-        if (left <= x2 && x2 <= right && !e.end) {
+        if (left <= x2 && x2 <= right && !e.end && !passesCornerInSoil(polygons, k, XM, YM, R)) {
             e.XE = x2;
             e.YE = single(m * x2 + c);
             e.end = true;
         }
-        if (left <= x1 && x1 <= right && !e.start && x1 != x2) {
+        if (left <= x1 && x1 <= right && !e.start && x1 != x2 &&
+            !passesCornerInSoil(polygons, k - 1, XM, YM, R)) {
             e.XA = x1;
             e.YA = single(m * x1 + c);
             e.start = true;

@@ -32,8 +32,19 @@ struct BodyEnds {
 //   a := m^2 + 1, h := m c - m YM - XM, q := XM^2 + YM^2 + c^2 - R^2 - 2 c YM,
 //   D := h^2 / a^2 - q / a (no intersection when D < 0), x1,2 := -h / a -/+ sqrt(D);
 // x2 inside the segment is the end point (the first found), x1 inside and distinct from x2 the
-// start point, corrected at once (startPointCorrection with segment k).
+// start point, corrected at once (startPointCorrection with segment k). A corner of the ground
+// that the circle passes through while it stays below the ground on both sides
+// (passesCornerInSoil: a circle through a fixed point at the toe, from a centre left of it) is
+// neither: the scan goes on through it to the ends on the neighbouring segments. A circle that
+// leaves the ground at a corner, or touches one from above, is taken as the intersections say.
 BodyEnds circleBody(const Polylines& polygons, float XM, float YM, float R, std::int16_t KENTK);
+
+// True when the circle passes through ground point i, a corner between segments i and i + 1,
+// and stays below the ground on both sides of it: the point lies on the circle as closely as the
+// radius is held (a Single: one unit in its last place; the radius of a circle through a fixed
+// point is the distance rounded), the centre lies above the point, and both neighbouring
+// segments lead from it into the circle. False for the ends of the ground.
+bool passesCornerInSoil(const Polylines& polygons, int i, float XM, float YM, float R);
 
 // The displaced prism against the ground surface: for each ground segment k (from the right)
 // and prism segment j (from the last), the intersection of their lines within both segments.

@@ -66,7 +66,7 @@ TEST(BaseStrength, CohesionAndFrictionBetweenTheSurfaceElements) {
         in.layers(0).ALradians = float(c.AL * degrees);
         SliceForces f;
         f.size(1);
-        baseParameters(in, g, 0, f);
+        baseParameters(in, g, SlipLine{}, 0, f);
         EXPECT_EQ(f.layer(0), 0);
         EXPECT_EQ(f.KSCH(0), 1);
         EXPECT_NEAR(f.c(0), c.c, 1e-5);
@@ -91,7 +91,7 @@ TEST(BaseStrength, MohrLayersAndResidualValues) {
     SliceForces f;
     f.size(1);
     f.phi(0) = 0.7f; // set by the safety factor of this surface before
-    baseParameters(in, g, 0, f);
+    baseParameters(in, g, SlipLine{}, 0, f);
     EXPECT_EQ(f.layer(0), 1);
     EXPECT_EQ(f.KSCH(0), 2);
     EXPECT_FLOAT_EQ(f.aM(0), 0.5f);
@@ -105,7 +105,31 @@ TEST(BaseStrength, MohrLayersAndResidualValues) {
 
     // A base above the ground has no layer: error 9.
     const SliceGeometry above = column({20, 10, 0}, 21);
-    EXPECT_THROW(baseParameters(in, above, 0, f), vb::RuntimeError);
+    EXPECT_THROW(baseParameters(in, above, SlipLine{}, 0, f), vb::RuntimeError);
+}
+
+TEST(BaseStrength, ABaseOnACornerPassedInTheSoilLiesInTheTopLayer) {
+    // A slice 2 m wide centred on the toe (30, 25) of a 1:2 slope, its base on the ground or a
+    // rounding above it. The circle through the toe from (25.6, 40.4) runs below the ground on
+    // both sides of the toe; the one from (34, 45) leaves the ground there.
+    Input in = layeredInput({{{0, 25}, {30, 25}, {50, 35}, {90, 35}}, {{0, 20}, {90, 20}}});
+    const auto through = [](float XM, float YM) {
+        SlipLine line;
+        line.XM = XM;
+        line.YM = YM;
+        line.R = float(std::hypot(XM - 30.0, YM - 25.0));
+        return line;
+    };
+    SliceForces f;
+    f.size(1);
+    for (const float yS : {25.0f, std::nextafter(25.0f, 26.0f)}) {
+        SCOPED_TRACE(yS);
+        const SliceGeometry g = column({25, 20}, yS, 0, 0, 29, 2);
+        f.layer(0) = -2;
+        baseParameters(in, g, through(25.6f, 40.4f), 0, f);
+        EXPECT_EQ(f.layer(0), 0);
+        EXPECT_THROW(baseParameters(in, g, through(34, 45), 0, f), vb::RuntimeError);
+    }
 }
 
 TEST(Weight, SumsTheLayerPartsOfTheColumn) {

@@ -13,6 +13,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/NumberLocale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -380,6 +381,89 @@ TEST_F(Results, ARecalculationLeavesNoRowOfTheEarlierRun) {
         after);
     EXPECT_EQ(count(QStringLiteral("A2"), id), 9);
     EXPECT_EQ(count(QStringLiteral("A10"), id), 9);
+}
+
+// The reference slope with its level ground from x = 0 to 90, so that circles through the toe
+// from centres far left of it stay inside the section.
+fixtures::DataSetBuilder widenedReferenceSlope() {
+    return fixtures::reference::homogeneousSlopeSection(0, 90);
+}
+
+TEST_F(Results, CirclesThroughTheToeOfTheReferenceSlope) {
+    // The bodies and factors worked out independently: the exact intersections of circle and
+    // ground, the body divided as the run divides it (n = (XE - XA) / 0.4 rounded up, at most
+    // 50, weight and base inclination at the centre of each slice), simplified Bishop iterated
+    // in double precision. In brackets the same bodies in 4,000 slices.
+    const struct {
+        float XM, YM;
+        double XA, XE, eta;
+    } cases[] = {
+        // Left of the toe: the circle passes under the toe and begins on the level ground.
+        {25.6f, 40.4f, 21.2, 35.28, 8.2381}, // (8.2185)
+        {27, 45, 24, 41.2, 1.6480},          // (1.6484)
+        // Nearly the whole body lies left of the centre and hardly drives: 2795 (3143), held.
+        {24, 38, 18, 30.8, 999.999},
+        // Above and right of the toe: the toe is the start point.
+        {30, 45, 30, 46, 1.0502},      // (1.0504)
+        {30, 53, 30, 51.4476, 0.9854}, // (0.9856)
+        {34, 45, 30, 51.7764, 1.0344}, // (1.0344)
+        {38, 50, 30, 59.5407, 1.3071}, // (1.3072)
+    };
+    fixtures::DataSetBuilder builder = widenedReferenceSlope();
+    for (const auto& c : cases) {
+        builder.circleThroughFixedPoint({c.XM, c.YM}, {30, 25});
+    }
+    const std::int32_t id = store(builder.build());
+    ASSERT_TRUE(calculate()) << promptTexts().join(QLatin1Char('\n')).toStdString();
+    db::Recordset a2 =
+        rows(QStringLiteral("SELECT XA, XE, ETA FROM A2 WHERE ID = ? ORDER BY NRG"), id);
+    ASSERT_EQ(a2.RecordCount(), long(std::size(cases)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "centre (" << c.XM << ", " << c.YM << ")");
+        EXPECT_NEAR(a2.value(0).toDouble(), c.XA, 1e-3);
+        EXPECT_NEAR(a2.value(1).toDouble(), c.XE, 1e-3);
+        EXPECT_NEAR(a2.value(2).toDouble(), c.eta, 1e-3 * c.eta);
+        a2.MoveNext();
+    }
+}
+
+TEST_F(Results, AGridOfCirclesThroughTheToeRunsToItsEnd) {
+    // 17 x 17 centres 1 m apart over x 24 ... 40, y 38 ... 54, every circle through the toe.
+    // From a centre left of the toe the circle meets the level ground again at the toe's mirror
+    // image, x = 2 XM - 30, and runs under the toe (its tangent there rises by less than the
+    // face); from the others it begins at the toe. Worked out independently as above, the least
+    // factor is that of centre (30, 53), R 28: 0.9854 (0.9856 in 4,000 slices).
+    using fixtures::GridCorner;
+    DataSet set = widenedReferenceSlope()
+                      .circleGrid({GridCorner{{24, 38}}, GridCorner{{40, 38}}, GridCorner{{40, 54}},
+                                   GridCorner{{24, 54}}},
+                                  16, 0)
+                      .build();
+    // The fourth corner's row gives the circles of the grid their fixed point.
+    set.E12.back().PKTK = schema::E12::PKTK::ThroughFixedPoint;
+    set.E12.back().XPKT = 30;
+    set.E12.back().YPKT = 25;
+    const std::int32_t id = store(set);
+    ASSERT_TRUE(calculate()) << promptTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts->recorded().empty());
+    EXPECT_EQ(count(QStringLiteral("A10"), id), 17 * 17);
+    db::Recordset a2 = rows(QStringLiteral("SELECT XM, YM, XA FROM A2 WHERE ID = ?"), id);
+    ASSERT_EQ(a2.RecordCount(), 17 * 17);
+    for (; !a2.isEOF(); a2.MoveNext()) {
+        const double XM = a2.value(0).toDouble();
+        SCOPED_TRACE(testing::Message()
+                     << "centre (" << XM << ", " << a2.value(1).toDouble() << ")");
+        EXPECT_NEAR(a2.value(2).toDouble(), std::min(2 * XM - 30, 30.0), 1e-4);
+    }
+    db::Recordset critical =
+        rows(QStringLiteral("SELECT A2.XM, A2.YM, A2.R, A2.ETA FROM A2 JOIN A1 ON A1.ID = A2.ID "
+                            "AND A1.NRG = A2.NRG WHERE A2.ID = ?"),
+             id);
+    ASSERT_FALSE(critical.isEOF());
+    EXPECT_FLOAT_EQ(float(critical.value(0).toDouble()), 30);
+    EXPECT_FLOAT_EQ(float(critical.value(1).toDouble()), 53);
+    EXPECT_FLOAT_EQ(float(critical.value(2).toDouble()), 28);
+    EXPECT_NEAR(critical.value(3).toDouble(), 0.9854, 1e-3);
 }
 
 TEST_F(Results, ThePublishedReferenceSlope) {

@@ -4,6 +4,7 @@
 
 #include "HandBuilt.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,59 @@ TEST(CircleOnTheGround, PartialBodiesChosenByKENTK) {
         EXPECT_NEAR(ends.XA, c.XA, 1e-3);
         EXPECT_NEAR(ends.XE, c.XE, 1e-3);
     }
+}
+
+// A radius held as the engine holds it: the distance to the point rounded to a Single.
+float radiusThrough(float XM, float YM, float x, float y) {
+    return float(std::hypot(double(XM) - x, double(YM) - y));
+}
+
+TEST(CircleOnTheGround, ACornerPassedInTheSoilIsNoStartPoint) {
+    // Level ground, the toe at (30, 25), a 1:2 face up to the crest at (50, 35). A circle
+    // through the toe whose tangent there is flatter than the face and rises to the right runs
+    // below the ground on both sides of the toe: its body begins on the level ground.
+    const Polylines ground = polylines({{{0, 25}, {30, 25}, {50, 35}, {90, 35}}, {}});
+    const struct {
+        const char* what;
+        float XM, YM, R;
+        std::int16_t KENTK;
+        float XA, XE;
+    } cases[] = {
+        // Through the toe: (x - 25.6)^2 = R^2 - 15.4^2 gives 21.2 and 30 on the level ground;
+        // 1.25 x^2 - 81.6 x + 1323 = 0 gives 30 and 35.28 on the face.
+        {"centre left of the toe", 25.6f, 40.4f, radiusThrough(25.6f, 40.4f, 30, 25), 1, 21.2f,
+         35.28f},
+        {"no second body", 25.6f, 40.4f, radiusThrough(25.6f, 40.4f, 30, 25), 2, 21.2f, 35.28f},
+        // A radius of the sweep that reaches the toe exactly: 20 and 30 on the level ground,
+        // 30 and 31.6 on the face.
+        {"radius 13 about (25, 37)", 25, 37, 13, 1, 20, 31.6f},
+        // The lowest point at the toe: the circle lies above the level ground left of it.
+        {"centre above the toe", 30, 45, 20, 1, 30, 46},
+        // (x - 34)^2 + (x / 2 - 35)^2 = 416 gives 30 and 51.78 on the face.
+        {"centre right of the toe", 34, 45, radiusThrough(34, 45, 30, 25), 1, 30, 51.7764f},
+        // Through the crest from (40, 50): 46 and 50 on the face, above the level ground
+        // beyond: the circle leaves the ground at the crest.
+        {"leaving at the crest", 40, 50, radiusThrough(40, 50, 50, 35), 1, 46, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BodyEnds ends = circleBody(ground, c.XM, c.YM, c.R, c.KENTK);
+        ASSERT_TRUE(ends.found());
+        EXPECT_NEAR(ends.XA, c.XA, 1e-4);
+        EXPECT_NEAR(ends.XE, c.XE, 1e-4);
+    }
+}
+
+TEST(CircleOnTheGround, ACornerPassedInTheSoilIsNoEndPoint) {
+    // A valley with its bottom at (10, 0) and its right side ending at (20, 10): the circle
+    // through the bottom from (12, 10) runs below both sides of it and meets the right side's
+    // line again only at x = 22, beyond the ground. Its start is x = 2 on the left side; the
+    // bottom is no end point.
+    const Polylines ground = polylines({{{0, 10}, {10, 0}, {20, 10}}, {}});
+    const BodyEnds ends = circleBody(ground, 12, 10, radiusThrough(12, 10, 10, 0), 1);
+    EXPECT_FALSE(ends.end);
+    EXPECT_TRUE(ends.start);
+    EXPECT_NEAR(ends.XA, 2, 1e-4);
 }
 
 TEST(CircleOnTheGround, StartPointCorrectionOnASteepSegment) {
