@@ -30,7 +30,7 @@ std::int32_t surfaceNumber(std::int64_t NRGL) {
 Flow CalculationRun::safetyFactor(RunState& state) {
     surface_.valid = true;
     SurfaceInHand surface{input_, geometry_, water_, forces_, results_, line_};
-    if (input_.BVERF >= 5) {
+    if (input_.localMethod()) {
         return localMobilisation(surface, phiMean_, surface_, state.trap);
     }
     return iterateSafetyFactor(surface, phiMean_, surface_, state.trap);
@@ -41,7 +41,7 @@ void CalculationRun::evaluateSample(RunState& state) {
     // The rows of A9 hold the forces of the surface's last sample: a probabilistic surface
     // writes them once, after its last sample, instead of rewriting every row of the surface
     // after every sample.
-    if (input_.Z4 == 1 && (!input_.probabilistic() || state.k + 1 >= state.samples)) {
+    if (input_.withElements() && (!input_.probabilistic() || state.k + 1 >= state.samples)) {
         writeMobilisedElementForces(state);
     }
     const float eta = surface_.eta;
@@ -102,7 +102,7 @@ void CalculationRun::writeMobilisedElementForces(RunState& state) {
 }
 
 void CalculationRun::writeCentre(RunState& state) {
-    if (input_.OPT > 0 && !rowDue_) {
+    if (input_.optimisation() && !rowDue_) {
         return; // a centre of a search that the search did not accept
     }
     if (!state.centreEvaluated) {
@@ -264,9 +264,8 @@ Flow CalculationRun::criticalSurface(RunState& state) {
 
     // The pressures in the vertical sections, with interslice forces and a water model or with
     // excess pore-water pressure. A section ends at its first point of height exactly 0.
-    const bool interslice = input_.interSliceKind == InterSliceKind::WithEarthPressure;
-    if ((interslice && input_.Z1 > 0) || input_.Z2 > 0) {
-        const bool points = input_.Z1 > 0 || input_.Z2 == 1;
+    if ((input_.withIntersliceForces() && input_.groundwater()) || input_.excessPressure()) {
+        const bool points = input_.groundwater() || input_.Z2 == code(Switch::On);
         const int lastPoint = 2 * input_.layerCount;
         for (std::size_t j = 0; points && j < c.sections.size() && !trap.left(); ++j) {
             const std::vector<SectionPoint>& section = c.sections[j];

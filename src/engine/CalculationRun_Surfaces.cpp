@@ -16,7 +16,7 @@ void CalculationRun::beginCentre(RunState& state) {
         return;
     }
     line_.circle = true;
-    if (input_.OPT > 0) {
+    if (input_.optimisation()) {
         // The centre that the search places next.
         search_->beginEvaluation();
         centre_.XM = search_->x();
@@ -24,11 +24,11 @@ void CalculationRun::beginCentre(RunState& state) {
         takesPart_ = search_->takesPart();
     } else {
         const bool read = readCentreRows(input_, state.r, centre_, state.trap);
-        if (read && input_.Z4 == 1) {
+        if (read && input_.withElements()) {
             state.trap.step(
                 [&] { state.trialRecords = enlargedTrialRecords(state.trialRecords, centre_.IT); });
         }
-        if (centre_.Z8 == 4) {
+        if (centre_.Z8 == code(schema::E12::Z8::Corner4)) {
             interpolateGridPoint(centre_, input_.HN, state.trap);
         }
     }
@@ -41,7 +41,7 @@ int CalculationRun::lastTrialSurface(const RunState&) {
 }
 
 Flow CalculationRun::formTrialSurface(RunState& state) {
-    if (input_.circles() && input_.OPT > 0) {
+    if (input_.circles() && input_.optimisation()) {
         return searchRadius(state);
     }
     if (input_.circles()) {
@@ -53,7 +53,7 @@ Flow CalculationRun::formTrialSurface(RunState& state) {
 }
 
 AfterCentre CalculationRun::endCentre(RunState& state) {
-    if (input_.OPT > 0) {
+    if (input_.optimisation()) {
         // The search places its next centre; the per-centre checks do not apply.
         return search_->next(state.NRG, state.r < input_.highestTrialNumber);
     }
@@ -67,7 +67,7 @@ AfterCentre CalculationRun::endCentre(RunState& state) {
         if (input_.probabilistic()) {
             // A probabilistic run evaluates the grid point (0, 0) only; the rows after the
             // quadrilateral are read as in a deterministic run.
-            centre_.Z8 = 0;
+            centre_.Z8 = code(schema::E12::Z8::SingleCentre);
         } else {
             writeGridPoint(state);
             if (nextGridPoint(centre_, input_.HN)) {

@@ -77,6 +77,7 @@ QString checkText(Check check) {
 namespace {
 
 using data::Keys;
+using schema::P1::LayerParameter;
 
 // The conversion of a stored value to the type of the quantity it is read into.
 void convert(const vb::Variant& value, int16& target) {
@@ -161,7 +162,7 @@ private:
     void loadsAndElements();
     bool sliceRules();
     void trialSurfaces();
-    bool probabilistic();
+    bool probabilisticInput();
     bool optimisation();
 
     RunTables& t_;
@@ -209,7 +210,7 @@ bool InputReader::run() {
     if (!going()) {
         return false;
     }
-    if (in_.BTYP > 0 && !probabilistic()) {
+    if (in_.probabilistic() && !probabilisticInput()) {
         return false;
     }
     return optimisation();
@@ -252,10 +253,16 @@ void InputReader::options() {
     read(t_.E15, "EPSV", in_.EPSV);
     read(t_.E15, "BEPS", in_.BEPS);
 
-    const int method = in_.BVERF;
-    in_.surfaceKind = method < 3 || method == 5 ? SurfaceKind::Circle : SurfaceKind::Prism;
+    // Circles for Bishop and the circular local method; interslice forces for the methods with
+    // earth-pressure forces and the local methods. A code below 1 reads as 1, beyond 6 as 6.
+    using schema::E2::BVERF;
+    in_.surfaceKind = in_.bishop() || in_.BVERF == code(BVERF::CircleLocalMobilisation)
+                          ? SurfaceKind::Circle
+                          : SurfaceKind::Prism;
     in_.interSliceKind =
-        method == 2 || method > 3 ? InterSliceKind::WithEarthPressure : InterSliceKind::Without;
+        in_.BVERF == code(BVERF::CircleBishopEarthPressure) || in_.BVERF > code(BVERF::PrismJanbu)
+            ? InterSliceKind::WithEarthPressure
+            : InterSliceKind::Without;
 }
 
 // C1, C2.
@@ -394,7 +401,7 @@ bool InputReader::geometryCounts() {
         in_.largestPrismPoint = largestPoint;
     }
 
-    if (in_.Z1 == 5) {
+    if (in_.triangleNet()) {
         const Range nodes = index(t_.E6, Keys("KPKTNR"));
         if (nodes.rows == 0 && !ask(Check::C15)) {
             return false;
@@ -431,8 +438,9 @@ bool InputReader::layers() {
                QStringLiteral("PHRH"), QStringLiteral("ASH"), QStringLiteral("CSH"),
                QStringLiteral("SIB"), QStringLiteral("SI0"), QStringLiteral("ASRH"),
                QStringLiteral("CSRH")});
-    const bool deterministic = in_.BTYP == 0;
-    const bool residualInstead = (in_.BVERF == 5 || in_.BVERF == 6) && in_.ENT == 0;
+    const bool deterministic = in_.BTYP == code(schema::E2::BTYP::Deterministic);
+    const bool residualInstead = schema::E2::isLocalMobilisation(schema::E2::BVERF(in_.BVERF)) &&
+                                 in_.ENT == code(Switch::Off);
     if (in_.layers.last() < layers.highest) {
         in_.layers.resizeKeeping(layers.highest);
         in_.design.resizeKeeping(layers.highest);
@@ -458,7 +466,7 @@ bool InputReader::layers() {
         value(rows, "CSRH", l.CSRH, i);
 
         // In degrees as stored, before any conversion or factor.
-        const float friction = l.KSCH == 1 ? l.PH1H : l.ASH;
+        const float friction = l.KSCH == code(schema::E3::KSCH::Coulomb) ? l.PH1H : l.ASH;
         if (friction < in_.smallestFrictionAngle) {
             in_.smallestFrictionAngle = friction;
         }
@@ -499,7 +507,7 @@ void InputReader::geometry() {
         }
     }
 
-    if (in_.Z1 != 5 || !going()) {
+    if (!in_.triangleNet() || !going()) {
         return;
     }
     const Range nodes = index(t_.E6, Keys("KPKTNR"));
@@ -514,16 +522,17 @@ void InputReader::geometry() {
     KeyedRows E7(t_.E7, {QStringLiteral("ELNR"), QStringLiteral("PKTNR")});
     E7.load(QStringLiteral("NREL"));
     for (int e = 0; e <= triangles.highest && going(); ++e) {
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < schema::E7::cornersPerTriangle; ++c) {
             value(E7, "NREL", in_.net.NREL(e, c), e, c);
         }
     }
     in_.net.highestElement = triangles.highest;
 }
 
-// Loads (Z3 > 0) with their load factors; construction elements (Z4 > 0).
+// Loads (Z3 on, or any value above) with their load factors; construction elements (Z4 the
+// same).
 void InputReader::loadsAndElements() {
-    if (in_.Z3 > 0 && going()) {
+    if (in_.Z3 > code(Switch::Off) && going()) {
         KeyedRows E8_1(t_.E8_1, {QStringLiteral("LASTNR")});
         E8_1.load({QStringLiteral("X3"), QStringLiteral("Y3"), QStringLiteral("X5"),
                    QStringLiteral("Y5")});
@@ -538,7 +547,7 @@ void InputReader::loadsAndElements() {
         E8_2.load({QStringLiteral("P1"), QStringLiteral("P2")});
         for (int l = 0; l <= in_.highestLoad && going(); ++l) {
             Load& load = in_.loads(l);
-            for (std::size_t t = 0; t < 4; ++t) {
+            for (std::size_t t = 0; t < std::size_t(schema::E8_2::typesPerLoad); ++t) {
                 const double factor = in_.factors.GAP[t];
                 value(E8_2, "P1", load.P1[t], int(t), l);
                 trap_.step([&] { load.P1[t] = single(double(load.P1[t]) * factor); });
@@ -548,7 +557,7 @@ void InputReader::loadsAndElements() {
         }
     }
 
-    if (in_.Z4 > 0 && going()) {
+    if (in_.Z4 > code(Switch::Off) && going()) {
         const Range elements = index(t_.E9, Keys("NR"));
         if (in_.elements.last() < elements.highest) {
             in_.elements.resizeKeeping(elements.highest);
@@ -632,7 +641,7 @@ void InputReader::trialSurfaces() {
     }
 }
 
-bool InputReader::probabilistic() {
+bool InputReader::probabilisticInput() {
     KeyedRows P1(t_.P1, {QStringLiteral("I1")});
     P1.load({QStringLiteral("T"), QStringLiteral("V"), QStringLiteral("KOP")});
     const auto scatters = [&](int row) {
@@ -646,10 +655,10 @@ bool InputReader::probabilistic() {
     const Range layers = index(t_.E3, Keys("SCHICHTNR"));
     for (int i = 0; i <= layers.highest && i < layersWithVariables && going(); ++i) {
         const int KSCH = in_.layers.contains(i) ? in_.layers(i).KSCH : 0;
-        N += scatters(9 * i + 1) ? 1 : 0;
-        const int from = KSCH == 1 ? 2 : KSCH == 2 ? 6 : 0;
-        for (int k = from; from > 0 && k < from + 4; ++k) {
-            N += scatters(9 * i + k) ? 1 : 0;
+        N += scatters(schema::P1::row(i, LayerParameter::GAU)) ? 1 : 0;
+        const int from = schema::P1::firstStrengthParameter(schema::E3::KSCH(KSCH));
+        for (int k = from; from > 0 && k < from + schema::P1::strengthParameters; ++k) {
+            N += scatters(schema::P1::row(i, LayerParameter(k))) ? 1 : 0;
         }
     }
     for (int row = firstLoadRow; row <= earthquakeRow; ++row) {
@@ -681,13 +690,14 @@ bool InputReader::probabilistic() {
     trap_.step([&] { in_.classWidthZ = single(divide(width(in_.MINZ, in_.MAXZ), classes)); });
     trap_.step([&] { in_.classWidthM = single(divide(width(in_.MINM, in_.MAXM), classes)); });
 
-    in_.layerRandom.resize(0, in_.layerCount - 1, 1, 9);
+    in_.layerRandom.resize(0, in_.layerCount - 1, 1, schema::P1::parametersPerLayer);
     for (int i = 0; i < in_.layerCount && i < layersWithVariables && going(); ++i) {
-        for (int k = 1; k <= 9; ++k) {
+        for (int k = 1; k <= schema::P1::parametersPerLayer; ++k) {
             RandomRow& row = in_.layerRandom(i, k);
-            value(P1, "T", row.T, 9 * i + k);
-            value(P1, "V", row.V, 9 * i + k);
-            value(P1, "KOP", row.KOP, 9 * i + k);
+            const int I1 = schema::P1::row(i, LayerParameter(k));
+            value(P1, "T", row.T, I1);
+            value(P1, "V", row.V, I1);
+            value(P1, "KOP", row.KOP, I1);
         }
     }
     for (int row = firstLoadRow; row <= earthquakeRow; ++row) {
@@ -701,7 +711,8 @@ bool InputReader::probabilistic() {
 // An optimisation that cannot run is refused: a search needs circles and a deterministic run,
 // and with too few steps per group its groups never end. OK goes on without optimisation.
 bool InputReader::optimisation() {
-    if (in_.OPT <= 0) {
+    using schema::E2::OPT;
+    if (!in_.optimisation()) {
         return true;
     }
     const auto refuse = [&](Check check) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The search for the critical circle centre (E2.OPT > 0): instead of the stored centres, every
-// row of E12 starts a search that moves the centre step by step towards a smaller safety factor.
+// The search for the critical circle centre (E2.OPT, Input::optimisation): instead of the stored
+// centres, every row of E12 starts a search that moves the centre step by step towards a smaller
+// safety factor.
 //
 //   OPT 1  Gauss-Seidel: probes at DE along x, then along y, around the best centre so far
 //          (the base); a better probe becomes the base and the search goes on in that direction.
@@ -46,7 +47,7 @@ struct Acceptance {
 
 class CentreSearch {
 public:
-    enum class Method : std::int16_t { GaussSeidel = 1, Gradient = 2, Evolution = 3 };
+    using Method = schema::E2::OPT;
 
     // Start of the run: the method and its parameters from E2 (OPT, ANITG, ANSCH, DE, S, RM,
     // DERAD). The evolution method draws its directions from `random`.

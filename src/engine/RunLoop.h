@@ -35,8 +35,8 @@ namespace engine {
 
 // What the loops need to know of the input.
 struct RunPlan {
-    bool probabilistic = false; // BTYP > 0
-    bool optimisation = false;  // OPT > 0
+    bool probabilistic = false; // Input::probabilistic
+    bool optimisation = false;  // Input::optimisation
     bool circles = true;        // slip-surface kind 1
     int highestTrialNumber = 0; // highest MPKTNR or GFNR
     std::int32_t trialRecords = 0;

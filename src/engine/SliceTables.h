@@ -24,9 +24,9 @@ struct SliceGeometry {
     int n = 0;   // slice count
     float b = 0; // slice width (XE - XA) / n
     // Mean inclination of the ground surface over the slice centres (only with the
-    // interslice-force rule E11.Z10 = 2; 0 otherwise).
+    // interslice-force rule E11.Z10 MeanInclination; 0 otherwise).
     float meanGroundInclination = 0;
-    // Shown in the message of the section pressures only: -1 when, with BVERF = 1, water
+    // Shown in the message of the section pressures only: -1 when, with BVERF CircleBishop, water
     // stands above the ground at the centre of slice 0, 1 at slice n - 1, else 0.
     int JX = 0;
 
