@@ -20,54 +20,54 @@ namespace engine {
 
 QString checkText(Check check) {
     switch (check) {
-    case Check::C1:
+    case Check::NoMaximumSliceCount:
         return QStringLiteral("Max. Streifenanzahl nicht angegeben");
-    case Check::C2:
+    case Check::NoIterationSettings:
         return QStringLiteral("Berechnungsvorgaben nicht vollständig angegeben");
-    case Check::C3:
+    case Check::NoLayers:
         return QStringLiteral("Keine Schichten angegeben");
-    case Check::C4:
+    case Check::NoLoads:
         return QStringLiteral("Keine Last angegeben");
-    case Check::C5:
+    case Check::NoCentres:
         return QStringLiteral("Keine Mittelpunkte angegeben");
-    case Check::C6:
+    case Check::NoPrisms:
         return QStringLiteral("Keine prismatischen Gleitflächen angegeben");
-    case Check::C7:
+    case Check::PrismWithoutPoints:
         return QStringLiteral("Keine Polygonpunkte für eine prismatische Gleitfläche angegeben");
-    case Check::C8:
+    case Check::NoElements:
         return QStringLiteral("Keine zusätzlichen Konstruktionselemente angegeben");
-    case Check::C9:
+    case Check::NoLayerPolygons:
         return QStringLiteral("Keine Schichtpolygone angegeben");
-    case Check::C10:
+    case Check::PolygonCountDiffers:
         return QStringLiteral(
             "Anzahl der Schichtpolygone stimmt nicht mit Anzahl der Schichten überein");
-    case Check::C11:
+    case Check::PolygonOfOnePoint:
         return QStringLiteral("Punkte der Schichtpolygone unvollständig angegeben");
-    case Check::C12:
+    case Check::NoHeightLine:
         return QStringLiteral("Hydr. Höhenlinien nicht angegeben");
-    case Check::C13:
+    case Check::NoPrismsToSize:
         return QStringLiteral("Prismat. Gleitflächen nicht angegeben");
-    case Check::C14:
+    case Check::PrismWithoutPointsToSize:
         return QStringLiteral("Punkte für prismat. Gleitflächen nicht angegeben");
-    case Check::C15:
+    case Check::NoNetNodes:
         return QStringLiteral("Grundwasserknoten nicht angegeben");
-    case Check::C16:
+    case Check::NoNetTriangles:
         return QStringLiteral("Grundwasser-Dreieckelemente nicht angegeben");
-    case Check::C17:
+    case Check::NoSoilValues:
         return QStringLiteral("Bodenkennwerte nicht angegeben");
-    case Check::C18:
+    case Check::UnknownOptimisation:
         return QStringLiteral("Unbekanntes Optimierungsverfahren. Mit OK wird ohne Optimierung "
                               "gerechnet");
-    case Check::C19:
+    case Check::OptimisationWithPrisms:
         return QStringLiteral("Die Optimierung des Mittelpunkts ist nur für Kreisgleitflächen "
                               "möglich. Mit OK wird ohne Optimierung gerechnet");
-    case Check::C20:
+    case Check::OptimisationProbabilistic:
         return QStringLiteral("Die Optimierung des Mittelpunkts ist nur bei deterministischer "
                               "Berechnung möglich. Mit OK wird ohne Optimierung gerechnet");
-    case Check::C21:
+    case Check::GaussSeidelWithoutSteps:
         return QStringLiteral("Gauß-Seidel-Verfahren: mindestens 1 Schritt je Iterationsgruppe "
                               "angeben. Mit OK wird ohne Optimierung gerechnet");
-    case Check::C22:
+    case Check::EvolutionGenerationTooSmall:
         return QStringLiteral("Evolutionsverfahren: mindestens 2 Schritte je Iterationsgruppe "
                               "angeben. Mit OK wird ohne Optimierung gerechnet");
     }
@@ -265,30 +265,30 @@ void InputReader::options() {
             : InterSliceKind::Without;
 }
 
-// C1, C2.
+// The largest number of slices and the iteration settings.
 bool InputReader::slicesAndIterations() {
     if (!guarded(t_.E1, "ANSTRMAX", in_.ANSTRMAX)) {
         return false;
     }
-    if (in_.ANSTRMAX == 0 && !ask(Check::C1)) {
+    if (in_.ANSTRMAX == 0 && !ask(Check::NoMaximumSliceCount)) {
         return false;
     }
     if (!guarded(t_.E1, "NMAXSI", in_.NMAXSI) || !guarded(t_.E1, "NMI", in_.NMI) ||
         !guarded(t_.E1, "EPS", in_.EPS) || !guarded(t_.E1, "NMAX", in_.NMAX)) {
         return false;
     }
-    if ((in_.EPS == 0.0f || in_.NMAXSI == 0 || in_.NMI == 0) && !ask(Check::C2)) {
+    if ((in_.EPS == 0.0f || in_.NMAXSI == 0 || in_.NMI == 0) && !ask(Check::NoIterationSettings)) {
         return false;
     }
     return true;
 }
 
-// The number of layers (C3) and of loads (C4). Tables are sized to every key number stored, so
+// The number of layers and of loads. Tables are sized to every key number stored, so
 // a gap in the numbering reads as a layer of zeros instead of failing once per value.
 bool InputReader::counts() {
     const Range layers = index(t_.E3, Keys("SCHICHTNR"));
     in_.layerCount = layers.rows;
-    if (in_.layerCount == 0 && !ask(Check::C3)) {
+    if (in_.layerCount == 0 && !ask(Check::NoLayers)) {
         return false;
     }
     const int lastLayer = std::max(in_.layerCount - 1, int(layers.highest));
@@ -296,7 +296,7 @@ bool InputReader::counts() {
     in_.design.resize(0, lastLayer);
 
     const Range loads = index(t_.E8_1, Keys("LASTNR"));
-    if (in_.Z3 == 1 && loads.rows == 0 && !ask(Check::C4)) {
+    if (in_.withLoads() && loads.rows == 0 && !ask(Check::NoLoads)) {
         return false;
     }
     in_.highestLoad = loads.highest;
@@ -305,11 +305,11 @@ bool InputReader::counts() {
     return going();
 }
 
-// Circle rows or prisms (C5 to C7) and the number of trial records; elements (C8).
+// Circle rows or prisms and the number of trial records; elements.
 bool InputReader::trialSurfaceCounts() {
     if (in_.circles()) {
         centres_ = index(t_.E12, Keys("MPKTNR"));
-        if (centres_.rows == 0 && !ask(Check::C5)) {
+        if (centres_.rows == 0 && !ask(Check::NoCentres)) {
             return false;
         }
         const Range HN = index(t_.E2, Keys("HN"));
@@ -323,14 +323,14 @@ bool InputReader::trialSurfaceCounts() {
     } else {
         in_.trialRecords = 0;
         prismRange_ = index(t_.E13_1, Keys("GFNR"));
-        if (prismRange_.rows == 0 && !ask(Check::C6)) {
+        if (prismRange_.rows == 0 && !ask(Check::NoPrisms)) {
             return false;
         }
         prismRows_.resize(0, prismRange_.highest);
         for (int g = 0; g <= prismRange_.highest; ++g) {
             const Range points = index(t_.E13_1, Keys({"GFNR", g}, "PKTNR"));
             prismRows_(g) = points.rows;
-            if (points.rows == 0 && !ask(Check::C7)) {
+            if (points.rows == 0 && !ask(Check::PrismWithoutPoints)) {
                 return false;
             }
             in_.trialRecords += points.highest + 1;
@@ -338,7 +338,7 @@ bool InputReader::trialSurfaceCounts() {
     }
 
     const Range elements = index(t_.E9, Keys("NR"));
-    if (in_.Z4 == 1 && elements.rows == 0 && !ask(Check::C8)) {
+    if (in_.withElements() && elements.rows == 0 && !ask(Check::NoElements)) {
         return false;
     }
     in_.highestElement = elements.highest;
@@ -348,21 +348,21 @@ bool InputReader::trialSurfaceCounts() {
     return going();
 }
 
-// Layer polygons (C9 to C11), height lines (C12), prisms again (C13, C14), the net (C15, C16).
+// Layer polygons, height lines, prisms again, the net.
 bool InputReader::geometryCounts() {
     const Range polygons = index(t_.E4, Keys("POLYNR"));
     if (polygons.rows == 0) {
-        if (!ask(Check::C9)) {
+        if (!ask(Check::NoLayerPolygons)) {
             return false;
         }
-    } else if (polygons.highest != in_.layerCount && !ask(Check::C10)) {
+    } else if (polygons.highest != in_.layerCount && !ask(Check::PolygonCountDiffers)) {
         return false;
     }
     Table<int16> pointCounts(0, polygons.highest);
     int largest = 0;
     for (int p = 0; p <= polygons.highest; ++p) {
         const Range points = index(t_.E4, Keys({"POLYNR", p}, "PKTNR"));
-        if (points.highest == 0 && !ask(Check::C11)) {
+        if (points.highest == 0 && !ask(Check::PolygonOfOnePoint)) {
             return false;
         }
         pointCounts(p) = points.highest;
@@ -377,8 +377,9 @@ bool InputReader::geometryCounts() {
     int largestHeightPoint = 1;
     for (int k = 0; k <= 1; ++k) {
         const Range points = index(t_.E5, Keys({"POLYNR", k}, "PKTNR"));
-        const bool needsLine = in_.Z1 < 0 || (in_.Z1 >= 1 && in_.Z1 <= 4);
-        if (k == 0 && points.rows == 0 && needsLine && !ask(Check::C12)) {
+        // Surface water only (any negative code) and the height-line models.
+        const bool needsLine = in_.Z1 < code(schema::E2::Z1::None) || in_.heightLineWater();
+        if (k == 0 && points.rows == 0 && needsLine && !ask(Check::NoHeightLine)) {
             return false;
         }
         largestHeightPoint = std::max(largestHeightPoint, int(points.highest));
@@ -387,13 +388,13 @@ bool InputReader::geometryCounts() {
 
     if (!in_.circles()) {
         const Range prisms = index(t_.E13_1, Keys("GFNR"));
-        if (prisms.rows == 0 && !ask(Check::C13)) {
+        if (prisms.rows == 0 && !ask(Check::NoPrismsToSize)) {
             return false;
         }
         int largestPoint = 0;
         for (int g = 0; g <= prisms.highest; ++g) {
             const Range points = index(t_.E13_1, Keys({"GFNR", g}, "PKTNR"));
-            if (points.rows == 0 && !ask(Check::C14)) {
+            if (points.rows == 0 && !ask(Check::PrismWithoutPointsToSize)) {
                 return false;
             }
             largestPoint = std::max(largestPoint, int(points.highest));
@@ -403,11 +404,11 @@ bool InputReader::geometryCounts() {
 
     if (in_.triangleNet()) {
         const Range nodes = index(t_.E6, Keys("KPKTNR"));
-        if (nodes.rows == 0 && !ask(Check::C15)) {
+        if (nodes.rows == 0 && !ask(Check::NoNetNodes)) {
             return false;
         }
         const Range triangles = index(t_.E7, Keys("ELNR"));
-        if (triangles.rows == 0 && !ask(Check::C16)) {
+        if (triangles.rows == 0 && !ask(Check::NoNetTriangles)) {
             return false;
         }
         in_.highestNode = nodes.highest;
@@ -419,10 +420,10 @@ bool InputReader::geometryCounts() {
     return going();
 }
 
-// The soil layers (C17) with their conversions and design values.
+// The soil layers with their conversions and design values.
 bool InputReader::layers() {
     const Range layers = index(t_.E3, Keys("SCHICHTNR"));
-    if (layers.rows == 0 && !ask(Check::C17)) {
+    if (layers.rows == 0 && !ask(Check::NoSoilValues)) {
         return false;
     }
     in_.smallestFrictionAngle = 100.0f;
@@ -647,7 +648,7 @@ bool InputReader::probabilisticInput() {
     const auto scatters = [&](int row) {
         int16 T = 0;
         value(P1, "T", T, row);
-        return T > 0;
+        return T > code(schema::P1::T::NotScattering);
     };
 
     // The number of random variables N, which sizes the per-variable tables.
@@ -717,24 +718,24 @@ bool InputReader::optimisation() {
     }
     const auto refuse = [&](Check check) {
         if (ask(check)) {
-            in_.OPT = 0;
+            in_.OPT = code(OPT::None);
         }
         return going();
     };
-    if (in_.OPT > 3) {
-        return refuse(Check::C18);
+    if (in_.OPT > code(OPT::Evolution)) {
+        return refuse(Check::UnknownOptimisation);
     }
     if (!in_.circles()) {
-        return refuse(Check::C19);
+        return refuse(Check::OptimisationWithPrisms);
     }
-    if (in_.BTYP > 0) {
-        return refuse(Check::C20);
+    if (in_.probabilistic()) {
+        return refuse(Check::OptimisationProbabilistic);
     }
-    if (in_.OPT == 1 && in_.ANSCH <= 0) {
-        return refuse(Check::C21);
+    if (in_.OPT == code(OPT::GaussSeidel) && in_.ANSCH <= 0) {
+        return refuse(Check::GaussSeidelWithoutSteps);
     }
-    if (in_.OPT == 3 && in_.ANSCH <= 1) {
-        return refuse(Check::C22);
+    if (in_.OPT == code(OPT::Evolution) && in_.ANSCH <= 1) {
+        return refuse(Check::EvolutionGenerationTooSmall);
     }
     return true;
 }
