@@ -2,11 +2,12 @@
 // surfaces i = 0 ... IT, and at the end of a centre the walk of a quadrilateral's grid and the
 // checks that end a run at a centre without a valid surface.
 #include "engine/CalculationRun.h"
-#include "engine/SafetyFactor.h"
 
 namespace engine {
 
 void CalculationRun::beginCentre(RunState& state) {
+    minimum_.etaCentre = etaNone;
+    minimum_.centreEvaluated = false;
     if (!input_.circles()) {
         state.trap.step([&] {
             prismRow_ = input_.prisms.contains(state.r) ? input_.prisms(state.r) : PrismRow{};
@@ -59,9 +60,9 @@ AfterCentre CalculationRun::endCentre(RunState& state) {
     }
     // A centre without a valid surface ends the run: no surface evaluated, or none with a
     // positive safety factor.
-    const bool valid = state.centreEvaluated && state.etaCentre != etaNone;
-    if (input_.circles() && centre_.Z8 == 4) {
-        if (!state.centreEvaluated) {
+    const bool valid = minimum_.centreEvaluated && minimum_.etaCentre != etaNone;
+    if (input_.circles() && centre_.Z8 == code(schema::E12::Z8::Corner4)) {
+        if (!minimum_.centreEvaluated) {
             return endWithoutSurface(quadrilateralText(line_.XM, line_.YM, line_.R));
         }
         if (input_.probabilistic()) {
@@ -69,7 +70,7 @@ AfterCentre CalculationRun::endCentre(RunState& state) {
             // quadrilateral are read as in a deterministic run.
             centre_.Z8 = code(schema::E12::Z8::SingleCentre);
         } else {
-            writeGridPoint(state);
+            writeGridPoint();
             if (nextGridPoint(centre_, input_.HN)) {
                 if (!valid) {
                     return endWithoutSurface(gridPointText(state.NRG, line_.XM, line_.YM, line_.R));

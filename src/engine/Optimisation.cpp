@@ -27,7 +27,7 @@ CentreSearch::CentreSearch(const Input& in, RandomGenerator& random)
 void CentreSearch::beginSearch(const CentreRow& row) {
     j_ = 0;
     startHandled_ = false;
-    eta0_ = 1000.0f;
+    eta0_ = etaNone;
     x_ = row.XM;
     y_ = row.YM;
     RK_ = row.RK;
@@ -36,7 +36,7 @@ void CentreSearch::beginSearch(const CentreRow& row) {
 }
 
 void CentreSearch::beginEvaluation() {
-    etaC_ = 1000.0f;
+    etaC_ = etaNone;
     if (method_ != Method::Gradient) {
         ++k_;
     }

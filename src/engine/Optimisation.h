@@ -27,6 +27,7 @@
 
 #include "engine/Input.h"
 #include "engine/RunLoop.h"
+#include "engine/SliceTables.h"
 
 #include <optional>
 
@@ -73,7 +74,7 @@ public:
     std::optional<float> radius(int i, float lastEta, float etaCentre);
 
     // The acceptance step after the evaluation of a centre, with its smallest safety factor
-    // eta_c (1000 when none was found) and the radius R_c of that circle.
+    // eta_c (etaNone when none was found) and the radius R_c of that circle.
     Acceptance accept(float etaCentre, float radiusCentre);
     // eta_c as the acceptance left it.
     float etaCentre() const { return etaC_; }
@@ -113,9 +114,9 @@ private:
     int k_ = 0; // evaluations within the group, or steps along the gradient
     int j_ = 0; // groups
     int f_ = 0; // consecutive failures
-    float x0_ = 0, y0_ = 0, eta0_ = 1000, R0_ = 0; // the base
-    float x_ = 0, y_ = 0;                          // the centre in hand
-    float etaC_ = 1000, Rc_ = 0;                   // its result
+    float x0_ = 0, y0_ = 0, eta0_ = etaNone, R0_ = 0; // the base
+    float x_ = 0, y_ = 0;                             // the centre in hand
+    float etaC_ = etaNone, Rc_ = 0;                   // its result
 
     // Gauss-Seidel: the axis in hand, the side on each axis (+1, -1), the probes made.
     Axis axis_ = Axis::X;
@@ -128,7 +129,7 @@ private:
     bool startHandled_ = false;
 
     // Evolution: the best centre of the generation.
-    float xg_ = 0, yg_ = 0, etaG_ = 1000, Rg_ = 0;
+    float xg_ = 0, yg_ = 0, etaG_ = etaNone, Rg_ = 0;
 
     // The radius climb at the centre in hand.
     float R_ = 0;

@@ -27,7 +27,7 @@ void SampleStatistics::reset(int classes, std::size_t variables) {
     }
     GFR.assign(k, -1.0f);
     GFS.assign(k, -1.0f);
-    dmin = 1000.0f;
+    dmin = distanceNone;
     designPoint.assign(variables, {});
 }
 

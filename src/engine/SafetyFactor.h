@@ -43,9 +43,7 @@ struct SurfaceInHand {
     const SlipLine& line; // circles: the radius of the driving moments; the messages' XM, YM, R
 };
 
-// The safety factor caps and the guard of the divisions, compared as Singles.
-inline constexpr float etaCap = 999.999f;
-inline constexpr float etaNone = 1000.0f; // no safety factor found yet
+// The guard of the divisions, compared as a Single (the caps: SliceTables.h).
 inline constexpr float tiny = 1e-7f;
 
 // ERDDRUCKNEIGUNG: the inclination delta_j of the interslice forces at every boundary
@@ -85,7 +83,7 @@ float mohrFrictionAngle(float sigma, float a, float c, float sigma0, float sigma
 //          / [cos a + sin a tan phi_i / eta] + ND_i / eta
 //   TF_i := [A_i + c_i b / tan phi_i - (TD_i sin a + ND_i cos a) / eta]
 //           / [cos a / tan phi_i + sin a / eta] + TD_i        (c_i b / cos a + TD_i for phi 0)
-//   eta' := sum TF_i / sum D_i, capped at 999.999,
+//   eta' := sum TF_i / sum D_i, held at etaCap,
 // Mohr slices iterating their friction angle with the normal stress, and with earth-pressure
 // forces (BVERF 2 and 4) the interslice forces recomputed slice by slice from the equilibrium
 // along each base with the resistance TF_i / eta'. Ends when |eta' - eta| <= EPS or after NMAX
