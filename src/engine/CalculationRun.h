@@ -134,7 +134,7 @@ private:
     SurfaceResult surface_;
 
     // The search for the smallest safety factor, of the centre in hand (from beginCentre on)
-    // and of the run. Ties keep the earlier surface; eta <= 0 never counts.
+    // and of the run. Ties keep the earlier surface; eta <= 0 is never the smallest.
     struct Minimum {
         float etaCentre = etaNone;    // etaNone: no surface of the centre with eta > 0
         bool centreEvaluated = false; // a surface of the centre in hand was evaluated

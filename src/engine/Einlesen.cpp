@@ -283,8 +283,8 @@ bool InputReader::slicesAndIterations() {
     return true;
 }
 
-// The number of layers and of loads. Tables are sized to every key number stored, so
-// a gap in the numbering reads as a layer of zeros instead of failing once per value.
+// The number of layers and of loads. Tables are sized to every key number stored, so a gap in
+// the numbering reads as a layer of zeros instead of failing once per value.
 bool InputReader::counts() {
     const Range layers = index(t_.E3, Keys("SCHICHTNR"));
     in_.layerCount = layers.rows;

@@ -71,9 +71,9 @@ public:
     void layers() {
         for (int i = 0; i < in_.layerCount && i < layersWithVariables; ++i) {
             const Layer& l = in_.layers(i);
-            const auto gamma = int(LayerParameter::GAU);
-            take(schema::P1::row(i, LayerParameter::GAU), in_.layerRandom(i, gamma),
-                 layerMean(l, gamma));
+            const int unitWeight = int(LayerParameter::GAU);
+            take(schema::P1::row(i, LayerParameter::GAU), in_.layerRandom(i, unitWeight),
+                 layerMean(l, unitWeight));
             const int from = schema::P1::firstStrengthParameter(schema::E3::KSCH(l.KSCH));
             for (int k = from; from > 0 && k < from + schema::P1::strengthParameters; ++k) {
                 take(schema::P1::row(i, LayerParameter(k)), in_.layerRandom(i, k), layerMean(l, k));
