@@ -30,12 +30,13 @@ bool CalculationRun::ZUFALLSVARIABLEN() {
 RunPlan CalculationRun::plan() const {
     RunPlan plan;
     plan.probabilistic = input_.probabilistic();
-    plan.optimisation = input_.OPT > 0;
+    plan.optimisation = input_.optimisation();
     plan.circles = input_.circles();
     plan.highestTrialNumber = input_.highestTrialNumber;
     plan.trialRecords = input_.trialRecords;
     // Monte Carlo: NV samples per trial surface; point estimates: every combination of sides.
-    plan.samples = input_.BTYP == 2 ? pointEstimateSamples(int(variables_.size())) : input_.NV;
+    plan.samples =
+        input_.pointEstimates() ? pointEstimateSamples(int(variables_.size())) : input_.NV;
     return plan;
 }
 

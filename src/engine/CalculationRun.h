@@ -83,8 +83,8 @@ public:
     const ElementRecords& elementRecords() const { return records_; }
     const SliceResults& results() const { return results_; }
     const SurfaceResult& surfaceResult() const { return surface_; }
-    // The centre's most critical surface so far, and the run's critical surface (valid when
-    // RunState::critical is true).
+    // The centre's most critical surface so far, and the run's critical surface (valid once a
+    // surface with a positive safety factor took part in the choice).
     const SurfaceRecord& centreRecord() const { return centreRecord_; }
     const CriticalSurface& critical() const { return critical_; }
     // The random variables with the values of the sample in hand; the statistics of the
@@ -106,7 +106,7 @@ private:
     // The centre's row of A2 or A3; the grid point's row of A10.
     void writeSurfaceRow(const RunState& state, const SurfaceRecord& record, float eta);
     void writeEmptyRow(const RunState& state);
-    void writeGridPoint(const RunState& state);
+    void writeGridPoint();
     // The messages of a centre without a valid surface (OK only); the run then ends.
     AfterCentre endWithoutSurface(const QString& text);
     // The radius of the next trial circle of a search; LeaveLoop when the centre is done.
@@ -132,7 +132,17 @@ private:
 
     SliceResults results_;
     SurfaceResult surface_;
-    float phiMean_ = 0;          // mean friction angle of the bases (interslice rule Z10 = 2)
+
+    // The search for the smallest safety factor, of the centre in hand (from beginCentre on)
+    // and of the run. Ties keep the earlier surface; eta <= 0 is never the smallest.
+    struct Minimum {
+        float etaCentre = etaNone;    // etaNone: no surface of the centre with eta > 0
+        bool centreEvaluated = false; // a surface of the centre in hand was evaluated
+        float etaRun = etaNone;
+        bool critical = false; // critical_ holds the run's critical surface
+    };
+    Minimum minimum_;
+    float phiMean_ = 0;          // mean friction angle of the bases (Z10 MeanInclination)
     SurfaceRecord centreRecord_; // the centre's most critical surface (kept from centre to centre)
     SurfaceRecord lastRecord_;   // the centre's last evaluated surface
     CriticalSurface critical_;

@@ -45,7 +45,7 @@ void CalculationRun::sliceForces(RunState& state) {
         trap.step([&] { baseParameters(input_, g, line_, i, f); });
         float depthMoment = 0;
         trap.step([&] { depthMoment = sliceWeight(input_, g, line_, i, f); });
-        if (input_.Z2 == 1) {
+        if (input_.Z2 == code(Switch::On)) {
             trap.step([&] {
                 water_.du(i) = excessPorePressure(f.G(i), g.b, f.B(i));
                 applyZ7(input_.Z7, water_.u(i), water_.du(i));
@@ -53,12 +53,12 @@ void CalculationRun::sliceForces(RunState& state) {
         }
         trap.step([&] { earthquake(input_, current_, g, line_, i, depthMoment, f); });
     }
-    if (input_.Z3 == 1) {
+    if (input_.withLoads()) {
         for (int i = 0; i < n && !trap.left(); ++i) {
             trap.step([&] { sliceLoads(input_, g, line_, i, f); });
         }
     }
-    if (input_.Z4 == 1 && !trap.left()) {
+    if (input_.withElements() && !trap.left()) {
         elementForces(state);
     }
     if (trap.left()) {

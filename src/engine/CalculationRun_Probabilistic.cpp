@@ -31,7 +31,7 @@ void CalculationRun::resetSurface(RunState& state) {
     state.trap.step([&] {
         chooseEvaluatedSurface();
         statistics_.reset(input_.ANKL, variables_.size());
-        if (input_.BTYP == 2) {
+        if (input_.pointEstimates()) {
             startPointEstimates(variables_);
         }
     });
@@ -48,12 +48,12 @@ void CalculationRun::sampleStep(RunState& state) {
     }
     Trap& trap = state.trap;
     trap.step([&] {
-        if (input_.BTYP == 1) {
+        if (input_.monteCarlo()) {
             drawMonteCarlo(variables_, random_);
-        } else if (input_.BTYP == 2) {
+        } else if (input_.pointEstimates()) {
             nextPointEstimate(variables_);
         }
-        applyCouplings(variables_, input_.BTYP == 2);
+        applyCouplings(variables_, input_.pointEstimates());
     });
     applySample(variables_, input_, current_, trap);
 }

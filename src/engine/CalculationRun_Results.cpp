@@ -30,7 +30,7 @@ std::int32_t surfaceNumber(std::int64_t NRGL) {
 Flow CalculationRun::safetyFactor(RunState& state) {
     surface_.valid = true;
     SurfaceInHand surface{input_, geometry_, water_, forces_, results_, line_};
-    if (input_.BVERF >= 5) {
+    if (input_.localMethod()) {
         return localMobilisation(surface, phiMean_, surface_, state.trap);
     }
     return iterateSafetyFactor(surface, phiMean_, surface_, state.trap);
@@ -41,7 +41,7 @@ void CalculationRun::evaluateSample(RunState& state) {
     // The rows of A9 hold the forces of the surface's last sample: a probabilistic surface
     // writes them once, after its last sample, instead of rewriting every row of the surface
     // after every sample.
-    if (input_.Z4 == 1 && (!input_.probabilistic() || state.k + 1 >= state.samples)) {
+    if (input_.withElements() && (!input_.probabilistic() || state.k + 1 >= state.samples)) {
         writeMobilisedElementForces(state);
     }
     const float eta = surface_.eta;
@@ -50,22 +50,22 @@ void CalculationRun::evaluateSample(RunState& state) {
             surfaceRecord(geometry_, line_, prism_.dx, prism_.dy, surface_, state.surfaceNumber);
     });
     // Ties keep the earlier surface; a surface with eta <= 0 is never critical.
-    if (eta > 0.0f && std::fabs(state.etaCentre) > std::fabs(eta)) {
-        state.etaCentre = eta;
+    if (eta > 0.0f && std::fabs(minimum_.etaCentre) > std::fabs(eta)) {
+        minimum_.etaCentre = eta;
         centreRecord_ = lastRecord_;
     }
     lastCircleEta_ = eta; // for the radius rule of a search
     // The probes of the gradient search do not take part in the choice.
-    if (eta > 0.0f && std::fabs(state.etaRun) > std::fabs(eta) && takesPart_) {
-        state.critical = true;
-        state.etaRun = eta;
+    if (eta > 0.0f && std::fabs(minimum_.etaRun) > std::fabs(eta) && takesPart_) {
+        minimum_.critical = true;
+        minimum_.etaRun = eta;
         critical_.NRG = state.NRG;
         critical_.NRGL = state.surfaceNumber;
         trap.step([&] {
             copyCriticalSurface(input_, geometry_, water_, forces_, results_, eta, critical_);
         });
     }
-    state.centreEvaluated = true;
+    minimum_.centreEvaluated = true;
     if (input_.probabilistic()) {
         trap.step([&] {
             accountSample(statistics_, input_, variables_, surface_.valid, surface_.R, surface_.S,
@@ -102,17 +102,18 @@ void CalculationRun::writeMobilisedElementForces(RunState& state) {
 }
 
 void CalculationRun::writeCentre(RunState& state) {
-    if (input_.OPT > 0 && !rowDue_) {
+    if (input_.optimisation() && !rowDue_) {
         return; // a centre of a search that the search did not accept
     }
-    if (!state.centreEvaluated) {
+    if (!minimum_.centreEvaluated) {
         writeEmptyRow(state);
-    } else if (state.etaCentre == etaNone) {
+    } else if (minimum_.etaCentre == etaNone) {
         // None of the centre's surfaces had a positive safety factor: the row describes the
-        // centre's last surface and carries the marker 1000, never the values of another centre.
+        // centre's last surface and carries the marker etaNone, never the values of another
+        // centre.
         writeSurfaceRow(state, lastRecord_, etaNone);
     } else {
-        writeSurfaceRow(state, centreRecord_, state.etaCentre);
+        writeSurfaceRow(state, centreRecord_, minimum_.etaCentre);
     }
 }
 
@@ -167,13 +168,13 @@ void CalculationRun::writeEmptyRow(const RunState& state) {
     }
 }
 
-void CalculationRun::writeGridPoint(const RunState& state) {
+void CalculationRun::writeGridPoint() {
     data::clsDATEN& A10 = tables_->A10;
     const data::Keys key{{QStringLiteral("J"), centre_.J}, {QStringLiteral("K"), centre_.K}};
     A10.DVTS(QStringLiteral("X"), line_.XM, key);
     A10.DVTS(QStringLiteral("Y"), line_.YM, key);
-    if (state.centreEvaluated) {
-        A10.DVTS(QStringLiteral("F"), state.etaCentre, key);
+    if (minimum_.centreEvaluated) {
+        A10.DVTS(QStringLiteral("F"), minimum_.etaCentre, key);
     }
 }
 
@@ -184,7 +185,7 @@ AfterCentre CalculationRun::endWithoutSurface(const QString& text) {
 
 Flow CalculationRun::criticalSurface(RunState& state) {
     Trap& trap = state.trap;
-    if (!state.critical) {
+    if (!minimum_.critical) {
         const int answer = ui::prompts().MsgBox(
             QStringLiteral("Keine gültige Gleitfläche im Datensatz"), ui::vbOKCancel);
         return answer == ui::vbOK ? Flow::Next : Flow::EndRun;
@@ -264,9 +265,8 @@ Flow CalculationRun::criticalSurface(RunState& state) {
 
     // The pressures in the vertical sections, with interslice forces and a water model or with
     // excess pore-water pressure. A section ends at its first point of height exactly 0.
-    const bool interslice = input_.interSliceKind == InterSliceKind::WithEarthPressure;
-    if ((interslice && input_.Z1 > 0) || input_.Z2 > 0) {
-        const bool points = input_.Z1 > 0 || input_.Z2 == 1;
+    if ((input_.withIntersliceForces() && input_.groundwater()) || input_.excessPressure()) {
+        const bool points = input_.groundwater() || input_.Z2 == code(Switch::On);
         const int lastPoint = 2 * input_.layerCount;
         for (std::size_t j = 0; points && j < c.sections.size() && !trap.left(); ++j) {
             const std::vector<SectionPoint>& section = c.sections[j];

@@ -3,7 +3,6 @@
 // Optimisation.h). A search's centres are evaluated like any other centre; only those it
 // accepts get a row of A2, and the run's per-centre checks do not apply.
 #include "engine/CalculationRun.h"
-#include "engine/SafetyFactor.h"
 
 namespace engine {
 
@@ -22,7 +21,7 @@ void CalculationRun::beginSearch(RunState& state) {
 
 Flow CalculationRun::searchRadius(RunState& state) {
     std::optional<float> R;
-    state.trap.step([&] { R = search_->radius(state.i, lastCircleEta_, state.etaCentre); });
+    state.trap.step([&] { R = search_->radius(state.i, lastCircleEta_, minimum_.etaCentre); });
     if (!R) {
         return Flow::LeaveLoop;
     }
@@ -31,18 +30,18 @@ Flow CalculationRun::searchRadius(RunState& state) {
     return Flow::Next;
 }
 
-void CalculationRun::acceptCentre(RunState& state) {
+void CalculationRun::acceptCentre(RunState&) {
     // The radius of the centre's critical circle; a centre without one gives its last circle.
-    const float Rc = state.etaCentre != etaNone ? centreRecord_.R : line_.R;
-    const Acceptance a = search_->accept(state.etaCentre, Rc);
+    const float Rc = minimum_.etaCentre != etaNone ? centreRecord_.R : line_.R;
+    const Acceptance a = search_->accept(minimum_.etaCentre, Rc);
     if (a.generationBest) {
         generationRecord_ = centreRecord_;
     }
     if (a.generationAccepted) {
         // The row describes the generation's best centre with its critical circle.
         centreRecord_ = generationRecord_;
-        state.etaCentre = search_->etaCentre();
-        state.centreEvaluated = true;
+        minimum_.etaCentre = search_->etaCentre();
+        minimum_.centreEvaluated = true;
         line_.XM = centre_.XM = search_->x();
         line_.YM = centre_.YM = search_->y();
     }

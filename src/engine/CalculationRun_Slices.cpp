@@ -45,7 +45,7 @@ Flow CalculationRun::slices(RunState& state) {
     geometry_.YA = ends.YA;
     geometry_.XE = ends.XE;
     geometry_.YE = ends.YE;
-    if (input_.OPT <= 0) {
+    if (!input_.optimisation()) {
         writeRange(state);
     }
 
@@ -59,8 +59,7 @@ Flow CalculationRun::slices(RunState& state) {
     // The tables of the later steps, anew for this surface. The sections have a point at the
     // ground, at every layer boundary, at the water table and at the slip surface.
     const int n = geometry_.n;
-    const bool sections = input_.Z1 > 0 || input_.Z2 > 0;
-    water_.size(n, sections, input_.layerCount + 1);
+    water_.size(n, input_.sectionPressures(), input_.layerCount + 1);
     forces_.size(n);
     results_.size(n);
     waterLevels(input_, line_, geometry_, trap);
@@ -68,7 +67,7 @@ Flow CalculationRun::slices(RunState& state) {
 }
 
 void CalculationRun::waterValues(RunState& state) {
-    if (input_.Z1 <= 0) {
+    if (!input_.groundwater()) {
         return;
     }
     for (int i = 0; i < geometry_.n && !state.trap.left(); ++i) {

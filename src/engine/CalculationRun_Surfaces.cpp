@@ -2,11 +2,12 @@
 // surfaces i = 0 ... IT, and at the end of a centre the walk of a quadrilateral's grid and the
 // checks that end a run at a centre without a valid surface.
 #include "engine/CalculationRun.h"
-#include "engine/SafetyFactor.h"
 
 namespace engine {
 
 void CalculationRun::beginCentre(RunState& state) {
+    minimum_.etaCentre = etaNone;
+    minimum_.centreEvaluated = false;
     if (!input_.circles()) {
         state.trap.step([&] {
             prismRow_ = input_.prisms.contains(state.r) ? input_.prisms(state.r) : PrismRow{};
@@ -16,7 +17,7 @@ void CalculationRun::beginCentre(RunState& state) {
         return;
     }
     line_.circle = true;
-    if (input_.OPT > 0) {
+    if (input_.optimisation()) {
         // The centre that the search places next.
         search_->beginEvaluation();
         centre_.XM = search_->x();
@@ -24,11 +25,11 @@ void CalculationRun::beginCentre(RunState& state) {
         takesPart_ = search_->takesPart();
     } else {
         const bool read = readCentreRows(input_, state.r, centre_, state.trap);
-        if (read && input_.Z4 == 1) {
+        if (read && input_.withElements()) {
             state.trap.step(
                 [&] { state.trialRecords = enlargedTrialRecords(state.trialRecords, centre_.IT); });
         }
-        if (centre_.Z8 == 4) {
+        if (centre_.Z8 == code(schema::E12::Z8::Corner4)) {
             interpolateGridPoint(centre_, input_.HN, state.trap);
         }
     }
@@ -41,7 +42,7 @@ int CalculationRun::lastTrialSurface(const RunState&) {
 }
 
 Flow CalculationRun::formTrialSurface(RunState& state) {
-    if (input_.circles() && input_.OPT > 0) {
+    if (input_.circles() && input_.optimisation()) {
         return searchRadius(state);
     }
     if (input_.circles()) {
@@ -53,23 +54,23 @@ Flow CalculationRun::formTrialSurface(RunState& state) {
 }
 
 AfterCentre CalculationRun::endCentre(RunState& state) {
-    if (input_.OPT > 0) {
+    if (input_.optimisation()) {
         // The search places its next centre; the per-centre checks do not apply.
         return search_->next(state.NRG, state.r < input_.highestTrialNumber);
     }
     // A centre without a valid surface ends the run: no surface evaluated, or none with a
     // positive safety factor.
-    const bool valid = state.centreEvaluated && state.etaCentre != etaNone;
-    if (input_.circles() && centre_.Z8 == 4) {
-        if (!state.centreEvaluated) {
+    const bool valid = minimum_.centreEvaluated && minimum_.etaCentre != etaNone;
+    if (input_.circles() && centre_.Z8 == code(schema::E12::Z8::Corner4)) {
+        if (!minimum_.centreEvaluated) {
             return endWithoutSurface(quadrilateralText(line_.XM, line_.YM, line_.R));
         }
         if (input_.probabilistic()) {
             // A probabilistic run evaluates the grid point (0, 0) only; the rows after the
             // quadrilateral are read as in a deterministic run.
-            centre_.Z8 = 0;
+            centre_.Z8 = code(schema::E12::Z8::SingleCentre);
         } else {
-            writeGridPoint(state);
+            writeGridPoint();
             if (nextGridPoint(centre_, input_.HN)) {
                 if (!valid) {
                     return endWithoutSurface(gridPointText(state.NRG, line_.XM, line_.YM, line_.R));

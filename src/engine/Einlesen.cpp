@@ -20,54 +20,54 @@ namespace engine {
 
 QString checkText(Check check) {
     switch (check) {
-    case Check::C1:
+    case Check::NoMaximumSliceCount:
         return QStringLiteral("Max. Streifenanzahl nicht angegeben");
-    case Check::C2:
+    case Check::NoIterationSettings:
         return QStringLiteral("Berechnungsvorgaben nicht vollständig angegeben");
-    case Check::C3:
+    case Check::NoLayers:
         return QStringLiteral("Keine Schichten angegeben");
-    case Check::C4:
+    case Check::NoLoads:
         return QStringLiteral("Keine Last angegeben");
-    case Check::C5:
+    case Check::NoCentres:
         return QStringLiteral("Keine Mittelpunkte angegeben");
-    case Check::C6:
+    case Check::NoPrisms:
         return QStringLiteral("Keine prismatischen Gleitflächen angegeben");
-    case Check::C7:
+    case Check::PrismWithoutPoints:
         return QStringLiteral("Keine Polygonpunkte für eine prismatische Gleitfläche angegeben");
-    case Check::C8:
+    case Check::NoElements:
         return QStringLiteral("Keine zusätzlichen Konstruktionselemente angegeben");
-    case Check::C9:
+    case Check::NoLayerPolygons:
         return QStringLiteral("Keine Schichtpolygone angegeben");
-    case Check::C10:
+    case Check::PolygonCountDiffers:
         return QStringLiteral(
             "Anzahl der Schichtpolygone stimmt nicht mit Anzahl der Schichten überein");
-    case Check::C11:
+    case Check::PolygonOfOnePoint:
         return QStringLiteral("Punkte der Schichtpolygone unvollständig angegeben");
-    case Check::C12:
+    case Check::NoHeightLine:
         return QStringLiteral("Hydr. Höhenlinien nicht angegeben");
-    case Check::C13:
+    case Check::NoPrismsToSize:
         return QStringLiteral("Prismat. Gleitflächen nicht angegeben");
-    case Check::C14:
+    case Check::PrismWithoutPointsToSize:
         return QStringLiteral("Punkte für prismat. Gleitflächen nicht angegeben");
-    case Check::C15:
+    case Check::NoNetNodes:
         return QStringLiteral("Grundwasserknoten nicht angegeben");
-    case Check::C16:
+    case Check::NoNetTriangles:
         return QStringLiteral("Grundwasser-Dreieckelemente nicht angegeben");
-    case Check::C17:
+    case Check::NoSoilValues:
         return QStringLiteral("Bodenkennwerte nicht angegeben");
-    case Check::C18:
+    case Check::UnknownOptimisation:
         return QStringLiteral("Unbekanntes Optimierungsverfahren. Mit OK wird ohne Optimierung "
                               "gerechnet");
-    case Check::C19:
+    case Check::OptimisationWithPrisms:
         return QStringLiteral("Die Optimierung des Mittelpunkts ist nur für Kreisgleitflächen "
                               "möglich. Mit OK wird ohne Optimierung gerechnet");
-    case Check::C20:
+    case Check::OptimisationProbabilistic:
         return QStringLiteral("Die Optimierung des Mittelpunkts ist nur bei deterministischer "
                               "Berechnung möglich. Mit OK wird ohne Optimierung gerechnet");
-    case Check::C21:
+    case Check::GaussSeidelWithoutSteps:
         return QStringLiteral("Gauß-Seidel-Verfahren: mindestens 1 Schritt je Iterationsgruppe "
                               "angeben. Mit OK wird ohne Optimierung gerechnet");
-    case Check::C22:
+    case Check::EvolutionGenerationTooSmall:
         return QStringLiteral("Evolutionsverfahren: mindestens 2 Schritte je Iterationsgruppe "
                               "angeben. Mit OK wird ohne Optimierung gerechnet");
     }
@@ -77,6 +77,7 @@ QString checkText(Check check) {
 namespace {
 
 using data::Keys;
+using schema::P1::LayerParameter;
 
 // The conversion of a stored value to the type of the quantity it is read into.
 void convert(const vb::Variant& value, int16& target) {
@@ -161,7 +162,7 @@ private:
     void loadsAndElements();
     bool sliceRules();
     void trialSurfaces();
-    bool probabilistic();
+    bool probabilisticInput();
     bool optimisation();
 
     RunTables& t_;
@@ -209,7 +210,7 @@ bool InputReader::run() {
     if (!going()) {
         return false;
     }
-    if (in_.BTYP > 0 && !probabilistic()) {
+    if (in_.probabilistic() && !probabilisticInput()) {
         return false;
     }
     return optimisation();
@@ -252,36 +253,42 @@ void InputReader::options() {
     read(t_.E15, "EPSV", in_.EPSV);
     read(t_.E15, "BEPS", in_.BEPS);
 
-    const int method = in_.BVERF;
-    in_.surfaceKind = method < 3 || method == 5 ? SurfaceKind::Circle : SurfaceKind::Prism;
+    // Circles for Bishop and the circular local method; interslice forces for the methods with
+    // earth-pressure forces and the local methods. A code below 1 reads as 1, beyond 6 as 6.
+    using schema::E2::BVERF;
+    in_.surfaceKind = in_.bishop() || in_.BVERF == code(BVERF::CircleLocalMobilisation)
+                          ? SurfaceKind::Circle
+                          : SurfaceKind::Prism;
     in_.interSliceKind =
-        method == 2 || method > 3 ? InterSliceKind::WithEarthPressure : InterSliceKind::Without;
+        in_.BVERF == code(BVERF::CircleBishopEarthPressure) || in_.BVERF > code(BVERF::PrismJanbu)
+            ? InterSliceKind::WithEarthPressure
+            : InterSliceKind::Without;
 }
 
-// C1, C2.
+// The largest number of slices and the iteration settings.
 bool InputReader::slicesAndIterations() {
     if (!guarded(t_.E1, "ANSTRMAX", in_.ANSTRMAX)) {
         return false;
     }
-    if (in_.ANSTRMAX == 0 && !ask(Check::C1)) {
+    if (in_.ANSTRMAX == 0 && !ask(Check::NoMaximumSliceCount)) {
         return false;
     }
     if (!guarded(t_.E1, "NMAXSI", in_.NMAXSI) || !guarded(t_.E1, "NMI", in_.NMI) ||
         !guarded(t_.E1, "EPS", in_.EPS) || !guarded(t_.E1, "NMAX", in_.NMAX)) {
         return false;
     }
-    if ((in_.EPS == 0.0f || in_.NMAXSI == 0 || in_.NMI == 0) && !ask(Check::C2)) {
+    if ((in_.EPS == 0.0f || in_.NMAXSI == 0 || in_.NMI == 0) && !ask(Check::NoIterationSettings)) {
         return false;
     }
     return true;
 }
 
-// The number of layers (C3) and of loads (C4). Tables are sized to every key number stored, so
-// a gap in the numbering reads as a layer of zeros instead of failing once per value.
+// The number of layers and of loads. Tables are sized to every key number stored, so a gap in
+// the numbering reads as a layer of zeros instead of failing once per value.
 bool InputReader::counts() {
     const Range layers = index(t_.E3, Keys("SCHICHTNR"));
     in_.layerCount = layers.rows;
-    if (in_.layerCount == 0 && !ask(Check::C3)) {
+    if (in_.layerCount == 0 && !ask(Check::NoLayers)) {
         return false;
     }
     const int lastLayer = std::max(in_.layerCount - 1, int(layers.highest));
@@ -289,7 +296,7 @@ bool InputReader::counts() {
     in_.design.resize(0, lastLayer);
 
     const Range loads = index(t_.E8_1, Keys("LASTNR"));
-    if (in_.Z3 == 1 && loads.rows == 0 && !ask(Check::C4)) {
+    if (in_.withLoads() && loads.rows == 0 && !ask(Check::NoLoads)) {
         return false;
     }
     in_.highestLoad = loads.highest;
@@ -298,11 +305,11 @@ bool InputReader::counts() {
     return going();
 }
 
-// Circle rows or prisms (C5 to C7) and the number of trial records; elements (C8).
+// Circle rows or prisms and the number of trial records; elements.
 bool InputReader::trialSurfaceCounts() {
     if (in_.circles()) {
         centres_ = index(t_.E12, Keys("MPKTNR"));
-        if (centres_.rows == 0 && !ask(Check::C5)) {
+        if (centres_.rows == 0 && !ask(Check::NoCentres)) {
             return false;
         }
         const Range HN = index(t_.E2, Keys("HN"));
@@ -316,14 +323,14 @@ bool InputReader::trialSurfaceCounts() {
     } else {
         in_.trialRecords = 0;
         prismRange_ = index(t_.E13_1, Keys("GFNR"));
-        if (prismRange_.rows == 0 && !ask(Check::C6)) {
+        if (prismRange_.rows == 0 && !ask(Check::NoPrisms)) {
             return false;
         }
         prismRows_.resize(0, prismRange_.highest);
         for (int g = 0; g <= prismRange_.highest; ++g) {
             const Range points = index(t_.E13_1, Keys({"GFNR", g}, "PKTNR"));
             prismRows_(g) = points.rows;
-            if (points.rows == 0 && !ask(Check::C7)) {
+            if (points.rows == 0 && !ask(Check::PrismWithoutPoints)) {
                 return false;
             }
             in_.trialRecords += points.highest + 1;
@@ -331,7 +338,7 @@ bool InputReader::trialSurfaceCounts() {
     }
 
     const Range elements = index(t_.E9, Keys("NR"));
-    if (in_.Z4 == 1 && elements.rows == 0 && !ask(Check::C8)) {
+    if (in_.withElements() && elements.rows == 0 && !ask(Check::NoElements)) {
         return false;
     }
     in_.highestElement = elements.highest;
@@ -341,21 +348,21 @@ bool InputReader::trialSurfaceCounts() {
     return going();
 }
 
-// Layer polygons (C9 to C11), height lines (C12), prisms again (C13, C14), the net (C15, C16).
+// Layer polygons, height lines, prisms again, the net.
 bool InputReader::geometryCounts() {
     const Range polygons = index(t_.E4, Keys("POLYNR"));
     if (polygons.rows == 0) {
-        if (!ask(Check::C9)) {
+        if (!ask(Check::NoLayerPolygons)) {
             return false;
         }
-    } else if (polygons.highest != in_.layerCount && !ask(Check::C10)) {
+    } else if (polygons.highest != in_.layerCount && !ask(Check::PolygonCountDiffers)) {
         return false;
     }
     Table<int16> pointCounts(0, polygons.highest);
     int largest = 0;
     for (int p = 0; p <= polygons.highest; ++p) {
         const Range points = index(t_.E4, Keys({"POLYNR", p}, "PKTNR"));
-        if (points.highest == 0 && !ask(Check::C11)) {
+        if (points.highest == 0 && !ask(Check::PolygonOfOnePoint)) {
             return false;
         }
         pointCounts(p) = points.highest;
@@ -370,8 +377,9 @@ bool InputReader::geometryCounts() {
     int largestHeightPoint = 1;
     for (int k = 0; k <= 1; ++k) {
         const Range points = index(t_.E5, Keys({"POLYNR", k}, "PKTNR"));
-        const bool needsLine = in_.Z1 < 0 || (in_.Z1 >= 1 && in_.Z1 <= 4);
-        if (k == 0 && points.rows == 0 && needsLine && !ask(Check::C12)) {
+        // Surface water only (any negative code) and the height-line models.
+        const bool needsLine = in_.Z1 < code(schema::E2::Z1::None) || in_.heightLineWater();
+        if (k == 0 && points.rows == 0 && needsLine && !ask(Check::NoHeightLine)) {
             return false;
         }
         largestHeightPoint = std::max(largestHeightPoint, int(points.highest));
@@ -380,13 +388,13 @@ bool InputReader::geometryCounts() {
 
     if (!in_.circles()) {
         const Range prisms = index(t_.E13_1, Keys("GFNR"));
-        if (prisms.rows == 0 && !ask(Check::C13)) {
+        if (prisms.rows == 0 && !ask(Check::NoPrismsToSize)) {
             return false;
         }
         int largestPoint = 0;
         for (int g = 0; g <= prisms.highest; ++g) {
             const Range points = index(t_.E13_1, Keys({"GFNR", g}, "PKTNR"));
-            if (points.rows == 0 && !ask(Check::C14)) {
+            if (points.rows == 0 && !ask(Check::PrismWithoutPointsToSize)) {
                 return false;
             }
             largestPoint = std::max(largestPoint, int(points.highest));
@@ -394,13 +402,13 @@ bool InputReader::geometryCounts() {
         in_.largestPrismPoint = largestPoint;
     }
 
-    if (in_.Z1 == 5) {
+    if (in_.triangleNet()) {
         const Range nodes = index(t_.E6, Keys("KPKTNR"));
-        if (nodes.rows == 0 && !ask(Check::C15)) {
+        if (nodes.rows == 0 && !ask(Check::NoNetNodes)) {
             return false;
         }
         const Range triangles = index(t_.E7, Keys("ELNR"));
-        if (triangles.rows == 0 && !ask(Check::C16)) {
+        if (triangles.rows == 0 && !ask(Check::NoNetTriangles)) {
             return false;
         }
         in_.highestNode = nodes.highest;
@@ -412,10 +420,10 @@ bool InputReader::geometryCounts() {
     return going();
 }
 
-// The soil layers (C17) with their conversions and design values.
+// The soil layers with their conversions and design values.
 bool InputReader::layers() {
     const Range layers = index(t_.E3, Keys("SCHICHTNR"));
-    if (layers.rows == 0 && !ask(Check::C17)) {
+    if (layers.rows == 0 && !ask(Check::NoSoilValues)) {
         return false;
     }
     in_.smallestFrictionAngle = 100.0f;
@@ -431,8 +439,9 @@ bool InputReader::layers() {
                QStringLiteral("PHRH"), QStringLiteral("ASH"), QStringLiteral("CSH"),
                QStringLiteral("SIB"), QStringLiteral("SI0"), QStringLiteral("ASRH"),
                QStringLiteral("CSRH")});
-    const bool deterministic = in_.BTYP == 0;
-    const bool residualInstead = (in_.BVERF == 5 || in_.BVERF == 6) && in_.ENT == 0;
+    const bool deterministic = in_.BTYP == code(schema::E2::BTYP::Deterministic);
+    const bool residualInstead = schema::E2::isLocalMobilisation(schema::E2::BVERF(in_.BVERF)) &&
+                                 in_.ENT == code(Switch::Off);
     if (in_.layers.last() < layers.highest) {
         in_.layers.resizeKeeping(layers.highest);
         in_.design.resizeKeeping(layers.highest);
@@ -458,7 +467,7 @@ bool InputReader::layers() {
         value(rows, "CSRH", l.CSRH, i);
 
         // In degrees as stored, before any conversion or factor.
-        const float friction = l.KSCH == 1 ? l.PH1H : l.ASH;
+        const float friction = l.KSCH == code(schema::E3::KSCH::Coulomb) ? l.PH1H : l.ASH;
         if (friction < in_.smallestFrictionAngle) {
             in_.smallestFrictionAngle = friction;
         }
@@ -499,7 +508,7 @@ void InputReader::geometry() {
         }
     }
 
-    if (in_.Z1 != 5 || !going()) {
+    if (!in_.triangleNet() || !going()) {
         return;
     }
     const Range nodes = index(t_.E6, Keys("KPKTNR"));
@@ -514,16 +523,17 @@ void InputReader::geometry() {
     KeyedRows E7(t_.E7, {QStringLiteral("ELNR"), QStringLiteral("PKTNR")});
     E7.load(QStringLiteral("NREL"));
     for (int e = 0; e <= triangles.highest && going(); ++e) {
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < schema::E7::cornersPerTriangle; ++c) {
             value(E7, "NREL", in_.net.NREL(e, c), e, c);
         }
     }
     in_.net.highestElement = triangles.highest;
 }
 
-// Loads (Z3 > 0) with their load factors; construction elements (Z4 > 0).
+// Loads (Z3 on, or any value above) with their load factors; construction elements (Z4 the
+// same).
 void InputReader::loadsAndElements() {
-    if (in_.Z3 > 0 && going()) {
+    if (in_.Z3 > code(Switch::Off) && going()) {
         KeyedRows E8_1(t_.E8_1, {QStringLiteral("LASTNR")});
         E8_1.load({QStringLiteral("X3"), QStringLiteral("Y3"), QStringLiteral("X5"),
                    QStringLiteral("Y5")});
@@ -538,7 +548,7 @@ void InputReader::loadsAndElements() {
         E8_2.load({QStringLiteral("P1"), QStringLiteral("P2")});
         for (int l = 0; l <= in_.highestLoad && going(); ++l) {
             Load& load = in_.loads(l);
-            for (std::size_t t = 0; t < 4; ++t) {
+            for (std::size_t t = 0; t < std::size_t(schema::E8_2::typesPerLoad); ++t) {
                 const double factor = in_.factors.GAP[t];
                 value(E8_2, "P1", load.P1[t], int(t), l);
                 trap_.step([&] { load.P1[t] = single(double(load.P1[t]) * factor); });
@@ -548,7 +558,7 @@ void InputReader::loadsAndElements() {
         }
     }
 
-    if (in_.Z4 > 0 && going()) {
+    if (in_.Z4 > code(Switch::Off) && going()) {
         const Range elements = index(t_.E9, Keys("NR"));
         if (in_.elements.last() < elements.highest) {
             in_.elements.resizeKeeping(elements.highest);
@@ -632,13 +642,13 @@ void InputReader::trialSurfaces() {
     }
 }
 
-bool InputReader::probabilistic() {
+bool InputReader::probabilisticInput() {
     KeyedRows P1(t_.P1, {QStringLiteral("I1")});
     P1.load({QStringLiteral("T"), QStringLiteral("V"), QStringLiteral("KOP")});
     const auto scatters = [&](int row) {
         int16 T = 0;
         value(P1, "T", T, row);
-        return T > 0;
+        return T > code(schema::P1::T::NotScattering);
     };
 
     // The number of random variables N, which sizes the per-variable tables.
@@ -646,10 +656,10 @@ bool InputReader::probabilistic() {
     const Range layers = index(t_.E3, Keys("SCHICHTNR"));
     for (int i = 0; i <= layers.highest && i < layersWithVariables && going(); ++i) {
         const int KSCH = in_.layers.contains(i) ? in_.layers(i).KSCH : 0;
-        N += scatters(9 * i + 1) ? 1 : 0;
-        const int from = KSCH == 1 ? 2 : KSCH == 2 ? 6 : 0;
-        for (int k = from; from > 0 && k < from + 4; ++k) {
-            N += scatters(9 * i + k) ? 1 : 0;
+        N += scatters(schema::P1::row(i, LayerParameter::GAU)) ? 1 : 0;
+        const int from = schema::P1::firstStrengthParameter(schema::E3::KSCH(KSCH));
+        for (int k = from; from > 0 && k < from + schema::P1::strengthParameters; ++k) {
+            N += scatters(schema::P1::row(i, LayerParameter(k))) ? 1 : 0;
         }
     }
     for (int row = firstLoadRow; row <= earthquakeRow; ++row) {
@@ -681,13 +691,14 @@ bool InputReader::probabilistic() {
     trap_.step([&] { in_.classWidthZ = single(divide(width(in_.MINZ, in_.MAXZ), classes)); });
     trap_.step([&] { in_.classWidthM = single(divide(width(in_.MINM, in_.MAXM), classes)); });
 
-    in_.layerRandom.resize(0, in_.layerCount - 1, 1, 9);
+    in_.layerRandom.resize(0, in_.layerCount - 1, 1, schema::P1::parametersPerLayer);
     for (int i = 0; i < in_.layerCount && i < layersWithVariables && going(); ++i) {
-        for (int k = 1; k <= 9; ++k) {
+        for (int k = 1; k <= schema::P1::parametersPerLayer; ++k) {
             RandomRow& row = in_.layerRandom(i, k);
-            value(P1, "T", row.T, 9 * i + k);
-            value(P1, "V", row.V, 9 * i + k);
-            value(P1, "KOP", row.KOP, 9 * i + k);
+            const int I1 = schema::P1::row(i, LayerParameter(k));
+            value(P1, "T", row.T, I1);
+            value(P1, "V", row.V, I1);
+            value(P1, "KOP", row.KOP, I1);
         }
     }
     for (int row = firstLoadRow; row <= earthquakeRow; ++row) {
@@ -701,29 +712,30 @@ bool InputReader::probabilistic() {
 // An optimisation that cannot run is refused: a search needs circles and a deterministic run,
 // and with too few steps per group its groups never end. OK goes on without optimisation.
 bool InputReader::optimisation() {
-    if (in_.OPT <= 0) {
+    using schema::E2::OPT;
+    if (!in_.optimisation()) {
         return true;
     }
     const auto refuse = [&](Check check) {
         if (ask(check)) {
-            in_.OPT = 0;
+            in_.OPT = code(OPT::None);
         }
         return going();
     };
-    if (in_.OPT > 3) {
-        return refuse(Check::C18);
+    if (in_.OPT > code(OPT::Evolution)) {
+        return refuse(Check::UnknownOptimisation);
     }
     if (!in_.circles()) {
-        return refuse(Check::C19);
+        return refuse(Check::OptimisationWithPrisms);
     }
-    if (in_.BTYP > 0) {
-        return refuse(Check::C20);
+    if (in_.probabilistic()) {
+        return refuse(Check::OptimisationProbabilistic);
     }
-    if (in_.OPT == 1 && in_.ANSCH <= 0) {
-        return refuse(Check::C21);
+    if (in_.OPT == code(OPT::GaussSeidel) && in_.ANSCH <= 0) {
+        return refuse(Check::GaussSeidelWithoutSteps);
     }
-    if (in_.OPT == 3 && in_.ANSCH <= 1) {
-        return refuse(Check::C22);
+    if (in_.OPT == code(OPT::Evolution) && in_.ANSCH <= 1) {
+        return refuse(Check::EvolutionGenerationTooSmall);
     }
     return true;
 }

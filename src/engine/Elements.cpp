@@ -7,6 +7,8 @@
 
 namespace engine {
 
+namespace E9 = schema::E9;
+
 std::int16_t SCHNITTPUNKT(const std::array<float, 2>& X, const std::array<float, 2>& Y, float X0,
                           float Y0, float M, float& XS, float& YS) {
     float m1 = 0;
@@ -27,10 +29,10 @@ std::int16_t SCHNITTPUNKT(const std::array<float, 2>& X, const std::array<float,
 }
 
 bool angleCounts(std::int16_t KZS, float delta, float AL0, float ALG) {
-    if (KZS == 1 || KZS == 3) {
+    if (KZS == code(E9::KZS::Dowel) || KZS == code(E9::KZS::Anchor)) {
         return single(std::fabs(double(delta))) >= AL0;
     }
-    if (KZS == 2) {
+    if (KZS == code(E9::KZS::Reinforcement)) {
         if (delta > 0) {
             return delta >= AL0;
         }
@@ -76,7 +78,7 @@ ElementCut elementCut(const Input& in, const SliceGeometry& g, int e) {
             const float L =
                 tanAlpha > m ? distance(xI, yI, el.X9, el.Y9) : distance(xI, yI, el.X4, el.Y4);
             cut = {i, xI, yI, L};
-        } else if (el.KZS == 3 && X[0] <= xI && xI < X[1]) {
+        } else if (el.KZS == code(E9::KZS::Anchor) && X[0] <= xI && xI < X[1]) {
             if ((tanAlpha > m && xI < el.X4) || (tanAlpha < m && xI > el.X9)) {
                 // The whole anchor lies beyond the slip surface.
                 cut = {i, xI, yI, distance(el.X4, el.Y4, el.X9, el.Y9)};
@@ -88,7 +90,7 @@ ElementCut elementCut(const Input& in, const SliceGeometry& g, int e) {
 
 float pullOutResistance(const Input& in, const SliceGeometry& g, int e, const ElementCut& cut) {
     const Element& el = in.elements(e);
-    if (el.KENSPS == 0) {
+    if (el.KENSPS == code(E9::KENSPS::SpecificResistance)) {
         return single(double(cut.L) * el.SPS);
     }
     // The overburden of the column above the cut, layer by layer down to the cut.
@@ -127,13 +129,16 @@ void distributeElementForce(const Input& in, const SliceGeometry& g, const SlipL
     const Element& el = in.elements(e);
     const float omega = in.elementLines.angle(e);
     const int s = cut.slice;
-    if (el.KZS == 1 || (el.KZS == 2 && el.PAS == 2)) {
+    using E9::KZS;
+    using E9::PAS;
+    if (el.KZS == code(KZS::Dowel) ||
+        (el.KZS == code(KZS::Reinforcement) && el.PAS == code(PAS::Tangential))) {
         f.TD(s) = single(double(f.TD(s)) + F);
-    } else if (el.KZS == 2 && el.PAS == 1) {
+    } else if (el.KZS == code(KZS::Reinforcement) && el.PAS == code(PAS::NormalAndTangential)) {
         const double angle = double(g.alpha(s)) - omega;
         f.ND(s) = single(double(f.ND(s)) + F * std::sin(angle));
         f.TD(s) = single(double(f.TD(s)) + F * std::cos(angle));
-    } else if (el.KZS == 3) {
+    } else if (el.KZS == code(KZS::Anchor)) {
         const AnchorHead head = anchorHead(in, g, e);
         if (head.slice < 0) {
             return;

@@ -79,7 +79,7 @@ SurfaceRecord surfaceRecord(const SliceGeometry& g, const SlipLine& line, float 
 }
 
 float mobilisedElementForce(std::int16_t KZS, float ZS, float FMY, float muZS, float eta) {
-    if (KZS == 3) {
+    if (KZS == code(schema::E9::KZS::Anchor)) {
         return ZS; // an anchor is prestressed: its force acts whatever the mobilisation
     }
     if (FMY != 0.0f) {
@@ -92,7 +92,7 @@ void copyCriticalSurface(const Input& in, const SliceGeometry& g, const SliceWat
                          const SliceForces& f, const SliceResults& r, float eta,
                          CriticalSurface& critical) {
     const int n = g.n;
-    const bool local = in.BVERF >= 5;
+    const bool local = in.localMethod();
     critical.n = n;
     critical.b = g.b;
     critical.slices.resize(std::size_t(n));
@@ -147,7 +147,7 @@ void copyCriticalSurface(const Input& in, const SliceGeometry& g, const SliceWat
     critical.EV = f.EV(-1);
 
     critical.sections.clear();
-    if (in.Z1 > 0 || in.Z2 > 0) {
+    if (in.sectionPressures()) {
         for (int j = w.yV.first1(); j <= w.yV.last1(); ++j) {
             std::vector<SectionPoint>& section = critical.sections.emplace_back();
             for (int k = w.yV.first2(); k <= w.yV.last2(); ++k) {

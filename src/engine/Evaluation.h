@@ -90,7 +90,7 @@ QString quadrilateralText(float XM, float YM, float R);
 QString gridPointText(int NRG, float XM, float YM, float R);
 QString centreText(int NRG, float XM, float YM, float R);
 
-// Copies the slices, the first boundary and (with Z1 > 0 or Z2 > 0) the sections of the
+// Copies the slices, the first boundary and (with Input::sectionPressures) the sections of the
 // surface in hand; `eta` is its safety factor (MY of the methods without local safety factors).
 void copyCriticalSurface(const Input& input, const SliceGeometry& g, const SliceWater& water,
                          const SliceForces& forces, const SliceResults& results, float eta,

@@ -26,8 +26,8 @@ void baseParameters(const Input& in, const SliceGeometry& g, const SlipLine& lin
     const Layer& layer = in.layers(q); // above the ground (q = -1): error 9
     const DesignSoil& d = in.design(q);
     f.KSCH(i) = layer.KSCH;
-    const bool residual = in.BVERF > 4;
-    if (layer.KSCH == 1) {
+    const bool residual = in.localMethod();
+    if (layer.KSCH == code(schema::E3::KSCH::Coulomb)) {
         const double c = std::cos(double(layer.ALradians) - g.alpha(i));
         const double share = c * c;
         f.c(i) = single((double(d.c1) - d.c2) * share + d.c2);
@@ -36,7 +36,7 @@ void baseParameters(const Input& in, const SliceGeometry& g, const SlipLine& lin
             f.cR(i) = d.residualCohesion;
             f.phiR(i) = d.residualPhi;
         }
-    } else if (layer.KSCH == 2) {
+    } else if (layer.KSCH == code(schema::E3::KSCH::Mohr)) {
         f.aM(i) = d.mohrA;
         f.cM(i) = d.mohrC;
         f.sigma0(i) = layer.SI0;
@@ -54,7 +54,7 @@ float SCHICHTSPANNUNG(const Input& in, const SliceGeometry& g, int I, int q, flo
     const double hw = g.Wc(I, 0);
     const double y = Y;
     const DesignSoil& d = in.design(q);
-    const bool heightLines = in.Z1 >= 1 && in.Z1 <= 4;
+    const bool heightLines = in.heightLineWater();
     double stress;
     if (heightLines && y <= hw && hw <= yt) {
         stress = (yt - hw) * d.gammaAbove + (hw - y) * d.gammaBelow;
@@ -77,7 +77,7 @@ float sliceWeight(const Input& in, const SliceGeometry& g, const SlipLine& line,
     while (true) {
         const float w = single(double(SCHICHTSPANNUNG(in, g, i, q, Y)) * g.b);
         f.G(i) = single(double(f.G(i)) + w);
-        if (in.Z5 == 1) {
+        if (in.withEarthquake()) {
             const double depth = double(g.Yc(i, 0)) - (double(g.Yc(i, q)) + Y) / 2.0;
             depthMoment = single(double(depthMoment) + depth * w);
         }
@@ -87,7 +87,7 @@ float sliceWeight(const Input& in, const SliceGeometry& g, const SlipLine& line,
         --q;
         Y = g.Yc(i, q + 1);
     }
-    if (in.BVERF < 3) {
+    if (in.bishop()) {
         f.M(i) = single(double(f.M(i)) + double(f.G(i)) * line.R * g.sinAlpha(i));
     }
     return depthMoment;
@@ -95,7 +95,7 @@ float sliceWeight(const Input& in, const SliceGeometry& g, const SlipLine& line,
 
 void earthquake(const Input& in, const CurrentValues& current, const SliceGeometry& g,
                 const SlipLine& line, int i, float depthMoment, SliceForces& f) {
-    if (in.Z5 <= 0) {
+    if (in.Z5 <= code(Switch::Off)) {
         return;
     }
     const float d = single(divide(depthMoment, f.G(i)));
@@ -161,7 +161,7 @@ float loadIntegral(float a, float g, float x1, float x2) {
 
 void sliceLoads(const Input& in, const SliceGeometry& g, const SlipLine& line, int i,
                 SliceForces& f) {
-    if (in.Z3 != 1) {
+    if (!in.withLoads()) {
         return;
     }
     f.PV(i) = 0;

@@ -42,13 +42,13 @@ float SCHICHTSPANNUNG(const Input& input, const SliceGeometry& g, int I, int q, 
 // The weight of slice i, summed over the layer parts of its column from the base up
 // (G := sum of SCHICHTSPANNUNG * b), and for the Bishop methods its moment G R sin a. Returns
 // the moment of depth of the weight below the ground, sum (yP(0) - (yP(q) + Y) / 2) * w, which
-// the earthquake needs (0 unless Z5 = 1).
+// the earthquake needs (0 without earthquake, Input::withEarthquake).
 float sliceWeight(const Input& input, const SliceGeometry& g, const SlipLine& line, int i,
                   SliceForces& f);
 
-// The earthquake forces on slice i (Z5 > 0), with the acceleration increasing above the first
-// ground point: f := 1 + ((yP(0) - Y1(0)) - m / G) BEPS where the ground is higher than that
-// point, else 1; EQH := eh G f; EQV := |ev| G f when a > phi, else -|ev| G f.
+// The earthquake forces on slice i (Z5 on, or any code above), with the acceleration increasing
+// above the first ground point: f := 1 + ((yP(0) - Y1(0)) - m / G) BEPS where the ground is higher
+// than that point, else 1; EQH := eh G f; EQV := |ev| G f when a > phi, else -|ev| G f.
 void earthquake(const Input& input, const CurrentValues& current, const SliceGeometry& g,
                 const SlipLine& line, int i, float depthMoment, SliceForces& f);
 
@@ -67,8 +67,8 @@ LoadSpan loadSpan(float xc, float b, float yS, float tanAlpha, float lineSlope, 
 // The integral of the intensity a + g x over [x1, x2]: ((2 a + (x1 + x2) g) / 2) (x2 - x1).
 float loadIntegral(float a, float g, float x1, float x2);
 
-// The loads on slice i (Z3 = 1): every load and load type; vertical types 0 always and 2 only
-// when the base is steeper than its friction angle (a > phi); horizontal types 1 and 3 always.
+// The loads on slice i (Input::withLoads): every load and load type; vertical types 0 always and 2
+// only when the base is steeper than its friction angle (a > phi); horizontal types 1 and 3 always.
 void sliceLoads(const Input& input, const SliceGeometry& g, const SlipLine& line, int i,
                 SliceForces& f);
 

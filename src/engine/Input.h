@@ -21,10 +21,15 @@ namespace engine {
 using int16 = std::int16_t;
 using int32 = std::int32_t;
 
+// The input state holds every code column as its stored Integer, so an unknown code keeps its
+// number; the engine compares it with the named codes of schema/InputCodes.h.
+using schema::code;
+using schema::Switch;
+
 // A soil layer (E3) after reading: GAOH and GAUH multiplied by FGA; PH1H, PH2H, PHRH, ASH, CSH,
 // ASRH and CSRH in radians; AL in degrees with its radian value beside it.
 struct Layer {
-    int16 KSCH = 0; // 1 Coulomb, 2 Mohr
+    int16 KSCH = 0; // schema::E3::KSCH: Coulomb or Mohr
     float GAOH = 0, GAUH = 0, C1H = 0, C2H = 0, PH1H = 0, PH2H = 0, AL = 0, BQ = 0, CRH = 0,
           PHRH = 0, ASH = 0, CSH = 0, SIB = 0, SI0 = 0, ASRH = 0, CSRH = 0;
     float ALradians = 0;
@@ -125,7 +130,7 @@ struct Input {
     float FA = 0;
     float DES = 0; // degrees
     int16 Z20 = 0;
-    // P2: probabilistic settings, read only when BTYP > 0.
+    // P2: probabilistic settings, read only in a probabilistic run.
     int16 ANKL = 0, KZPZ = 0, KZPM = 0, KZPR = 0, KZPS = 0;
     int32 NV = 0;
     float MINR = 0, MAXR = 0, MINS = 0, MINZ = 0, MAXZ = 0, MINM = 0, MAXM = 0;
@@ -145,10 +150,11 @@ struct Input {
     // Geometry: layer polygons 0 ... n (0 the ground surface) and height lines 0, 1.
     Polylines polygons;
     Polylines heightLines;
-    TriangleNet net; // Z1 = 5 only
+    TriangleNet net; // the triangle-net model only
     int highestNode = -1;
 
-    // Loads 0 ... highest LASTNR (read when Z3 > 0) and elements 0 ... highest NR (Z4 > 0).
+    // Loads 0 ... highest LASTNR (read when Z3 is on, or any code above) and elements 0 ...
+    // highest NR (Z4 the same).
     Table<Load> loads;
     int highestLoad = -1;
     LoadLines loadLines;
@@ -166,8 +172,8 @@ struct Input {
     int32 trialRecords = 0;
     int highestTrialNumber = 0;
 
-    // Probabilistic input (BTYP > 0): the rows of P1 per layer and position k = 1 ... 9, the
-    // global rows 28 ... 33 (T and V only), the number of random variables N that sizes the
+    // Probabilistic input (probabilistic runs): the rows of P1 per layer and position k = 1 ... 9,
+    // the global rows 28 ... 33 (T and V only), the number of random variables N that sizes the
     // per-variable tables, the upper end of the S classes and the class widths.
     Table2<RandomRow> layerRandom; // layer x k
     std::array<RandomRow, earthquakeRow - firstLoadRow + 1> globalRandom{};
@@ -175,8 +181,36 @@ struct Input {
     float MAXS = 0;
     float classWidthR = 0, classWidthS = 0, classWidthZ = 0, classWidthM = 0;
 
-    bool probabilistic() const { return BTYP > 0; }
+    // The meanings of the codes as the run reads them. A code outside the listed ones reads as
+    // its neighbour where the comparison is an order (BVERF 0 as Bishop, 7 as the local method).
+    bool probabilistic() const { return BTYP > code(schema::E2::BTYP::Deterministic); }
+    bool monteCarlo() const { return BTYP == code(schema::E2::BTYP::MonteCarlo); }
+    bool pointEstimates() const { return BTYP == code(schema::E2::BTYP::PointEstimate); }
     bool circles() const { return surfaceKind == SurfaceKind::Circle; }
+    bool withIntersliceForces() const {
+        return interSliceKind == InterSliceKind::WithEarthPressure;
+    }
+    // Bishop's driving moments about the centre (BVERF 1, 2).
+    bool bishop() const { return BVERF <= code(schema::E2::BVERF::CircleBishopEarthPressure); }
+    // The local mobilisation method (BVERF 5, 6).
+    bool localMethod() const { return BVERF >= code(schema::E2::BVERF::CircleLocalMobilisation); }
+    // Water in the ground: a water table from the height lines or the triangle net (Z1 1 ... 5).
+    bool groundwater() const { return Z1 > code(schema::E2::Z1::None); }
+    bool heightLineWater() const { return schema::E2::usesHeightLines(schema::E2::Z1(Z1)); }
+    bool slopeParallelFlow() const { return schema::E2::isSlopeParallelFlow(schema::E2::Z1(Z1)); }
+    bool surfaceWaterOnly() const { return Z1 == code(schema::E2::Z1::SurfaceWaterOnly); }
+    bool triangleNet() const { return Z1 == code(schema::E2::Z1::TriangleNet); }
+    // Excess pore-water pressure in the vertical sections (Z2).
+    bool excessPressure() const { return Z2 > code(Switch::Off); }
+    // Pressures in the vertical sections: groundwater or excess pore-water pressure.
+    bool sectionPressures() const { return groundwater() || excessPressure(); }
+    bool withLoads() const { return Z3 == code(Switch::On); }
+    bool withElements() const { return Z4 == code(Switch::On); }
+    bool withEarthquake() const { return Z5 == code(Switch::On); }
+    // Tension in the slip surface ends the run (KENIN).
+    bool tensionExcluded() const { return KENIN == code(Switch::On); }
+    // An optimisation of the centre (OPT 1 ... 3).
+    bool optimisation() const { return OPT > code(schema::E2::OPT::None); }
 };
 
 // The circle row r as the run reads it; a row that does not exist reads as 0.

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+using schema::E3::KSCH;
+
 float localSafetyFactor(float TF, float T) {
     if (std::fabs(T) > tiny) {
         double eta = double(TF) / double(T);
@@ -69,15 +71,16 @@ constexpr double pi = float(std::numbers::pi);
 // What ends a slice early.
 enum class Ending {
     None,
-    Tension,        // N <= 0 with KENIN = 1
-    SectionTension, // a tensile interslice force with KENIN1 = 1
+    Tension,        // N <= 0 with tension excluded (KENIN)
+    SectionTension, // a tensile interslice force with tension in the sections excluded (KENIN1)
 };
 
 class LocalMethod {
 public:
     LocalMethod(SurfaceInHand& s, SurfaceResult& result, Trap& trap)
         : in_(s.input), g_(s.g), w_(s.water), f_(s.forces), r_(s.results), line_(s.line),
-          result_(result), trap_(trap), n_(s.g.n), RR_(s.input.RR == -1 ? -1 : 1) {}
+          result_(result), trap_(trap), n_(s.g.n),
+          RR_(s.input.RR == code(schema::E2::RR::AgainstX) ? -1 : 1) {}
 
     Flow run();
 
@@ -167,7 +170,7 @@ Ending LocalMethod::slice(int i, bool start, int& softened) {
         r_.psi(i) = single(alpha + pi / 2 - r_.theta(i));
     } else {
         // The resultant pulls the slice off its base.
-        if (in_.KENIN == 1) {
+        if (in_.tensionExcluded()) {
             return Ending::Tension;
         }
         result_.valid = false;
@@ -190,7 +193,7 @@ Ending LocalMethod::slice(int i, bool start, int& softened) {
     // base without inclination to its resultant is not overloaded by a positive angle.
     s_ = r_.psi(i) < 0.0f ? -1.0f : 1.0f;
 
-    if (f_.KSCH(i) == 2) {
+    if (f_.KSCH(i) == code(KSCH::Mohr)) {
         // The friction angle of the normal stress; the first slice of the pass starts from GAW,
         // every other slice from its own normal force.
         std::int16_t count = 0;
@@ -222,7 +225,7 @@ Ending LocalMethod::slice(int i, bool start, int& softened) {
     if (full_) {
         f_.EV(outgoing_) = single(-RR_ * double(s_) * E_ * std::sin(deltaOut));
         f_.EH(outgoing_) = single(-RR_ * double(s_) * E_ * std::cos(deltaOut));
-        if (f_.EH(outgoing_) < 0.0f && in_.KENIN1 == 1) {
+        if (f_.EH(outgoing_) < 0.0f && in_.KENIN1 == code(Switch::On)) {
             return Ending::SectionTension;
         }
         r_.T(i) = single(double(s_) * r_.TF(i));
@@ -231,7 +234,7 @@ Ending LocalMethod::slice(int i, bool start, int& softened) {
         f_.EH(outgoing_) = 0;
         r_.T(i) = single(double(Q_) * std::sin(double(r_.psi(i))));
     }
-    if (!(r_.N(i) > 0.0f) && in_.KENIN == 1) {
+    if (!(r_.N(i) > 0.0f) && in_.tensionExcluded()) {
         return Ending::Tension;
     }
 
@@ -240,12 +243,12 @@ Ending LocalMethod::slice(int i, bool start, int& softened) {
     r_.muB(i) = m.muB;
     r_.muZS(i) = m.muZS;
 
-    if (std::fabs(r_.eta(i)) == 1.0f && in_.ENT == 1) {
+    if (std::fabs(r_.eta(i)) == 1.0f && in_.ENT == code(Switch::On)) {
         // Softening: a fully mobilised base drops to the residual strength of its soil for the
         // rest of this trial surface.
         ++softened;
         if (r_.TF(i) > 0.0f) {
-            if (f_.KSCH(i) == 2) {
+            if (f_.KSCH(i) == code(KSCH::Mohr)) {
                 f_.aM(i) = f_.arM(i);
                 f_.cM(i) = f_.crM(i);
             } else {
@@ -263,7 +266,7 @@ void LocalMethod::sum() {
     const int first = RR_ == -1 ? 0 : n_ - 1;
     for (int step = 0; step < n_; ++step) {
         const int i = RR_ == -1 ? step : n_ - 1 - step;
-        if (in_.KENTF == 1 && i != first &&
+        if (in_.KENTF == code(Switch::On) && i != first &&
             ((RR_ == -1 && r_.eta(0) == 1.0f && r_.eta(i) > 1.0f) ||
              (RR_ == 1 && r_.eta(n_ - 1) == -1.0f && r_.eta(i) < -1.0f))) {
             // The critical partial slip surface ends before the first slice that is not fully

@@ -17,8 +17,8 @@ constexpr double pi = 3.14159265358979;
 
 CentreSearch::CentreSearch(const Input& in, RandomGenerator& random)
     : method_(Method(in.OPT)), ANITG_(in.ANITG), ANSCH_(in.ANSCH),
-      groups_(in.OPT == 2 ? in.ANITG + 1 : in.ANITG), DE_(in.DE), S_(in.S), RM_(in.RM),
-      DERAD_(in.DERAD), random_(random) {
+      groups_(method_ == Method::Gradient ? in.ANITG + 1 : in.ANITG), DE_(in.DE), S_(in.S),
+      RM_(in.RM), DERAD_(in.DERAD), random_(random) {
     // Gauss-Seidel and evolution count the evaluations of a group from -1 (each evaluation
     // first raises the count), the gradient its steps from 0.
     k_ = method_ == Method::Gradient ? 0 : -1;
@@ -27,7 +27,7 @@ CentreSearch::CentreSearch(const Input& in, RandomGenerator& random)
 void CentreSearch::beginSearch(const CentreRow& row) {
     j_ = 0;
     startHandled_ = false;
-    eta0_ = 1000.0f;
+    eta0_ = etaNone;
     x_ = row.XM;
     y_ = row.YM;
     RK_ = row.RK;
@@ -36,7 +36,7 @@ void CentreSearch::beginSearch(const CentreRow& row) {
 }
 
 void CentreSearch::beginEvaluation() {
-    etaC_ = 1000.0f;
+    etaC_ = etaNone;
     if (method_ != Method::Gradient) {
         ++k_;
     }
@@ -181,6 +181,8 @@ Acceptance CentreSearch::accept(float etaCentre, float radiusCentre) {
         }
         break;
     }
+    case Method::None: // a run without optimisation has no search
+        break;
     }
     return a;
 }
@@ -195,6 +197,8 @@ AfterCentre CentreSearch::next(int& NRG, bool moreRows) {
         break;
     case Method::Evolution:
         evolutionNext(NRG);
+        break;
+    case Method::None:
         break;
     }
 

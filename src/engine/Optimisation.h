@@ -1,7 +1,8 @@
 #pragma once
 
-// The search for the critical circle centre (E2.OPT > 0): instead of the stored centres, every
-// row of E12 starts a search that moves the centre step by step towards a smaller safety factor.
+// The search for the critical circle centre (E2.OPT, Input::optimisation): instead of the stored
+// centres, every row of E12 starts a search that moves the centre step by step towards a smaller
+// safety factor.
 //
 //   OPT 1  Gauss-Seidel: probes at DE along x, then along y, around the best centre so far
 //          (the base); a better probe becomes the base and the search goes on in that direction.
@@ -26,6 +27,7 @@
 
 #include "engine/Input.h"
 #include "engine/RunLoop.h"
+#include "engine/SliceTables.h"
 
 #include <optional>
 
@@ -46,7 +48,7 @@ struct Acceptance {
 
 class CentreSearch {
 public:
-    enum class Method : std::int16_t { GaussSeidel = 1, Gradient = 2, Evolution = 3 };
+    using Method = schema::E2::OPT;
 
     // Start of the run: the method and its parameters from E2 (OPT, ANITG, ANSCH, DE, S, RM,
     // DERAD). The evolution method draws its directions from `random`.
@@ -72,7 +74,7 @@ public:
     std::optional<float> radius(int i, float lastEta, float etaCentre);
 
     // The acceptance step after the evaluation of a centre, with its smallest safety factor
-    // eta_c (1000 when none was found) and the radius R_c of that circle.
+    // eta_c (etaNone when none was found) and the radius R_c of that circle.
     Acceptance accept(float etaCentre, float radiusCentre);
     // eta_c as the acceptance left it.
     float etaCentre() const { return etaC_; }
@@ -112,9 +114,9 @@ private:
     int k_ = 0; // evaluations within the group, or steps along the gradient
     int j_ = 0; // groups
     int f_ = 0; // consecutive failures
-    float x0_ = 0, y0_ = 0, eta0_ = 1000, R0_ = 0; // the base
-    float x_ = 0, y_ = 0;                          // the centre in hand
-    float etaC_ = 1000, Rc_ = 0;                   // its result
+    float x0_ = 0, y0_ = 0, eta0_ = etaNone, R0_ = 0; // the base
+    float x_ = 0, y_ = 0;                             // the centre in hand
+    float etaC_ = etaNone, Rc_ = 0;                   // its result
 
     // Gauss-Seidel: the axis in hand, the side on each axis (+1, -1), the probes made.
     Axis axis_ = Axis::X;
@@ -127,7 +129,7 @@ private:
     bool startHandled_ = false;
 
     // Evolution: the best centre of the generation.
-    float xg_ = 0, yg_ = 0, etaG_ = 1000, Rg_ = 0;
+    float xg_ = 0, yg_ = 0, etaG_ = etaNone, Rg_ = 0;
 
     // The radius climb at the centre in hand.
     float R_ = 0;

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+using schema::P2::KZPZ;
+
 void SampleStatistics::reset(int classes, std::size_t variables) {
     const std::size_t k = std::size_t(std::max(classes, 0));
     samples = NVU = NF = 0;
@@ -25,7 +27,7 @@ void SampleStatistics::reset(int classes, std::size_t variables) {
     }
     GFR.assign(k, -1.0f);
     GFS.assign(k, -1.0f);
-    dmin = 1000.0f;
+    dmin = distanceNone;
     designPoint.assign(variables, {});
 }
 
@@ -229,12 +231,12 @@ std::optional<ProbabilisticResults> evaluateSamples(const SampleStatistics& s, c
 
         // Normal fits. Without scatter Z and M are certain: no failure unless the mean fails.
         constexpr double certain = 1e7;
-        if (in.KZPZ == 0) {
+        if (in.KZPZ == code(KZPZ::Normal)) {
             const double beta =
                 p.STZ < tiny ? (p.ZQ >= 0.0f ? certain : -certain) : double(p.ZQ) / p.STZ;
             p.PFZ = F(-beta);
         }
-        if (in.KZPM == 0) {
+        if (in.KZPM == code(KZPZ::Normal)) {
             const double b =
                 p.STM < tiny ? (p.MQ <= 1.0f ? certain : -certain) : (1.0 - double(p.MQ)) / p.STM;
             p.PFM = single(1.0 - double(F(b)));
@@ -246,7 +248,7 @@ std::optional<ProbabilisticResults> evaluateSamples(const SampleStatistics& s, c
             low = single(double(mean) - double(deviation) * w);
             high = single(double(mean) + double(deviation) * w);
         };
-        if (in.KZPZ == 1) {
+        if (in.KZPZ == code(KZPZ::Triangular)) {
             triangle(p.ZQ, p.STZ, p.ZMIN, p.ZMAX);
             const double a = p.ZMIN, b = p.ZMAX;
             if (p.ZMIN >= 0.0f) {
@@ -259,7 +261,7 @@ std::optional<ProbabilisticResults> evaluateSamples(const SampleStatistics& s, c
                 p.PFZ = single(1.0 - 2.0 * std::pow(b / (b - a), 2));
             }
         }
-        if (in.KZPM == 1) {
+        if (in.KZPM == code(KZPZ::Triangular)) {
             triangle(p.MQ, p.STM, p.MMIN, p.MMAX);
             const double a = p.MMIN, b = p.MMAX;
             if (p.MMIN >= 1.0f) {
@@ -272,24 +274,24 @@ std::optional<ProbabilisticResults> evaluateSamples(const SampleStatistics& s, c
                 p.PFM = single(2.0 * std::pow((b - 1.0) / (b - a), 2));
             }
         }
-        if (in.KZPR == 1) {
+        if (in.KZPR == code(KZPZ::Triangular)) {
             triangle(p.RQ, p.STR, p.RMIN, p.RMAX);
         }
-        if (in.KZPS == 1) {
+        if (in.KZPS == code(KZPZ::Triangular)) {
             triangle(p.SQ, p.STS, p.SMIN, p.SMAX);
         }
 
         // Shifted log-normal fits from the smallest sample. A fit without spread stands for
         // the certain value, its mean.
-        if (in.KZPR == 2) {
+        if (in.KZPR == code(KZPZ::LogNormal)) {
             p.RMIN = s.minR;
             logNormal(p.RQ, p.STR, p.RMIN, p.ZETAR, p.LAMBDAR);
         }
-        if (in.KZPS == 2) {
+        if (in.KZPS == code(KZPZ::LogNormal)) {
             p.SMIN = s.minS;
             logNormal(p.SQ, p.STS, p.SMIN, p.ZETAS, p.LAMBDAS);
         }
-        if (in.KZPZ == 2) {
+        if (in.KZPZ == code(KZPZ::LogNormal)) {
             p.ZMIN = s.minZ;
             const bool fitted = logNormal(p.ZQ, p.STZ, p.ZMIN, p.ZETAZ, p.LAMBDAZ);
             if (p.ZMIN >= 0.0f) {
@@ -300,7 +302,7 @@ std::optional<ProbabilisticResults> evaluateSamples(const SampleStatistics& s, c
                 p.PFZ = p.ZQ < 0.0f ? 1.0f : 0.0f;
             }
         }
-        if (in.KZPM == 2) {
+        if (in.KZPM == code(KZPZ::LogNormal)) {
             p.MMIN = s.minM;
             const bool fitted = logNormal(p.MQ, p.STM, p.MMIN, p.ZETAM, p.LAMBDAM);
             if (p.MMIN >= 1.0f) {
@@ -316,10 +318,10 @@ std::optional<ProbabilisticResults> evaluateSamples(const SampleStatistics& s, c
         // The smallest R and S standardised, and their log-normal fits.
         p.NSMIN = p.STS == 0.0f ? p.SMIN : standardised(p.SMIN, p.SQ, p.STS);
         p.NRMIN = p.STR == 0.0f ? p.RMIN : standardised(p.RMIN, p.RQ, p.STR);
-        if (in.KZPR == 2) {
+        if (in.KZPR == code(KZPZ::LogNormal)) {
             standardLogNormal(p.NRMIN, p.NZETAR, p.NLAMBDAR);
         }
-        if (in.KZPS == 2) {
+        if (in.KZPS == code(KZPZ::LogNormal)) {
             standardLogNormal(p.NSMIN, p.NZETAS, p.NLAMBDAS);
         }
 

@@ -11,9 +11,9 @@
 //   PFZ  P(Z < 0) from the fit of Z        PFM  P(M > 1) from the fit of M
 //   PFN  F(-BEN), BEN = (mean R - mean S) / sqrt(sd S^2 + sd R^2): R and S normal
 //   PFP  F(-BEP), BEP the distance of the nearest limit-state point in the plane of the
-//        standardised R and S (1000: none)
+//        standardised R and S (distanceNone: none)
 //   PFX  F(-beta*), beta* the distance of the nearest failing sample from the mean point in
-//        the space of the standardised random variables (1000: none)
+//        the space of the standardised random variables (distanceNone: none)
 //
 // The sums are doubles, every stored value a Single. Nothing is computed that is not finite:
 // a fit that degenerates (no scatter, a class width of 0) gives the limit of its formula.
@@ -26,6 +26,9 @@
 #include <vector>
 
 namespace engine {
+
+// The distance of a design point or limit-state point while there is none.
+inline constexpr float distanceNone = 1000.0f;
 
 // What the samples of one trial surface collect. Classes 0 ... ANKL - 1 of each quantity q
 // run from MIN_q in steps of the class width; a value equal to a class's upper bound belongs to
@@ -42,8 +45,8 @@ struct SampleStatistics {
     // class (the limit-state point); -1 none.
     std::vector<float> GFR, GFS;
     // The design point: the distance beta* of the nearest failing sample from the mean point
-    // (1000: none) and, per random variable, its direction cosine, value and probability.
-    float dmin = 1000;
+    // (distanceNone: none) and, per random variable, its direction cosine, value and probability.
+    float dmin = distanceNone;
     struct DesignValue {
         float alpha = 0, x = 0, p = 0;
     };
@@ -76,7 +79,7 @@ struct ClassRow {
 // The row of P4.
 struct Statistics {
     float RQ = 0, STR = 0, SQ = 0, STS = 0, ZQ = 0, STZ = 0, MQ = 0, STM = 0;
-    float PFZ = 0, PFM = 0, PF = 0, PFX = 0, PFP = 0, BEP = 1000, PFN = 0, BEN = 0;
+    float PFZ = 0, PFM = 0, PF = 0, PFX = 0, PFP = 0, BEP = distanceNone, PFN = 0, BEN = 0;
     std::int32_t NV = 0, NVU = 0;
     float ZETAR = 0, LAMBDAR = 0, RMIN = 0, RMAX = 0, ZETAS = 0, LAMBDAS = 0, SMIN = 0, SMAX = 0;
     float ZETAZ = 0, LAMBDAZ = 0, ZMIN = 0, ZMAX = 0, ZETAM = 0, LAMBDAM = 0, MMIN = 0, MMAX = 0;

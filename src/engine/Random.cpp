@@ -2,6 +2,7 @@
 
 #include "engine/Numeric.h"
 #include "platform/env/Environment.h"
+#include "schema/InputCodes.h"
 
 #include <array>
 #include <cmath>
@@ -85,12 +86,12 @@ float STREUWERT(std::int16_t T, float mean, float V, float p) {
     const double v = V;
     const double sqrt6 = std::sqrt(6.0);
     const double sqrt2 = std::sqrt(2.0);
-    switch (T) {
-    case 1: {
+    switch (schema::P1::T(T)) {
+    case schema::P1::T::Normal: {
         const double u = NORMVERTINV(p);
         return single(mean != 0.0f ? mu * (1.0 + u * v) : u * v);
     }
-    case 2: {
+    case schema::P1::T::Triangular: {
         if (mean == 0.0f) {
             return single(p <= 0.5f ? v * sqrt6 * (sqrt2 * squareRoot(p) - 1.0)
                                     : v * sqrt6 * (1.0 - sqrt2 * squareRoot(1.0 - double(p))));

@@ -66,11 +66,9 @@ bool Run::run() {
     }
 
     // Start values.
-    state_.etaRun = 1000.0f;
     state_.surfaceNumber = 0;
     state_.r = -1;
     state_.NRG = -1;
-    state_.critical = false;
     state_.trialRecords = plan_.trialRecords;
     state_.samples = plan_.samples;
     if (plan_.optimisation) {
@@ -92,8 +90,6 @@ bool Run::run() {
                 ++state_.NRG;
             }
         }
-        state_.etaCentre = 1000.0f;
-        state_.centreEvaluated = false;
         call([&] { phases_.beginCentre(state_); });
         if (!trialSurfaces()) {
             return false;

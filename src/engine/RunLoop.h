@@ -6,7 +6,7 @@
 //
 //   progress 0; input; preparation; start values
 //   row loop:            r := r + 1 (without optimisation NRG := NRG + 1)
-//     centre loop:       eta_c := 1000; the centre or prism in hand is made ready
+//     centre loop:       the centre or prism in hand is made ready
 //       trial surfaces:  i = 0 ... IT: form the surface, its slices, its water values
 //         sample loop:   sample step, slice forces, safety factor, evaluation
 //                        probabilistic: k := k + 1, progress k * 90 / samples, until all done,
@@ -35,16 +35,16 @@ namespace engine {
 
 // What the loops need to know of the input.
 struct RunPlan {
-    bool probabilistic = false; // BTYP > 0
-    bool optimisation = false;  // OPT > 0
+    bool probabilistic = false; // Input::probabilistic
+    bool optimisation = false;  // Input::optimisation
     bool circles = true;        // slip-surface kind 1
     int highestTrialNumber = 0; // highest MPKTNR or GFNR
     std::int32_t trialRecords = 0;
     std::int64_t samples = 0; // samples per trial surface of a probabilistic run (NV)
 };
 
-// The state the run keeps besides the input. Counters that grow with the size of a run are
-// 32 or 64 bits wide.
+// The state of the loops. Counters that grow with the size of a run are 32 or 64 bits wide.
+// What the phases find (the smallest safety factors, the critical surface) is theirs.
 struct RunState {
     int r = -1;                     // row in hand: E12.MPKTNR or GFNR
     int NRG = -1;                   // centre number (0 from the start with an optimisation)
@@ -54,10 +54,6 @@ struct RunState {
     std::int64_t k = 0;             // samples done of the trial surface in hand
     std::int64_t samples = 0;       // samples per trial surface (NV, or 2^N for point estimates)
     std::int32_t trialRecords = 0;  // K of the progress value; enlarged with elements
-    float etaRun = 1000.0f;         // smallest safety factor of the run (1000: none yet)
-    bool critical = false;          // a critical surface exists
-    float etaCentre = 1000.0f;      // smallest safety factor of the centre in hand
-    bool centreEvaluated = false;   // a surface of the centre in hand was evaluated
     bool result = false;
     Trap trap; // the run's error box
 };

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+using schema::E11::Z10;
+using schema::E2::BVERF;
+using schema::E3::KSCH;
+
 namespace {
 
 // lg x as ln x times this factor, as the stress-dependent friction angle has always been
@@ -47,8 +51,8 @@ QString inclinationWarningText(float largestDegrees, float smallestFriction) {
 
 void ERDDRUCKNEIGUNG(const Input& in, const SliceGeometry& g, float phiMean, Table<float>& delta) {
     const int n = g.n;
-    switch (in.Z10) {
-    case 1: {
+    switch (schema::E11::Z10(in.Z10)) {
+    case Z10::RelativeHeight: {
         // The pressure line at the relative height FA between the slip surface and the ground.
         Table<float> hL(-1, n - 1);
         for (int j = -1; j < n; ++j) {
@@ -65,21 +69,21 @@ void ERDDRUCKNEIGUNG(const Input& in, const SliceGeometry& g, float phiMean, Tab
         delta(n - 1) = lambda(n - 1);
         return;
     }
-    case 2: {
+    case Z10::MeanInclination: {
         const float value = single((double(g.meanGroundInclination) + phiMean) / 4.0);
         for (int j = -1; j < n; ++j) {
             delta(j) = value;
         }
         return;
     }
-    case 3: {
+    case Z10::ConstantInclination: {
         const float value = single(double(in.DES) * degreesToRadians);
         for (int j = -1; j < n; ++j) {
             delta(j) = value;
         }
         return;
     }
-    case 4: {
+    case Z10::SecantOfSlipSurface: {
         const double chord = double(g.Yb(n - 1, 0)) - g.ySB(-1);
         const float value = single(std::atan(divide(chord, double(g.XE) - g.XA)));
         for (int j = -1; j < n; ++j) {
@@ -104,7 +108,7 @@ float largestInclinationDegrees(const Table<float>& delta) {
 }
 
 bool inclinationAccepted(const Input& in, const Table<float>& delta) {
-    if (in.Z20 != 1) {
+    if (in.Z20 != code(Switch::On)) {
         return true;
     }
     const float largest = largestInclinationDegrees(delta);
@@ -143,7 +147,8 @@ private:
     // The interslice forces at the right-hand boundary of slice i from its equilibrium along
     // the base with the resistance TF_i / eta'.
     void interslice(int i);
-    // Tension ends the run (KENIN = 1) after its message, or marks the sample invalid.
+    // Tension ends the run (Input::tensionExcluded) after its message, or marks the sample
+    // invalid.
     bool tension(int number);
 
     const Input& in_;
@@ -177,7 +182,7 @@ void Iteration::base(int i, float& sumD) {
     const double sinA = g_.sinAlpha(i);
     const float A =
         single(double(f_.V0(i)) + f_.EV(i) - f_.EV(i - 1) - (double(w_.u(i)) + w_.du(i)) * b);
-    if (f_.KSCH(i) == 2) {
+    if (f_.KSCH(i) == code(KSCH::Mohr)) {
         // The friction angle of the normal stress, starting from GAW at the first slice and from
         // the normal force of the slice before otherwise.
         float previous = i == 0 ? in_.GAW : r_.N(i - 1);
@@ -204,14 +209,15 @@ void Iteration::base(int i, float& sumD) {
     if (phi == 0.0f) {
         r_.TF(i) = single(divide(double(f_.c(i)) * b, cosA) + f_.TD(i));
     } else {
-        const double tanPhi = f_.KSCH(i) == 2 ? std::tan(double(phi)) : tanPhi_[std::size_t(i)];
+        const double tanPhi =
+            f_.KSCH(i) == code(KSCH::Mohr) ? std::tan(double(phi)) : tanPhi_[std::size_t(i)];
         const double numerator = double(A) + divide(double(f_.c(i)) * b, tanPhi) -
                                  divide(double(f_.TD(i)) * sinA + double(f_.ND(i)) * cosA, eta);
         const double denominator = divide(cosA, tanPhi) + divide(sinA, eta);
         r_.TF(i) = single(divide(numerator, denominator) + f_.TD(i));
     }
 
-    if (in_.BVERF < 3) {
+    if (in_.bishop()) {
         sumD = single(double(sumD) + divide(f_.M(i), line_.R));
     } else {
         const double D =
@@ -234,7 +240,7 @@ void Iteration::interslice(int i) {
 }
 
 bool Iteration::tension(int number) {
-    if (in_.KENIN != 1) {
+    if (!in_.tensionExcluded()) {
         result_.valid = false;
         return false;
     }
@@ -247,7 +253,8 @@ bool Iteration::tension(int number) {
 
 Flow Iteration::run() {
     const int n = g_.n;
-    const bool earthPressure = in_.BVERF == 2 || in_.BVERF == 4;
+    const bool earthPressure = in_.BVERF == code(BVERF::CircleBishopEarthPressure) ||
+                               in_.BVERF == code(BVERF::PrismJanbuEarthPressure);
     tanPhi_.resize(std::size_t(n));
     for (int i = 0; i < n; ++i) {
         tanPhi_[std::size_t(i)] = std::tan(double(f_.phi(i)));
@@ -283,7 +290,7 @@ Flow Iteration::run() {
         result_.R = sumR;
         result_.S = sumD;
         result_.NI = k;
-        if (in_.Z10 == 2) {
+        if (in_.Z10 == code(Z10::MeanInclination)) {
             trap_.step([&] {
                 float sum = 0;
                 for (int i = 0; i < n; ++i) {
@@ -319,7 +326,7 @@ Flow Iteration::run() {
             return Flow::Next;
         }
         eta_ = result_.eta;
-        if (eta_ <= 0.0f && in_.BTYP > 0) {
+        if (eta_ <= 0.0f && in_.probabilistic()) {
             result_.valid = false;
             ui::prompts().MsgBox(tensionText(n, line_), ui::vbOKOnly);
             return Flow::EndRun;

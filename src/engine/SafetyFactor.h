@@ -43,9 +43,7 @@ struct SurfaceInHand {
     const SlipLine& line; // circles: the radius of the driving moments; the messages' XM, YM, R
 };
 
-// The safety factor caps and the guard of the divisions, compared as Singles.
-inline constexpr float etaCap = 999.999f;
-inline constexpr float etaNone = 1000.0f; // no safety factor found yet
+// The guard of the divisions, compared as a Single (the caps: SliceTables.h).
 inline constexpr float tiny = 1e-7f;
 
 // ERDDRUCKNEIGUNG: the inclination delta_j of the interslice forces at every boundary
@@ -63,8 +61,8 @@ void ERDDRUCKNEIGUNG(const Input& input, const SliceGeometry& g, float phiMean,
 // The largest |delta_j| over the boundaries, in degrees (divided by the conversion factor and
 // rounded to a Single).
 float largestInclinationDegrees(const Table<float>& delta);
-// With Z20 = 1, when that angle exceeds the smallest friction angle of the layers: the warning
-// "Der max. Erddruckneigungswinkel ..." with OK and Cancel. False after Cancel.
+// With the warning switched on (Z20), when that angle exceeds the smallest friction angle of the
+// layers: the warning "Der max. Erddruckneigungswinkel ..." with OK and Cancel. False after Cancel.
 bool inclinationAccepted(const Input& input, const Table<float>& delta);
 
 // The messages. `number` is the slice index counted from 0 (the slice count n when eta became
@@ -78,24 +76,25 @@ QString inclinationWarningText(float largestDegrees, float smallestFriction);
 // with lg computed as ln * 0.434294482. A ratio that is not positive raises error 5.
 float mohrFrictionAngle(float sigma, float a, float c, float sigma0, float sigmaB);
 
-// The iteration of Bishop (driving moments M_i / R, BVERF < 3) and Janbu (driving forces along
+// The iteration of Bishop (driving moments M_i / R, Input::bishop) and Janbu (driving forces along
 // the bases) with eta := 1 at the start of every sample:
 //   A_i := V0_i + EV_i - EV_(i-1) - (u_i + du_i) b
 //   N_i := [A_i - (c_i b / cos a + TD_i) sin a / eta - ND_i cos a / eta]
 //          / [cos a + sin a tan phi_i / eta] + ND_i / eta
 //   TF_i := [A_i + c_i b / tan phi_i - (TD_i sin a + ND_i cos a) / eta]
 //           / [cos a / tan phi_i + sin a / eta] + TD_i        (c_i b / cos a + TD_i for phi 0)
-//   eta' := sum TF_i / sum D_i, capped at 999.999,
+//   eta' := sum TF_i / sum D_i, held at etaCap,
 // Mohr slices iterating their friction angle with the normal stress, and with earth-pressure
 // forces (BVERF 2 and 4) the interslice forces recomputed slice by slice from the equilibrium
 // along each base with the resistance TF_i / eta'. Ends when |eta' - eta| <= EPS or after NMAX
-// passes. phiMean is the mean friction angle of the bases (Z10 = 2), kept by the run.
+// passes. phiMean is the mean friction angle of the bases (Z10 MeanInclination), kept by the
+// run.
 Flow iterateSafetyFactor(SurfaceInHand& surface, float& phiMean, SurfaceResult& result, Trap& trap);
 
 // The method of local mobilisation degrees: the slices in the direction RR (-1 from the last
 // slice to the first, 1 from the first to the last), each balancing its resultant and the
 // interslice force handed on by its predecessor with the resistance of its base, handing the
-// rest on at the inclination delta; with softening (ENT = 1) fully mobilised slices take their
+// rest on at the inclination delta; with softening (ENT on) fully mobilised slices take their
 // residual strength and the sequence repeats while the count of such slices changes (at most
 // n + 1 passes). Then eta := sum |TF_i| / (sum T_i + the end force), summed against RR.
 Flow localMobilisation(SurfaceInHand& surface, float phiMean, SurfaceResult& result, Trap& trap);

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 
+using schema::P1::LayerParameter;
+using schema::P1::parametersPerLayer;
+
 // The step counter at which entry index (from 0) of N changes side: 2^(N - i).
 std::int64_t period(std::size_t index, std::size_t N) {
     return std::int64_t(1) << (N - index - 1);
@@ -87,34 +90,34 @@ void applySample(const RandomVariables& variables, Input& in, CurrentValues& cur
             const int number = v.number;
             const float x = v.x;
             if (number < firstLoadRow) {
-                const int layer = (number - 1) / 9;
+                const int layer = (number - 1) / parametersPerLayer;
                 DesignSoil& d = in.design(layer);
-                switch (number - 9 * layer) {
-                case 1:
+                switch (LayerParameter(number - parametersPerLayer * layer)) {
+                case LayerParameter::GAU:
                     d.gammaAbove = single(divide(in.layers(layer).GAOH, in.layers(layer).GAUH) * x);
                     d.gammaBelow = x;
                     break;
-                case 2:
+                case LayerParameter::C:
                     d.c1 = x;
                     d.c2 = x;
                     break;
-                case 3:
+                case LayerParameter::PH:
                     d.phi1 = x;
                     d.phi2 = x;
                     break;
-                case 4:
+                case LayerParameter::CR:
                     d.residualCohesion = x;
                     break;
-                case 5:
+                case LayerParameter::PHR:
                     d.residualPhi = x;
                     break;
-                case 6:
+                case LayerParameter::AS:
                     d.mohrA = x;
                     break;
-                case 7:
+                case LayerParameter::CS:
                     d.mohrC = x;
                     break;
-                case 8:
+                case LayerParameter::ARS:
                     d.mohrAr = x;
                     break;
                 default:
@@ -146,11 +149,12 @@ void applySample(const RandomVariables& variables, Input& in, CurrentValues& cur
 }
 
 bool isAngleVariable(int number) {
-    if (number < 1 || number > 27) {
+    if (number < 1 || number >= firstLoadRow) {
         return false;
     }
-    const int k = (number - 1) % 9 + 1;
-    return k == 3 || k >= 5;
+    // PH, PHR and the four Mohr parameters.
+    const auto k = LayerParameter((number - 1) % parametersPerLayer + 1);
+    return k == LayerParameter::PH || k >= LayerParameter::PHR;
 }
 
 double standardisedValue(const RandomVariable& v) {

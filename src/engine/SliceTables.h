@@ -24,9 +24,9 @@ struct SliceGeometry {
     int n = 0;   // slice count
     float b = 0; // slice width (XE - XA) / n
     // Mean inclination of the ground surface over the slice centres (only with the
-    // interslice-force rule E11.Z10 = 2; 0 otherwise).
+    // interslice-force rule E11.Z10 MeanInclination; 0 otherwise).
     float meanGroundInclination = 0;
-    // Shown in the message of the section pressures only: -1 when, with BVERF = 1, water
+    // Shown in the message of the section pressures only: -1 when, with BVERF CircleBishop, water
     // stands above the ground at the centre of slice 0, 1 at slice n - 1, else 0.
     int JX = 0;
 
@@ -105,9 +105,14 @@ struct SliceResults {
     void size(int slices);
 };
 
+// The safety factor caps. A safety factor of etaNone or more is held at etaCap, so etaNone is
+// never one: it marks a centre, a run or a search without a surface of positive safety factor.
+inline constexpr float etaCap = 999.999f;
+inline constexpr float etaNone = 1000.0f;
+
 // The safety factor of the trial surface and sample in hand.
 struct SurfaceResult {
-    float eta = 0;          // eta; 999.999 caps it (never 1000 or more)
+    float eta = 0;          // eta; held at etaCap (never etaNone or more)
     float R = 0;            // resistance: the sum of the base resistances
     float S = 0;            // action: the sum of the driving or mobilised base shear forces
     int NI = 0;             // passes of the iteration, repetitions of the local method

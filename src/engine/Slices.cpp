@@ -94,7 +94,7 @@ RunCheck divideIntoSlices(const Input& in, const BodyEnds& ends, const SlipLine&
         for (int p = 0; p <= nL; ++p) {
             trap.step([&] {
                 g.Yc(k, p) = ORDINATE(in.polygons, p, xc);
-                if (p == 0 && in.Z10 == 2) {
+                if (p == 0 && in.Z10 == code(schema::E11::Z10::MeanInclination)) {
                     const float slope = in.polygons.slope(0, segmentAt(in.polygons, 0, xc));
                     inclinationSum = single(double(inclinationSum) + std::atan(double(slope)));
                 }
@@ -127,13 +127,13 @@ RunCheck divideIntoSlices(const Input& in, const BodyEnds& ends, const SlipLine&
 }
 
 void waterLevels(const Input& in, const SlipLine& line, SliceGeometry& g, Trap& trap) {
-    const bool interslice = in.interSliceKind == InterSliceKind::WithEarthPressure;
-    const bool heightLines = in.Z1 >= 1 && in.Z1 <= 4;
+    const bool interslice = in.withIntersliceForces();
+    const bool heightLines = in.heightLineWater();
     for (int k = 0; k < g.n && !trap.left(); ++k) {
         trap.step([&] {
             const float xc = g.centreX(k);
             const float xr = g.boundaryX(k);
-            if (heightLines || in.Z1 == -1) {
+            if (heightLines || in.surfaceWaterOnly()) {
                 for (int j = 0; j <= 1; ++j) {
                     if (heightLines && interslice) {
                         g.Wr(k, j) = ORDINATE(in.heightLines, j, xr);
@@ -141,7 +141,7 @@ void waterLevels(const Input& in, const SlipLine& line, SliceGeometry& g, Trap& 
                     g.Wc(k, j) = ORDINATE(in.heightLines, j, xc);
                 }
             }
-            if (in.Z1 == 5) {
+            if (in.triangleNet()) {
                 if (interslice) {
                     g.Wr(k, 0) = NETZKANTE(in.net, xr, 1e6f);
                 }
@@ -151,7 +151,7 @@ void waterLevels(const Input& in, const SlipLine& line, SliceGeometry& g, Trap& 
             // level is no level at all (0), and ground below 0 must not carry water.
             const float level = g.Wc(k, 0);
             const float ground = g.Yc(k, 0);
-            if (in.Z1 == 0 || !(level > ground)) {
+            if (in.Z1 == code(schema::E2::Z1::None) || !(level > ground)) {
                 return;
             }
             const double gamma = in.GAW;
@@ -159,11 +159,11 @@ void waterLevels(const Input& in, const SlipLine& line, SliceGeometry& g, Trap& 
             g.HG(k) = single(divide((double(ground) - level) * g.b * gamma *
                                         (double(g.Yb(k, 0)) - g.Yb(k - 1, 0)),
                                     g.b));
-            if (in.BVERF == 1 || in.BVERF == 2) {
+            if (schema::E2::isBishop(schema::E2::BVERF(in.BVERF))) {
                 g.MW(k) = single(double(g.MW(k)) + double(g.VG(k)) * line.R * g.sinAlpha(k) +
                                  double(g.HG(k)) * (double(line.YM) - ground));
             }
-            if (in.BVERF == 1) {
+            if (in.BVERF == code(schema::E2::BVERF::CircleBishop)) {
                 if (k == 0) {
                     g.JX = -1;
                 }

@@ -45,7 +45,7 @@ RunCheck divideIntoSlices(const Input& input, const BodyEnds& ends, const SlipLi
 // The water levels at the slices (height lines for the models -1 and 1 ... 4, the top of the
 // triangle net for 5; at the right-hand boundaries only with interslice forces) and the free
 // water standing above the ground at a slice centre: its weight, horizontal force and, for the
-// Bishop methods, moment about the centre. Without a water model (Z1 = 0) there is no free
+// Bishop methods, moment about the centre. Without a water model (Z1 None) there is no free
 // water. Each slice is a step of `trap`.
 void waterLevels(const Input& input, const SlipLine& line, SliceGeometry& g, Trap& trap);
 

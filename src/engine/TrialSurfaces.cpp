@@ -9,6 +9,8 @@
 
 namespace engine {
 
+using schema::E12::Z8;
+
 void takeCentreRow(CentreInHand& centre, const CentreRow& row) {
     centre.XM = row.XM;
     centre.YM = row.YM;
@@ -21,7 +23,7 @@ void takeCentreRow(CentreInHand& centre, const CentreRow& row) {
 }
 
 bool readCentreRows(const Input& input, int& r, CentreInHand& centre, Trap& trap) {
-    if (centre.Z8 == 4) {
+    if (centre.Z8 == code(Z8::Corner4)) {
         return false; // a grid is walked: its next point is the centre in hand
     }
     // Every pass reads a row: a row that is missing reads as a single centre, so the reading
@@ -33,22 +35,22 @@ bool readCentreRows(const Input& input, int& r, CentreInHand& centre, Trap& trap
         }
         takeCentreRow(centre, row);
         const Corner corner{row.XM, row.YM, row.RK, row.RG};
-        if (row.Z8 >= 1 && row.Z8 <= 3) {
+        if (row.Z8 >= code(Z8::Corner1) && row.Z8 <= code(Z8::Corner3)) {
             // A corner row is no centre of its own: keep it and read the next row.
             centre.corners[std::size_t(row.Z8 - 1)] = corner;
             ++r;
             continue;
         }
-        if (row.Z8 == 4) {
+        if (row.Z8 == code(Z8::Corner4)) {
             centre.corners[3] = corner;
-            centre.Z8 = 4;
+            centre.Z8 = code(Z8::Corner4);
             centre.J = 0;
             centre.K = 0;
             return true;
         }
         // A single centre. A code beyond 4 is taken the same way; kept as it is, it would stop
         // the reading for good and evaluate this centre again for every later row.
-        centre.Z8 = 0;
+        centre.Z8 = code(Z8::SingleCentre);
         return true;
     }
 }
@@ -82,7 +84,7 @@ void interpolateGridPoint(CentreInHand& centre, std::int16_t HN, Trap& trap) {
 
 bool nextGridPoint(CentreInHand& centre, std::int16_t HN) {
     if (centre.J >= HN && centre.K >= HN) {
-        centre.Z8 = 0; // done: the next centre reads the next row
+        centre.Z8 = code(Z8::SingleCentre); // done: the next centre reads the next row
         return false;
     }
     if (centre.K >= HN) {
@@ -100,7 +102,7 @@ float sweepRadius(float RK, float RG, std::int16_t IT, int i) {
 }
 
 float trialRadius(const CentreInHand& c, int i) {
-    if (c.PKTK != 0) {
+    if (c.PKTK != code(schema::E12::PKTK::RadiusRange)) {
         const double dx = double(c.XM) - double(c.XPKT);
         const double dy = double(c.YM) - double(c.YPKT);
         return single(std::sqrt(dx * dx + dy * dy));
@@ -132,7 +134,7 @@ void displacePrism(const PrismRow& row, int i, TrialPrism& prism, Trap& trap) {
                 dx = single(double(i) * double(row.DEX) / row.IT);
                 dy = single(double(i) * double(row.DEY) / row.IT);
             }
-            if (row.PKTK == 1 && row.NA <= j && j <= row.NE) {
+            if (row.PKTK == code(schema::E13_2::PKTK::RangeFixed) && row.NA <= j && j <= row.NE) {
                 dx = 0;
                 dy = 0;
             }

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+using schema::E2::Z1;
+using schema::E2::Z7;
+
 void FLAECHE(std::span<const float> X, std::span<const float> Y, float& F, int N) {
     if (N > int(X.size()) || N > int(Y.size())) {
         vb::raise(vb::SubscriptOutOfRange);
@@ -126,12 +129,12 @@ WaterZone waterZone(const Input& in, int q) {
     if (q < in.NA1 || q > in.NA3) {
         return WaterZone::None;
     }
-    switch (in.Z1) {
-    case 1:
-    case 2:
+    switch (Z1(in.Z1)) {
+    case Z1::OneLineHorizontalFlow:
+    case Z1::OneLineSlopeParallelFlow:
         return WaterZone::Line1;
-    case 3:
-    case 4:
+    case Z1::TwoLinesHorizontalFlow:
+    case Z1::TwoLinesSlopeParallelFlow:
         return q < in.NA2    ? WaterZone::Line1
                : q == in.NA2 ? WaterZone::Transition
                              : WaterZone::Line2;
@@ -155,7 +158,7 @@ float basePorePressure(const Input& in, const SliceGeometry& g, int i) {
     float u = 0;
     const float yS = g.yS(i);
     const double gamma = in.GAW;
-    if (in.Z1 >= 1 && in.Z1 <= 4) {
+    if (in.heightLineWater()) {
         const float h0 = g.Wc(i, 0);
         const float h1 = g.Wc(i, 1);
         for (int q = 0; q < in.layerCount; ++q) {
@@ -166,7 +169,7 @@ float basePorePressure(const Input& in, const SliceGeometry& g, int i) {
             switch (waterZone(in, q)) {
             case WaterZone::Line1:
                 u = single((double(h0) - yS) * gamma);
-                if (u > 0 && (in.Z1 == 2 || in.Z1 == 4)) {
+                if (u > 0 && in.slopeParallelFlow()) {
                     u = single(u * slopeReduction(in, g.boundaryX(i)));
                 }
                 break;
@@ -182,11 +185,11 @@ float basePorePressure(const Input& in, const SliceGeometry& g, int i) {
                 break;
             }
         }
-    } else if (in.Z1 == 5) {
+    } else if (in.triangleNet()) {
         const float hw = NETZPUNKT(in.net, g.centreX(i), yS);
         u = hw == 0.0f ? 0.0f : single((double(hw) - yS) * gamma);
     }
-    if (in.Z1 > 0 && u < 0 && in.Z11 == 0) {
+    if (in.groundwater() && u < 0 && in.Z11 == code(Switch::Off)) {
         u = 0;
     }
     return u;
@@ -197,7 +200,7 @@ float excessPorePressure(float G, float b, float B) {
 }
 
 void applyZ7(std::int16_t Z7, float& u, float& du) {
-    if (Z7 != 0) {
+    if (Z7 != code(schema::E2::Z7::LargerOfBoth)) {
         return; // superposition: both act
     }
     if (du > u) {
@@ -220,7 +223,7 @@ public:
 private:
     enum Kind { LayerBoundary = 0, WaterTable = 1, SlipSurface = 2 };
 
-    bool heightLines() const { return in_.Z1 >= 1 && in_.Z1 <= 4; }
+    bool heightLines() const { return in_.heightLineWater(); }
     float top() const { return g_.Wr(j_, 0); } // height line 1 at the section
     float y(int k) const { return w_.yV(j_, k); }
     float BQ(int q) const { return in_.layers(q).BQ; }
@@ -253,15 +256,15 @@ void Section::walk(Trap& trap) {
     const int lastPoint = w_.yV.last2();
     for (int k = 0; k <= lastPoint && !trap.left(); ++k) {
         trap.step([&] { nextPoint(k); });
-        if (in_.Z2 > 0 && k > 0) {
+        if (in_.excessPressure() && k > 0) {
             trap.step([&] { totalStress(k); });
         }
         trap.step([&] { porePressure(k); });
-        if (in_.Z2 > 0) {
+        if (in_.excessPressure()) {
             trap.step([&] { excessPressure(k); });
         }
         trap.step([&] {
-            if (w_.uV(j_, k) < 0 && in_.Z11 == 0) {
+            if (w_.uV(j_, k) < 0 && in_.Z11 == code(Switch::Off)) {
                 w_.uV(j_, k) = 0;
             }
         });
@@ -325,7 +328,7 @@ void Section::porePressure(int k) {
         switch (waterZone(in_, q_)) {
         case WaterZone::Line1:
             u = single((double(top()) - y(k)) * gamma);
-            if (in_.Z1 == 2 || in_.Z1 == 4) {
+            if (in_.slopeParallelFlow()) {
                 u = single(u * slopeReduction(in_, x_));
             }
             break;
@@ -341,12 +344,12 @@ void Section::porePressure(int k) {
         case WaterZone::None:
             break;
         }
-    } else if (in_.Z1 == 5) {
+    } else if (in_.triangleNet()) {
         if (kind_ != SlipSurface) {
             w_.yV(j_, k) = NETZKANTE(in_.net, x_, y(k)); // onto the net below the point
         }
         const float hw = NETZPUNKT(in_.net, x_, y(k));
-        u = hw < 0 && in_.Z7 == 0 ? 0.0f : single((double(hw) - y(k)) * gamma);
+        u = hw < 0 && in_.Z7 == code(Z7::LargerOfBoth) ? 0.0f : single((double(hw) - y(k)) * gamma);
     }
 }
 
@@ -367,7 +370,7 @@ void Section::excessPressure(int k) {
         above = single(double(sigma_) * BQ(q_));
         below = 0;
     }
-    if (in_.Z7 == 0) {
+    if (in_.Z7 == code(Z7::LargerOfBoth)) {
         float& u = w_.uV(j_, k);
         if (above > u) {
             u = 0;
@@ -385,9 +388,8 @@ void Section::excessPressure(int k) {
 } // namespace
 
 void PORENWASSERDRUCK(const Input& in, const SliceGeometry& g, SliceWater& water) {
-    const int method = in.BVERF;
-    const bool interslice = method == 2 || method == 4 || method == 5 || method == 6;
-    if (!interslice || !(in.Z1 > 0 || in.Z2 > 0)) {
+    const bool interslice = schema::E2::hasInterSliceForces(schema::E2::BVERF(in.BVERF));
+    if (!interslice || !in.sectionPressures()) {
         return;
     }
     int q = 0;

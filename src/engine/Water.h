@@ -60,13 +60,13 @@ float basePorePressure(const Input& input, const SliceGeometry& g, int i);
 
 // The excess pore-water pressure from the slice weight: (G / b) * B.
 float excessPorePressure(float G, float b, float B);
-// The rule Z7 on the sample's pressures: 0 takes the larger of u and du (the other becomes 0),
-// 1 keeps both (superposition).
+// The rule Z7 on the sample's pressures: LargerOfBoth takes the larger of u and du (the other
+// becomes 0), any other code keeps both (superposition).
 void applyZ7(std::int16_t Z7, float& u, float& du);
 
 // PORENWASSERDRUCK: the pressure distributions in the vertical sections at the inner
 // boundaries and their horizontal forces W, for the methods with interslice forces (BVERF 2, 4,
-// 5, 6) with a water model (Z1 > 0) or the excess pressure (Z2 > 0); nothing otherwise. Each
+// 5, 6) with pressures in the sections (Input::sectionPressures); nothing otherwise. Each
 // section walks from the ground down through the layer boundaries and the water table to the
 // slip surface; the excess pressure follows from the total stress of the soil above each point
 // (each segment with the unit weight of the layer it lies in, below water where the water table

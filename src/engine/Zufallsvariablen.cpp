@@ -13,28 +13,30 @@ const RandomRow& globalRow(const Input& input, int row) {
     return input.globalRandom[std::size_t(row - firstLoadRow)];
 }
 
+using schema::P1::LayerParameter;
+
 bool scatters(const Input& input, int row) {
-    return input.BTYP > 0 && globalRow(input, row).T > 0;
+    return input.probabilistic() && globalRow(input, row).T > code(schema::P1::T::NotScattering);
 }
 
 // The mean of layer parameter k (1 ... 9) as the run holds it.
 float layerMean(const Layer& l, int k) {
-    switch (k) {
-    case 1:
+    switch (LayerParameter(k)) {
+    case LayerParameter::GAU:
         return l.GAUH;
-    case 2:
+    case LayerParameter::C:
         return l.C1H;
-    case 3:
+    case LayerParameter::PH:
         return l.PH1H;
-    case 4:
+    case LayerParameter::CR:
         return l.CRH;
-    case 5:
+    case LayerParameter::PHR:
         return l.PHRH;
-    case 6:
+    case LayerParameter::AS:
         return l.ASH;
-    case 7:
+    case LayerParameter::CS:
         return l.CSH;
-    case 8:
+    case LayerParameter::ARS:
         return l.ASRH;
     default:
         return l.CSRH;
@@ -48,11 +50,11 @@ public:
 
     // Takes variable `number` with its row when the row scatters.
     void take(int number, const RandomRow& row, double mean) {
-        if (row.T <= 0) {
+        if (row.T <= code(schema::P1::T::NotScattering)) {
             return;
         }
         trap_.step([&] {
-            if (in_.BTYP == 2 && int(list_.size()) >= mostPointEstimateVariables) {
+            if (in_.pointEstimates() && int(list_.size()) >= mostPointEstimateVariables) {
                 vb::raise(vb::Overflow);
             }
             RandomVariable v;
@@ -69,16 +71,18 @@ public:
     void layers() {
         for (int i = 0; i < in_.layerCount && i < layersWithVariables; ++i) {
             const Layer& l = in_.layers(i);
-            take(9 * i + 1, in_.layerRandom(i, 1), layerMean(l, 1));
-            const int from = l.KSCH == 1 ? 2 : l.KSCH == 2 ? 6 : 0;
-            for (int k = from; from > 0 && k < from + 4; ++k) {
-                take(9 * i + k, in_.layerRandom(i, k), layerMean(l, k));
+            const int unitWeight = int(LayerParameter::GAU);
+            take(schema::P1::row(i, LayerParameter::GAU), in_.layerRandom(i, unitWeight),
+                 layerMean(l, unitWeight));
+            const int from = schema::P1::firstStrengthParameter(schema::E3::KSCH(l.KSCH));
+            for (int k = from; from > 0 && k < from + schema::P1::strengthParameters; ++k) {
+                take(schema::P1::row(i, LayerParameter(k)), in_.layerRandom(i, k), layerMean(l, k));
             }
         }
     }
 
     void loads() {
-        for (int t = 0; t < 4; ++t) {
+        for (int t = 0; t < schema::E8_2::typesPerLoad; ++t) {
             double sum = 0;
             for (int l = 0; l <= in_.highestLoad; ++l) {
                 sum += double(in_.loads(l).P1[std::size_t(t)]) + in_.loads(l).P2[std::size_t(t)];
@@ -107,7 +111,7 @@ bool ZUFALLSVARIABLEN(Input& input, CurrentValues& current, RandomVariables& var
     Trap trap;
     variables.clear();
     ListBuilder list(input, variables, trap);
-    if (input.BTYP > 0) {
+    if (input.probabilistic()) {
         list.layers();
     }
 
@@ -115,15 +119,15 @@ bool ZUFALLSVARIABLEN(Input& input, CurrentValues& current, RandomVariables& var
     // The water levels are read from the height lines by the same segment lines.
     trap.step([&] { fillHeightLineSegments(input.heightLines); });
 
-    if (input.Z3 == 1) {
+    if (input.withLoads()) {
         fillLoadLines(input.loads, input.highestLoad, input.loadLines, trap);
-        if (input.BTYP > 0) {
+        if (input.probabilistic()) {
             list.loads();
         }
     }
 
     current.resistance.resize(0, input.highestElement);
-    if (input.Z4 == 1) {
+    if (input.withElements()) {
         fillElementLines(input.elements, input.highestElement, input.elementLines, trap);
         if (!scatters(input, elementRow)) {
             for (int e = 0; e <= input.highestElement; ++e) {
@@ -138,7 +142,7 @@ bool ZUFALLSVARIABLEN(Input& input, CurrentValues& current, RandomVariables& var
         }
     }
 
-    if (input.Z5 == 1) {
+    if (input.withEarthquake()) {
         if (scatters(input, earthquakeRow)) {
             list.global(earthquakeRow, double(input.EPSH) + double(input.EPSV));
         } else {

@@ -14,7 +14,7 @@ namespace engine {
 // What a sample may change besides the design values of the soil: the resistance of every
 // construction element and the two earthquake coefficients. In a deterministic run, and for
 // quantities that do not scatter, they are SHHH (after GAZ), EPSH and EPSV; without elements
-// (Z4 != 1) or earthquake (Z5 != 1) they stay 0.
+// (Input::withElements) or earthquake (Input::withEarthquake) they stay 0.
 struct CurrentValues {
     Table<float> resistance; // element 0 ... highest NR
     float EPSH = 0;
@@ -47,11 +47,12 @@ using RandomVariables = std::vector<RandomVariable>;
 // double with every variable: more than this many variables are refused.
 inline constexpr int mostPointEstimateVariables = 15;
 
-// Fills the segment tables of `input`, the current values and (BTYP > 0) the list of random
-// variables: layers 0 ... 2 with their parameters that apply to the layer's failure condition,
-// then with Z3 = 1 the loads (28 ... 31, mean the sum of P1 + P2 of the type over the loads),
-// with Z4 = 1 the element resistance (32, mean the sum of SHHH), with Z5 = 1 the earthquake
-// (33, mean EPSH + EPSV); a variable is taken when T of its row is greater than 0. Every
+// Fills the segment tables of `input`, the current values and (probabilistic runs) the list of
+// random variables: layers 0 ... 2 with their parameters that apply to the layer's failure
+// condition, then with loads (Z3 on) the loads (28 ... 31, mean the sum of P1 + P2 of the type
+// over the loads), with elements (Z4 on) the element resistance (32, mean the sum of SHHH),
+// with earthquake (Z5 on) the earthquake (33, mean EPSH + EPSV); a variable is taken when T of
+// its row scatters (NotScattering is 0, the codes above it scatter). Every
 // statement is a step of its own under the calculation's error box ("VB-Fehler:", OK goes on
 // with the next statement, Cancel ends the step); a point-estimate run refuses the variables
 // beyond mostPointEstimateVariables with error 6, and OK goes on without them. Returns false

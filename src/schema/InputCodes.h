@@ -4,11 +4,24 @@
 // column that holds it and lives in a namespace named after the table, so that
 // schema::E2::BVERF is the code of column E2.BVERF. The underlying type is the column's
 // 16-bit Integer; a stored value outside the listed codes still converts (static_cast), so
-// readers decide themselves what an unknown code means.
+// readers decide themselves what an unknown code means. Readers that keep a column's raw
+// Integer compare it with code(...): `in.Z1 == code(E2::Z1::TriangleNet)`.
 
 #include <cstdint>
+#include <type_traits>
 
 namespace schema {
+
+// The number a code column stores for `value`.
+template <class Code>
+requires std::is_enum_v<Code>
+constexpr std::int16_t code(Code value) {
+    return static_cast<std::int16_t>(value);
+}
+
+// The value of a check box of the input form: E2.KENIN, KENIN1, KENTF, Z11, Z2, Z3, Z4, Z5,
+// ENT and E11.Z20. The form stores nothing else.
+enum class Switch : std::int16_t { Off = 0, On = 1 };
 
 namespace E2 {
 
@@ -39,6 +52,10 @@ constexpr bool hasInterSliceForces(BVERF method) {
     return method == BVERF::CircleBishopEarthPressure || method == BVERF::PrismJanbuEarthPressure ||
            method == BVERF::CircleLocalMobilisation || method == BVERF::PrismLocalMobilisation;
 }
+// Bishop's methods (1, 2): the driving moments about the centre of the circle.
+constexpr bool isBishop(BVERF method) {
+    return method == BVERF::CircleBishop || method == BVERF::CircleBishopEarthPressure;
+}
 constexpr bool isLocalMobilisation(BVERF method) {
     return method == BVERF::CircleLocalMobilisation || method == BVERF::PrismLocalMobilisation;
 }
@@ -65,6 +82,15 @@ enum class Z1 : std::int16_t {
     TwoLinesSlopeParallelFlow = 4, // two height lines, slope-parallel flow
     TriangleNet = 5,               // triangle net of hydraulic heads (E6, E7)
 };
+
+// The water table is given by the height lines (1 to 4).
+constexpr bool usesHeightLines(Z1 model) {
+    return model >= Z1::OneLineHorizontalFlow && model <= Z1::TwoLinesSlopeParallelFlow;
+}
+// The pressures below height line 1 are reduced by cos^2 of the ground inclination (2, 4).
+constexpr bool isSlopeParallelFlow(Z1 model) {
+    return model == Z1::OneLineSlopeParallelFlow || model == Z1::TwoLinesSlopeParallelFlow;
+}
 
 // Combination of the pore-water pressure u with the excess pore-water pressure Δu.
 enum class Z7 : std::int16_t {
@@ -221,6 +247,7 @@ enum class T : std::int16_t {
 // rows with SCHICHTNR 0 to 2); rows 28 to 33 have no layer.
 inline constexpr int rowCount = 33;
 inline constexpr int layersWithVariables = 3;
+inline constexpr int parametersPerLayer = 9;
 
 // Position of a parameter within a layer's block, with the short names the form shows.
 enum class LayerParameter : std::int16_t {
@@ -245,9 +272,19 @@ enum class GlobalRow : std::int16_t {
     EP = 33,    // earthquake coefficient
 };
 
+// The four strength parameters of a layer follow its failure condition (E3.KSCH): C, PH, CR,
+// PHR for Coulomb, AS, CS, ARS, CRS for Mohr. The position of the first; 0 when the layer has
+// neither condition (and no strength parameter scatters).
+inline constexpr int strengthParameters = 4;
+constexpr int firstStrengthParameter(E3::KSCH condition) {
+    return condition == E3::KSCH::Coulomb ? static_cast<int>(LayerParameter::C)
+           : condition == E3::KSCH::Mohr  ? static_cast<int>(LayerParameter::AS)
+                                          : 0;
+}
+
 // I1 of a layer parameter; layer is the layer's SCHICHTNR (0 to 2).
 constexpr std::int16_t row(int layer, LayerParameter parameter) {
-    return static_cast<std::int16_t>(9 * layer + static_cast<int>(parameter));
+    return static_cast<std::int16_t>(parametersPerLayer * layer + static_cast<int>(parameter));
 }
 constexpr std::int16_t row(GlobalRow global) {
     return static_cast<std::int16_t>(global);
@@ -259,7 +296,7 @@ constexpr const char* shortName(int I1) {
     constexpr const char* layer[] = {"GAU", "C", "PH", "CR", "PHR", "AS", "CS", "ARS", "CRS"};
     constexpr const char* global[] = {"PVST", "PHST", "PVNST", "PHNST", "S", "EP"};
     if (I1 >= 1 && I1 <= 27) {
-        return layer[(I1 - 1) % 9];
+        return layer[(I1 - 1) % parametersPerLayer];
     }
     if (I1 >= 28 && I1 <= 33) {
         return global[I1 - 28];

@@ -42,26 +42,45 @@ void addPrismCopy(DataSet& set, std::int16_t number) {
 const std::vector<CheckCase>& cases() {
     static const std::vector<CheckCase> all{
         {"complete data set, NMAX 0 is not tested", slope, [](DataSet& s) { s.E1.NMAX = 0; }, {}},
-        {"no largest number of slices", slope, [](DataSet& s) { s.E1.ANSTRMAX = 0; }, {Check::C1}},
-        {"no accuracy", slope, [](DataSet& s) { s.E1.EPS = 0; }, {Check::C2}},
-        {"no least number of slices", slope, [](DataSet& s) { s.E1.NMI = 0; }, {Check::C2}},
-        {"no iterations for Mohr layers", slope, [](DataSet& s) { s.E1.NMAXSI = 0; }, {Check::C2}},
-        {"no layers", slope, [](DataSet& s) { s.E3.clear(); }, {Check::C3, Check::C10, Check::C17}},
-        {"loads without a load", slope, [](DataSet& s) { s.E2.Z3 = 1; }, {Check::C4}},
-        {"circles without a centre", slope, [](DataSet& s) { s.E12.clear(); }, {Check::C5}},
+        {"no largest number of slices",
+         slope,
+         [](DataSet& s) { s.E1.ANSTRMAX = 0; },
+         {Check::NoMaximumSliceCount}},
+        {"no accuracy", slope, [](DataSet& s) { s.E1.EPS = 0; }, {Check::NoIterationSettings}},
+        {"no least number of slices",
+         slope,
+         [](DataSet& s) { s.E1.NMI = 0; },
+         {Check::NoIterationSettings}},
+        {"no iterations for Mohr layers",
+         slope,
+         [](DataSet& s) { s.E1.NMAXSI = 0; },
+         {Check::NoIterationSettings}},
+        {"no layers",
+         slope,
+         [](DataSet& s) { s.E3.clear(); },
+         {Check::NoLayers, Check::PolygonCountDiffers, Check::NoSoilValues}},
+        {"loads without a load", slope, [](DataSet& s) { s.E2.Z3 = 1; }, {Check::NoLoads}},
+        {"circles without a centre", slope, [](DataSet& s) { s.E12.clear(); }, {Check::NoCentres}},
         {"prisms without a prism",
          fixtures::samples::prismaticSlip,
          [](DataSet& s) {
              s.E13_1.clear();
              s.E13_2.clear();
          },
-         {Check::C6, Check::C7, Check::C13, Check::C14}},
+         {Check::NoPrisms, Check::PrismWithoutPoints, Check::NoPrismsToSize,
+          Check::PrismWithoutPointsToSize}},
         {"prisms 0 and 2 without 1",
          fixtures::samples::prismaticSlip,
          [](DataSet& s) { addPrismCopy(s, 2); },
-         {Check::C7, Check::C14}},
-        {"elements without an element", slope, [](DataSet& s) { s.E2.Z4 = 1; }, {Check::C8}},
-        {"no layer polygon", slope, [](DataSet& s) { s.E4.clear(); }, {Check::C9, Check::C11}},
+         {Check::PrismWithoutPoints, Check::PrismWithoutPointsToSize}},
+        {"elements without an element",
+         slope,
+         [](DataSet& s) { s.E2.Z4 = 1; },
+         {Check::NoElements}},
+        {"no layer polygon",
+         slope,
+         [](DataSet& s) { s.E4.clear(); },
+         {Check::NoLayerPolygons, Check::PolygonOfOnePoint}},
         {"two layers, polygons 0 and 1",
          slope,
          [](DataSet& s) {
@@ -69,21 +88,21 @@ const std::vector<CheckCase>& cases() {
              second.SCHICHTNR = 1;
              s.E3.push_back(second);
          },
-         {Check::C10}},
+         {Check::PolygonCountDiffers}},
         {"a polygon of one point",
          slope,
          [](DataSet& s) {
              std::erase_if(s.E4, [](auto& p) { return p.POLYNR == 1 && p.PKTNR > 0; });
          },
-         {Check::C11}},
+         {Check::PolygonOfOnePoint}},
         {"water table without height line",
          slope,
          [](DataSet& s) { s.E2.Z1 = Z1::OneLineHorizontalFlow; },
-         {Check::C12}},
+         {Check::NoHeightLine}},
         {"surface water without height line",
          slope,
          [](DataSet& s) { s.E2.Z1 = Z1::SurfaceWaterOnly; },
-         {Check::C12}},
+         {Check::NoHeightLine}},
         {"two water tables, the lower one is not tested",
          slope,
          [](DataSet& s) {
@@ -94,34 +113,37 @@ const std::vector<CheckCase>& cases() {
         {"triangle net without nodes and triangles",
          slope,
          [](DataSet& s) { s.E2.Z1 = Z1::TriangleNet; },
-         {Check::C15, Check::C16}},
+         {Check::NoNetNodes, Check::NoNetTriangles}},
         // An optimisation that cannot run.
-        {"an unknown optimisation", slope, [](DataSet& s) { s.E2.OPT = OPT(4); }, {Check::C18}},
+        {"an unknown optimisation",
+         slope,
+         [](DataSet& s) { s.E2.OPT = OPT(4); },
+         {Check::UnknownOptimisation}},
         {"optimising prisms",
          fixtures::samples::prismaticSlip,
          [](DataSet& s) { s.E2.OPT = OPT::Gradient; },
-         {Check::C19}},
+         {Check::OptimisationWithPrisms}},
         {"optimising in a probabilistic run",
          slope,
          [](DataSet& s) {
              s.E2.OPT = OPT::GaussSeidel;
              s.E2.BTYP = schema::E2::BTYP::MonteCarlo;
          },
-         {Check::C20}},
+         {Check::OptimisationProbabilistic}},
         {"Gauss-Seidel without steps",
          slope,
          [](DataSet& s) {
              s.E2.OPT = OPT::GaussSeidel;
              s.E2.ANSCH = 0;
          },
-         {Check::C21}},
+         {Check::GaussSeidelWithoutSteps}},
         {"evolution with one step",
          slope,
          [](DataSet& s) {
              s.E2.OPT = OPT::Evolution;
              s.E2.ANSCH = 1;
          },
-         {Check::C22}},
+         {Check::EvolutionGenerationTooSmall}},
         {"a gradient search ends with any number of steps",
          slope,
          [](DataSet& s) {
@@ -204,7 +226,7 @@ TEST_F(InputChecks, AnOptimisationThatCannotRunIsLeftOutAfterOk) {
     prompts->answer(ui::vbOK);
     engine::clsBERECHNEN run(nullptr, 1);
     EXPECT_TRUE(run.BERECHNUNG());
-    EXPECT_EQ(promptTexts(), QStringList(2, engine::checkText(Check::C22)));
+    EXPECT_EQ(promptTexts(), QStringList(2, engine::checkText(Check::EvolutionGenerationTooSmall)));
     EXPECT_EQ(
         project()
             .scalar(QStringLiteral("SELECT COUNT(*) FROM A2 WHERE ID = ? AND XARG IS NOT NULL"),

@@ -53,7 +53,7 @@ public:
     std::vector<Centre> basesBefore;       // the base when each centre was placed
     std::vector<Row> rows;                 // the rows of A2
     Centre critical;                       // the run's critical circle
-    float etaRun = 1000;
+    float etaRun = etaNone;
 
     bool EINLESEN() override { return true; }
     bool ZUFALLSVARIABLEN() override { return true; }
@@ -68,6 +68,7 @@ public:
     }
     void beginSearch(RunState& s) override { search_->beginSearch(rows_[std::size_t(s.r)]); }
     void beginCentre(RunState&) override {
+        etaCentre_ = etaNone;
         basesBefore.push_back({search_->baseX(), search_->baseY()});
         search_->beginEvaluation();
         centre_ = {search_->x(), search_->y()};
@@ -77,7 +78,7 @@ public:
     }
     int lastTrialSurface(const RunState& s) override { return rows_[std::size_t(s.r)].IT; }
     Flow formTrialSurface(RunState& s) override {
-        const auto R = search_->radius(s.i, lastEta_, s.etaCentre);
+        const auto R = search_->radius(s.i, lastEta_, etaCentre_);
         if (!R) {
             return Flow::LeaveLoop;
         }
@@ -85,27 +86,25 @@ public:
         radii.back().push_back(R_);
         return Flow::Next;
     }
-    void evaluateSample(RunState& s) override {
+    void evaluateSample(RunState&) override {
         const float eta = eta_(centre_.x, centre_.y, R_);
         lastEta_ = eta;
-        if (eta > 0 && s.etaCentre > eta) {
-            s.etaCentre = eta;
+        if (eta > 0 && etaCentre_ > eta) {
+            etaCentre_ = eta;
             Rc_ = R_;
         }
-        if (eta > 0 && s.etaRun > eta && takesPart_) {
-            s.etaRun = eta;
+        if (eta > 0 && etaRun > eta && takesPart_) {
             etaRun = eta;
             critical = centre_;
         }
-        s.centreEvaluated = true;
     }
-    void acceptCentre(RunState& s) override {
-        const Acceptance a = search_->accept(s.etaCentre, Rc_);
+    void acceptCentre(RunState&) override {
+        const Acceptance a = search_->accept(etaCentre_, Rc_);
         if (a.generationBest) {
             generationRc_ = Rc_;
         }
         if (a.generationAccepted) {
-            s.etaCentre = search_->etaCentre();
+            etaCentre_ = search_->etaCentre();
             centre_ = {search_->x(), search_->y()};
             Rc_ = generationRc_;
         }
@@ -113,7 +112,7 @@ public:
     }
     void writeCentre(RunState& s) override {
         if (row_) {
-            rows.push_back({s.NRG, s.NREM, centre_, s.etaCentre, Rc_});
+            rows.push_back({s.NRG, s.NREM, centre_, etaCentre_, Rc_});
         }
     }
     AfterCentre endCentre(RunState& s) override {
@@ -130,6 +129,7 @@ private:
     std::unique_ptr<CentreSearch> search_;
     Centre centre_;
     float R_ = 0, Rc_ = 0, generationRc_ = 0, lastEta_ = 0;
+    float etaCentre_ = etaNone; // the smallest safety factor of the centre in hand
     bool takesPart_ = true;
     bool row_ = false;
 };
