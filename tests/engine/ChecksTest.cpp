@@ -10,9 +10,9 @@
 namespace {
 
 using namespace enginetest;
+using data::DataSet;
 using engine::Check;
-using fixtures::DataSet;
-namespace row = fixtures::row;
+namespace row = schema::row;
 using schema::E2::OPT;
 using schema::E2::Z1;
 
@@ -50,14 +50,14 @@ const std::vector<CheckCase>& cases() {
         {"loads without a load", slope, [](DataSet& s) { s.E2.Z3 = 1; }, {Check::C4}},
         {"circles without a centre", slope, [](DataSet& s) { s.E12.clear(); }, {Check::C5}},
         {"prisms without a prism",
-         fixtures::samples::prismaticSlip,
+         samples::prismaticSlip,
          [](DataSet& s) {
              s.E13_1.clear();
              s.E13_2.clear();
          },
          {Check::C6, Check::C7, Check::C13, Check::C14}},
         {"prisms 0 and 2 without 1",
-         fixtures::samples::prismaticSlip,
+         samples::prismaticSlip,
          [](DataSet& s) { addPrismCopy(s, 2); },
          {Check::C7, Check::C14}},
         {"elements without an element", slope, [](DataSet& s) { s.E2.Z4 = 1; }, {Check::C8}},
@@ -98,7 +98,7 @@ const std::vector<CheckCase>& cases() {
         // An optimisation that cannot run.
         {"an unknown optimisation", slope, [](DataSet& s) { s.E2.OPT = OPT(4); }, {Check::C18}},
         {"optimising prisms",
-         fixtures::samples::prismaticSlip,
+         samples::prismaticSlip,
          [](DataSet& s) { s.E2.OPT = OPT::Gradient; },
          {Check::C19}},
         {"optimising in a probabilistic run",
@@ -220,13 +220,13 @@ TEST_F(InputChecks, AnOptimisationThatCannotRunIsLeftOutAfterOk) {
 }
 
 TEST_F(InputChecks, PrismsWithoutPointsCountOneTrialRecord) {
-    DataSet set = fixtures::samples::prismaticSlip();
+    DataSet set = samples::prismaticSlip();
     addPrismCopy(set, 2);
     store(set);
     prompts->answer(ui::vbOK).answer(ui::vbOK);
     engine::Input input;
     ASSERT_TRUE(readInput(input));
-    const int points = int(fixtures::samples::prismaticSlip().E13_1.size());
+    const int points = int(samples::prismaticSlip().E13_1.size());
     EXPECT_EQ(input.trialRecords, points + 1 + points);
     EXPECT_EQ(input.highestTrialNumber, 2);
     EXPECT_EQ(input.prisms(1).AN, 0);

@@ -18,10 +18,10 @@
 namespace {
 
 using namespace enginetest;
-using fixtures::DataSet;
-using fixtures::DataSetBuilder;
-namespace soil = fixtures::soil;
-namespace elements = fixtures::elements;
+using data::DataSet;
+using samples::DataSetBuilder;
+namespace soil = samples::soil;
+namespace elements = samples::elements;
 using schema::E2::BVERF;
 
 struct RecordedProgress : ui::ProgressSink {
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(Results, TheRunnerWritesTheResultTablesOfEveryKindOfDataSet) {
-    DataSet anchored = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    DataSet anchored = tensionAllowed(samples::homogeneousEmbankment());
     anchored.E1.KEN = QStringLiteral("Damm mit Anker");
     anchored.E2.Z4 = 1;
     anchored.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
@@ -82,11 +82,11 @@ TEST_F(Results, TheRunnerWritesTheResultTablesOfEveryKindOfDataSet) {
         bool anchor;   // the critical surface carries the anchor's force
     } cases[] = {
         {"embankment: a quadrilateral of centres, Bishop",
-         tensionAllowed(fixtures::samples::homogeneousEmbankment()), 25, 25, false, false},
+         tensionAllowed(samples::homogeneousEmbankment()), 25, 25, false, false},
         {"cutting: water table, Bishop with earth pressure",
-         tensionAllowed(fixtures::samples::layeredCutting()), 4, 0, true, false},
-        {"prism: Janbu with earth pressure", tensionAllowed(fixtures::samples::prismaticSlip()), 1,
-         0, false, false},
+         tensionAllowed(samples::layeredCutting()), 4, 0, true, false},
+        {"prism: Janbu with earth pressure", tensionAllowed(samples::prismaticSlip()), 1, 0, false,
+         false},
         {"embankment with an anchor", anchored, 25, 25, false, true},
     };
     for (const auto& c : cases) {
@@ -220,7 +220,7 @@ TEST_F(Results, ElementsOtherThanAnchorsAreMobilisedByTheSafetyFactor) {
 }
 
 TEST_F(Results, TheGridOfCentresIsWrittenPointByPoint) {
-    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    DataSet set = tensionAllowed(samples::homogeneousEmbankment());
     set.E2.HN = 2;
     const std::int32_t id = store(set);
     ASSERT_TRUE(calculate());
@@ -253,7 +253,7 @@ TEST_F(Results, TheGridOfCentresIsWrittenPointByPoint) {
 TEST_F(Results, ProgressRunsThroughEverySurfaceTo100) {
     // 25 centres of 7 circles; K = 3 + 25 - 4 = 24 trial records: after every circle of centre
     // NRG the value Int((NRG + 1) / 26 * 90).
-    store(tensionAllowed(fixtures::samples::homogeneousEmbankment()));
+    store(tensionAllowed(samples::homogeneousEmbankment()));
     engine::CalculationRun run(7);
     RecordedProgress progress;
     ASSERT_TRUE(engine::runCalculation(run, progress));
@@ -359,7 +359,7 @@ TEST_F(Results, ARunEndedEarlyKeepsTheRowsWrittenSoFar) {
 }
 
 TEST_F(Results, ARecalculationLeavesNoRowOfTheEarlierRun) {
-    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    DataSet set = tensionAllowed(samples::homogeneousEmbankment());
     set.E11.BS = 0.5f;
     const std::int32_t id = store(set);
     ASSERT_EQ(calculateWithRunner(id).exitCode, 0);
