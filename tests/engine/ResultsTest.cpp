@@ -358,6 +358,28 @@ TEST_F(Results, ARunEndedEarlyKeepsTheRowsWrittenSoFar) {
     EXPECT_EQ(count(QStringLiteral("A6"), id), 0);
 }
 
+TEST_F(Results, AValueThatCannotBeStoredShowsTheTableMessageAndTheRunGoesOn) {
+    // A6 without its column EV: the row cannot go in at once, so its values are written one by
+    // one; EV fails with the message of a single-value write, DE and EH are stored.
+    const std::int32_t id = store(slope());
+    project().execute(QStringLiteral("DROP TABLE A6"));
+    project().execute(QStringLiteral("CREATE TABLE A6 (ID INT32 NOT NULL PRIMARY KEY, "
+                                     "DE FLOAT32, EH FLOAT32)"));
+    prompts->answer(ui::vbOK);
+    EXPECT_TRUE(calculate()); // the run goes on after OK
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    const auto& message = prompts->recorded().front();
+    EXPECT_TRUE(message.text.startsWith(QStringLiteral("Wert ")));
+    EXPECT_TRUE(message.text.endsWith(
+        QStringLiteral(" kann nicht in die Spalte EV der Tabelle A6 gespeichert werden!")));
+    EXPECT_EQ(message.title, QStringLiteral("Datenfehler"));
+    EXPECT_EQ(message.style, ui::vbOKOnly | ui::vbExclamation);
+    EXPECT_EQ(count(QStringLiteral("A6"), id), 1);
+    EXPECT_FALSE(value(QStringLiteral("SELECT EH FROM A6 WHERE ID = ?"), id).isNull());
+    // The other rows of the critical surface are stored.
+    EXPECT_GT(count(QStringLiteral("A4"), id), 0);
+}
+
 TEST_F(Results, ARecalculationLeavesNoRowOfTheEarlierRun) {
     DataSet set = tensionAllowed(samples::homogeneousEmbankment());
     set.E11.BS = 0.5f;
