@@ -58,8 +58,8 @@ struct TextKeyHash {
     }
 };
 
-QString quoted(const char* name) {
-    return QStringLiteral("[%1]").arg(QLatin1String(name));
+QString quoted(const QString& name) {
+    return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 QString buildText(Kind kind, const QString& table, std::span<const schema::ColumnInfo> columns,
@@ -71,7 +71,7 @@ QString buildText(Kind kind, const QString& table, std::span<const schema::Colum
         if ((named & (ColumnSet{1} << i)) == 0) {
             continue;
         }
-        const QString name = quoted(columns[i].name);
+        const QString name = quoted(QLatin1String(columns[i].name));
         names << name;
         if (columns[i].key) {
             keys << name;
@@ -82,8 +82,8 @@ QString buildText(Kind kind, const QString& table, std::span<const schema::Colum
     if (kind == Kind::Select) {
         names.removeFirst();
         keys.removeFirst();
-        QString text = QStringLiteral("SELECT %1 FROM %2 WHERE [ID]=?")
-                           .arg(names.join(u','), QStringLiteral("[%1]").arg(table));
+        QString text =
+            QStringLiteral("SELECT %1 FROM %2 WHERE [ID]=?").arg(names.join(u','), quoted(table));
         if (!keys.isEmpty()) {
             text += QStringLiteral(" ORDER BY ") + keys.join(u',');
         }
@@ -94,7 +94,7 @@ QString buildText(Kind kind, const QString& table, std::span<const schema::Colum
         marks << QStringLiteral("?");
     }
     QString text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(QStringLiteral("[%1]").arg(table), names.join(u','), marks.join(u','));
+                       .arg(quoted(table), names.join(u','), marks.join(u','));
     if (kind == Kind::Write) {
         text += QStringLiteral(" ON CONFLICT (%1) DO ").arg(keys.join(u','));
         text += updates.isEmpty() ? QStringLiteral("NOTHING")
@@ -116,7 +116,7 @@ const QString& statementText(Kind kind, const QString& table,
 }
 
 ColumnSet allColumns(std::size_t count) {
-    return count >= 64 ? ~ColumnSet{0} : (ColumnSet{1} << count) - 1;
+    return (ColumnSet{1} << count) - 1;
 }
 
 // The values to bind, ID first, each converted by its column's declared type as every write

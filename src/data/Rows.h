@@ -86,6 +86,7 @@ struct RowValues {
 };
 
 template <class Row> RowValues rowValues(const Row& row, bool everyColumn) {
+    static_assert(schema::columnCount<Row>() < 64, "a statement's columns are a 64-bit set");
     RowValues values{Row::table, schema::columnsOf<Row>, {}};
     values.values.reserve(schema::columnCount<Row>());
     schema::forEachColumn(row, [&](const auto& column, const auto& field) {
@@ -145,6 +146,7 @@ template <class Row> bool writeRow(clsDATEN& table, const Row& row) {
 
 // The rows under data set `id`, in the order of their key columns.
 template <class Row> std::vector<Row> readRows(db::Connection& connection, std::int32_t id) {
+    static_assert(schema::columnCount<Row>() < 64, "a statement's columns are a 64-bit set");
     std::vector<Row> rows;
     for (const auto& values : detail::select(connection, id, Row::table, schema::columnsOf<Row>)) {
         Row row;

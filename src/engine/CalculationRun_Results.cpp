@@ -29,6 +29,10 @@ std::int32_t surfaceNumber(std::int64_t NRGL) {
     return std::int32_t(NRGL);
 }
 
+// Whether a row of RunTables::writeCentreRow is a circle's (A2), not a prism's (A3).
+template <class Row>
+constexpr bool isCircleRow = std::is_same_v<std::remove_cvref_t<Row>, schema::row::A2>;
+
 // The row of A4 of slice STRNR. The values of anchors and construction elements stay empty
 // where they are 0.
 schema::row::A4 sliceRow(std::int16_t STRNR, const SliceRow& s) {
@@ -172,18 +176,11 @@ void CalculationRun::writeCentre(RunState& state) {
     }
 }
 
-namespace {
-
-template <class Row> constexpr bool isCircleRow = std::is_same_v<Row, schema::row::A2>;
-
-} // namespace
-
 void CalculationRun::writeSurfaceRow(const RunState& state, const SurfaceRecord& r, float eta) {
     tables_->writeCentreRow(input_.circles(), [&](auto& row) {
-        constexpr bool circle = isCircleRow<std::remove_cvref_t<decltype(row)>>;
         row.NRG = integer(state.NRG);
         row.NRGL = surfaceNumber(r.NRGL);
-        if constexpr (circle) {
+        if constexpr (isCircleRow<decltype(row)>) {
             row.NREM = integer(state.NREM);
             row.XM = line_.XM;
             row.YM = line_.YM;
@@ -213,7 +210,7 @@ void CalculationRun::writeEmptyRow(const RunState& state) {
     tables_->writeCentreRow(input_.circles(), [&](auto& row) {
         row.NRG = integer(state.NRG);
         row.NRGL = surfaceNumber(centreRecord_.NRGL);
-        if constexpr (isCircleRow<std::remove_cvref_t<decltype(row)>>) {
+        if constexpr (isCircleRow<decltype(row)>) {
             row.NREM = integer(state.NREM);
         }
         row.XARK = row.YARK = row.XERK = row.YERK = 0.0f;
