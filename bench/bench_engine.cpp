@@ -11,10 +11,11 @@
 #include "engine/SegmentLines.h"
 #include "engine/Trap.h"
 #include "engine/clsBERECHNEN.h"
-#include "fixtures/DataSetBuilder.h"
-#include "fixtures/SampleDataSets.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "samples/DataSetBuilder.h"
+#include "samples/SampleDataSets.h"
+#include "samples/Templates.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,7 @@
 
 namespace {
 
-using namespace fixtures;
+using namespace samples;
 
 // The template databases: $ZAB_PROGRAM_DIR, else the program folder beside the benchmarks.
 QString templates() {
@@ -88,7 +89,7 @@ struct Project {
         const QString path = dir.filePath(QStringLiteral("ZAB.mdb"));
         copyTemplate(QStringLiteral("ZAB.mdb"), path, templates());
         context.workingCopy = db::Connection::open(path);
-        makeCurrent(*context.workingCopy, writeDataSet(*context.workingCopy, set));
+        data::makeCurrent(*context.workingCopy, data::writeDataSet(*context.workingCopy, set));
     }
     QTemporaryDir dir;
     data::SimpleProjectContext context;

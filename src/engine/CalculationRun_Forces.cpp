@@ -1,12 +1,14 @@
 // The forces of one sample on the slices of the trial surface in hand: strength, weight,
 // excess pore-water pressure and earthquake per slice; loads; construction elements with their
 // rows of A9; the pressures in the vertical sections; the totals.
+#include "data/Rows.h"
 #include "engine/CalculationRun.h"
 #include "engine/Forces.h"
 #include "engine/Numeric.h"
 #include "engine/RunTables.h"
 #include "engine/Water.h"
 #include "platform/vb/Error.h"
+#include "schema/ResultRows.h"
 
 #include <limits>
 
@@ -99,15 +101,16 @@ void CalculationRun::writeElementRecord(int e, std::int32_t LFDPZS, const Elemen
     if (record.NRGL > std::numeric_limits<std::int32_t>::max()) {
         vb::raise(vb::Overflow);
     }
-    data::clsDATEN& A9 = tables_->A9;
-    const data::Keys keys{{QStringLiteral("NRZS"), std::int16_t(e)},
-                          {QStringLiteral("LFDPZS"), LFDPZS}};
-    A9.DVTL(QStringLiteral("NRGL"), std::int32_t(record.NRGL), keys);
-    A9.DVTI(QStringLiteral("STRNR"), integer(record.slice), keys);
-    A9.DVTS(QStringLiteral("XZS"), record.x, keys);
-    A9.DVTS(QStringLiteral("YZS"), record.y, keys);
-    A9.DVTS(QStringLiteral("ZSBH"), record.Rp, keys);
-    A9.DVTS(QStringLiteral("ZS"), record.F, keys);
+    schema::row::A9 row;
+    row.NRZS = std::int16_t(e);
+    row.LFDPZS = LFDPZS;
+    row.NRGL = std::int32_t(record.NRGL);
+    row.STRNR = integer(record.slice);
+    row.XZS = record.x;
+    row.YZS = record.y;
+    row.ZSBH = record.Rp;
+    row.ZS = record.F;
+    data::writeRow(tables_->A9, row);
 }
 
 } // namespace engine

@@ -5,10 +5,12 @@
 // A probabilistic run examines the first trial surface of every centre or prism. The evaluation
 // describes one of them, the one whose samples have the largest mean degree of utilisation
 // (the smallest safety on average), with its own moments, failures, design point and classes.
+#include "data/Rows.h"
 #include "engine/CalculationRun.h"
 #include "engine/Numeric.h"
 #include "engine/RunTables.h"
 #include "engine/Sampling.h"
+#include "schema/ResultRows.h"
 
 namespace engine {
 
@@ -78,95 +80,101 @@ void CalculationRun::PROBABILISTIK(RunState& state) {
     }
 }
 
+namespace {
+
+schema::row::P3 classRow(std::int16_t I1, const ClassRow& c) {
+    schema::row::P3 row;
+    row.I1 = I1;
+    row.RX = c.RX;
+    row.HR = c.HR;
+    row.SX = c.SX;
+    row.HS = c.HS;
+    row.GFR = c.GFR;
+    row.GFS = c.GFS;
+    row.NRX = c.NRX;
+    row.NSX = c.NSX;
+    row.NGFR = c.NGFR;
+    row.NGFS = c.NGFS;
+    row.ZX = c.ZX;
+    row.HZ = c.HZ;
+    row.MX = c.MX;
+    row.HM = c.HM;
+    row.NHR = c.NHR;
+    row.NHS = c.NHS;
+    return row;
+}
+
+schema::row::P4 statisticsRow(const Statistics& p) {
+    schema::row::P4 row;
+    row.RQ = p.RQ;
+    row.STR = p.STR;
+    row.SQ = p.SQ;
+    row.STS = p.STS;
+    row.ZQ = p.ZQ;
+    row.STZ = p.STZ;
+    row.MQ = p.MQ;
+    row.STM = p.STM;
+    row.PFZ = p.PFZ;
+    row.PFM = p.PFM;
+    row.PF = p.PF;
+    row.PFX = p.PFX;
+    row.PFP = p.PFP;
+    row.BEP = p.BEP;
+    row.PFN = p.PFN;
+    row.BEN = p.BEN;
+    row.NV = p.NV;
+    row.NVU = p.NVU;
+    row.ZETAR = p.ZETAR;
+    row.LAMBDAR = p.LAMBDAR;
+    row.RMIN = p.RMIN;
+    row.RMAX = p.RMAX;
+    row.ZETAS = p.ZETAS;
+    row.LAMBDAS = p.LAMBDAS;
+    row.SMIN = p.SMIN;
+    row.SMAX = p.SMAX;
+    row.ZETAZ = p.ZETAZ;
+    row.LAMBDAZ = p.LAMBDAZ;
+    row.ZMIN = p.ZMIN;
+    row.ZMAX = p.ZMAX;
+    row.ZETAM = p.ZETAM;
+    row.LAMBDAM = p.LAMBDAM;
+    row.MMIN = p.MMIN;
+    row.MMAX = p.MMAX;
+    row.NZETAR = p.NZETAR;
+    row.NLAMBDAR = p.NLAMBDAR;
+    row.NRMIN = p.NRMIN;
+    row.NZETAS = p.NZETAS;
+    row.NLAMBDAS = p.NLAMBDAS;
+    row.NSMIN = p.NSMIN;
+    return row;
+}
+
+schema::row::P5 variableRow(std::int16_t I1, const VariableRow& v) {
+    schema::row::P5 row;
+    row.I1 = I1;
+    row.IX = v.IX;
+    row.XQ = v.XQ;
+    row.PXX = v.PXX;
+    row.VX = v.VX;
+    row.ALXX = v.ALXX;
+    row.ZUXX = v.ZUXX;
+    return row;
+}
+
+} // namespace
+
 void CalculationRun::storeProbabilisticResults(const ProbabilisticResults& r, Trap& trap) {
-    data::clsDATEN& P3 = tables_->P3;
     for (std::size_t i = 0; i < r.classes.size() && !trap.left(); ++i) {
         trap.step([&] {
-            const ClassRow& c = r.classes[i];
-            const data::Keys key{{QStringLiteral("I1"), integer(static_cast<long long>(i))}};
-            const auto real = [&](const char* column, float value) {
-                P3.DVTS(QString::fromLatin1(column), value, key);
-            };
-            real("RX", c.RX);
-            real("HR", c.HR);
-            real("SX", c.SX);
-            real("HS", c.HS);
-            real("GFR", c.GFR);
-            real("GFS", c.GFS);
-            real("NRX", c.NRX);
-            real("NSX", c.NSX);
-            real("NGFR", c.NGFR);
-            real("NGFS", c.NGFS);
-            real("ZX", c.ZX);
-            real("HZ", c.HZ);
-            real("MX", c.MX);
-            real("HM", c.HM);
-            real("NHR", c.NHR);
-            real("NHS", c.NHS);
+            data::writeRow(tables_->P3, classRow(integer(static_cast<long long>(i)), r.classes[i]));
         });
     }
-
-    trap.step([&] {
-        data::clsDATEN& P4 = tables_->P4;
-        const Statistics& p = r.statistics;
-        const auto real = [&](const char* column, float value) {
-            P4.DVTS(QString::fromLatin1(column), value);
-        };
-        real("RQ", p.RQ);
-        real("STR", p.STR);
-        real("SQ", p.SQ);
-        real("STS", p.STS);
-        real("ZQ", p.ZQ);
-        real("STZ", p.STZ);
-        real("MQ", p.MQ);
-        real("STM", p.STM);
-        real("PFZ", p.PFZ);
-        real("PFM", p.PFM);
-        real("PF", p.PF);
-        real("PFX", p.PFX);
-        real("PFP", p.PFP);
-        real("BEP", p.BEP);
-        real("PFN", p.PFN);
-        real("BEN", p.BEN);
-        P4.DVTL(QStringLiteral("NV"), p.NV);
-        P4.DVTL(QStringLiteral("NVU"), p.NVU);
-        real("ZETAR", p.ZETAR);
-        real("LAMBDAR", p.LAMBDAR);
-        real("RMIN", p.RMIN);
-        real("RMAX", p.RMAX);
-        real("ZETAS", p.ZETAS);
-        real("LAMBDAS", p.LAMBDAS);
-        real("SMIN", p.SMIN);
-        real("SMAX", p.SMAX);
-        real("ZETAZ", p.ZETAZ);
-        real("LAMBDAZ", p.LAMBDAZ);
-        real("ZMIN", p.ZMIN);
-        real("ZMAX", p.ZMAX);
-        real("ZETAM", p.ZETAM);
-        real("LAMBDAM", p.LAMBDAM);
-        real("MMIN", p.MMIN);
-        real("MMAX", p.MMAX);
-        real("NZETAR", p.NZETAR);
-        real("NLAMBDAR", p.NLAMBDAR);
-        real("NRMIN", p.NRMIN);
-        real("NZETAS", p.NZETAS);
-        real("NLAMBDAS", p.NLAMBDAS);
-        real("NSMIN", p.NSMIN);
-    });
-
+    trap.step([&] { data::writeRow(tables_->P4, statisticsRow(r.statistics)); });
     trap.step([&] { tables_->P2.DVTS(QStringLiteral("MAXS"), r.MAXS); });
-
-    data::clsDATEN& P5 = tables_->P5;
     for (std::size_t i = 0; i < r.variables.size() && !trap.left(); ++i) {
         trap.step([&] {
-            const VariableRow& v = r.variables[i];
-            const data::Keys key{{QStringLiteral("I1"), integer(static_cast<long long>(i) + 1)}};
-            P5.DVTI(QStringLiteral("IX"), v.IX, key);
-            P5.DVTS(QStringLiteral("XQ"), v.XQ, key);
-            P5.DVTS(QStringLiteral("PXX"), v.PXX, key);
-            P5.DVTS(QStringLiteral("VX"), v.VX, key);
-            P5.DVTS(QStringLiteral("ALXX"), v.ALXX, key);
-            P5.DVTS(QStringLiteral("ZUXX"), v.ZUXX, key);
+            data::writeRow(tables_->P5,
+                           variableRow(integer(static_cast<long long>(i) + 1), r.variables[i]));
         });
     }
 }

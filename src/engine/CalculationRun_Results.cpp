@@ -1,17 +1,21 @@
 // The safety factor of a sample and its evaluation; the result rows of every centre or prism
 // (A2, A3, A10) and, at the end of the run, of the critical surface (A1, A4, A5, A6).
 //
-// Rows are written value by value through the table-access objects; a failed write shows the
-// class's own message and the run goes on.
+// Each row is one write through its table-access object (data::writeRow); a failed write shows
+// the class's own message and the run goes on.
+#include "data/Rows.h"
 #include "engine/CalculationRun.h"
 #include "engine/Numeric.h"
 #include "engine/RunTables.h"
 #include "engine/SafetyFactor.h"
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
+#include "schema/ResultRows.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 namespace engine {
 
@@ -23,6 +27,62 @@ std::int32_t surfaceNumber(std::int64_t NRGL) {
         vb::raise(vb::Overflow);
     }
     return std::int32_t(NRGL);
+}
+
+// Whether a row of RunTables::writeCentreRow is a circle's (A2), not a prism's (A3).
+template <class Row>
+constexpr bool isCircleRow = std::is_same_v<std::remove_cvref_t<Row>, schema::row::A2>;
+
+// The row of A4 of slice STRNR. The values of anchors and construction elements stay empty
+// where they are 0.
+schema::row::A4 sliceRow(std::int16_t STRNR, const SliceRow& s) {
+    const auto unlessZero = [](float value) {
+        return value != 0.0f ? std::optional<float>(value) : std::nullopt;
+    };
+    schema::row::A4 row;
+    row.STRNR = STRNR;
+    row.X = s.X;
+    row.Y = s.Y;
+    row.TH = s.TH;
+    row.G = s.G;
+    row.XR = s.XR;
+    row.YO = s.YO;
+    row.YU = s.YU;
+    row.WV = s.WV;
+    row.WH = s.WH;
+    row.PV = s.PV;
+    row.PH = s.PH;
+    row.PVA = unlessZero(s.PVA);
+    row.PHA = unlessZero(s.PHA);
+    row.BV = s.BV;
+    row.BH = s.BH;
+    row.NS = s.NS;
+    row.SIS = s.SIS;
+    row.NSI = s.NSI;
+    row.U = s.U;
+    row.DEU = s.DEU;
+    row.PHI = s.PHI;
+    row.C = s.C;
+    row.BQ = s.BQ;
+    row.TF = s.TF;
+    row.TAF = s.TAF;
+    row.T = s.T;
+    row.SNZSS = unlessZero(s.SNZSS);
+    row.STZSS = unlessZero(s.STZSS);
+    row.SNZS = unlessZero(s.SNZS);
+    row.STZS = unlessZero(s.STZS);
+    row.EH = s.EH;
+    row.EV = s.EV;
+    row.US = s.US;
+    row.DE = s.DE;
+    row.CH = s.CH;
+    row.KA = s.KA;
+    row.MY = s.MY;
+    row.MYB = unlessZero(s.MYB);
+    row.MYZS = unlessZero(s.MYZS);
+    row.SCHNR = s.SCHNR;
+    row.CM = s.CM;
+    return row;
 }
 
 } // namespace
@@ -118,64 +178,57 @@ void CalculationRun::writeCentre(RunState& state) {
 }
 
 void CalculationRun::writeSurfaceRow(const RunState& state, const SurfaceRecord& r, float eta) {
-    const bool circle = input_.circles();
-    data::clsDATEN& table = circle ? tables_->A2 : tables_->A3;
-    const data::Keys key{{QStringLiteral("NRG"), integer(state.NRG)}};
-    const auto real = [&](const char* column, float value) {
-        table.DVTS(QString::fromLatin1(column), value, key);
-    };
-    const auto whole = [&](const char* column, int value) {
-        table.DVTI(QString::fromLatin1(column), integer(value), key);
-    };
-    table.DVTL(QStringLiteral("NRGL"), surfaceNumber(r.NRGL), key);
-    if (circle) {
-        whole("NREM", state.NREM);
-        real("XM", line_.XM);
-        real("YM", line_.YM);
-        real("R", r.R);
-    } else {
-        real("DEX", r.DEX);
-        real("DEY", r.DEY);
-    }
-    real("B", r.B);
-    real("ETA", eta);
-    real("M", r.M);
-    real("Z", single(double(r.STF) - r.ST));
-    real("XA", r.XA);
-    real("YA", r.YA);
-    real("XE", r.XE);
-    real("YE", r.YE);
-    if (circle) {
-        real("OM", r.OM);
-    }
-    whole("NST", r.NST);
-    whole("NI", r.NI);
-    real("STF", r.STF);
-    real("ST", r.ST);
-    whole("KENMY", r.KENMY);
+    tables_->writeCentreRow(input_.circles(), [&](auto& row) {
+        row.NRG = integer(state.NRG);
+        row.NRGL = surfaceNumber(r.NRGL);
+        if constexpr (isCircleRow<decltype(row)>) {
+            row.NREM = integer(state.NREM);
+            row.XM = line_.XM;
+            row.YM = line_.YM;
+            row.R = r.R;
+            row.OM = r.OM;
+        } else {
+            row.DEX = r.DEX;
+            row.DEY = r.DEY;
+        }
+        row.B = r.B;
+        row.ETA = eta;
+        row.M = r.M;
+        row.Z = single(double(r.STF) - r.ST);
+        row.XA = r.XA;
+        row.YA = r.YA;
+        row.XE = r.XE;
+        row.YE = r.YE;
+        row.NST = integer(r.NST);
+        row.NI = integer(r.NI);
+        row.STF = r.STF;
+        row.ST = r.ST;
+        row.KENMY = r.KENMY;
+    });
 }
 
 void CalculationRun::writeEmptyRow(const RunState& state) {
-    const bool circle = input_.circles();
-    data::clsDATEN& table = circle ? tables_->A2 : tables_->A3;
-    const data::Keys key{{QStringLiteral("NRG"), integer(state.NRG)}};
-    table.DVTL(QStringLiteral("NRGL"), surfaceNumber(centreRecord_.NRGL), key);
-    if (circle) {
-        table.DVTI(QStringLiteral("NREM"), integer(state.NREM), key);
-    }
-    for (const char* column : {"XARK", "YARK", "XERK", "YERK", "XARG", "YARG", "XERG", "YERG"}) {
-        table.DVTS(QString::fromLatin1(column), 0.0f, key);
-    }
+    tables_->writeCentreRow(input_.circles(), [&](auto& row) {
+        row.NRG = integer(state.NRG);
+        row.NRGL = surfaceNumber(centreRecord_.NRGL);
+        if constexpr (isCircleRow<decltype(row)>) {
+            row.NREM = integer(state.NREM);
+        }
+        row.XARK = row.YARK = row.XERK = row.YERK = 0.0f;
+        row.XARG = row.YARG = row.XERG = row.YERG = 0.0f;
+    });
 }
 
 void CalculationRun::writeGridPoint() {
-    data::clsDATEN& A10 = tables_->A10;
-    const data::Keys key{{QStringLiteral("J"), centre_.J}, {QStringLiteral("K"), centre_.K}};
-    A10.DVTS(QStringLiteral("X"), line_.XM, key);
-    A10.DVTS(QStringLiteral("Y"), line_.YM, key);
+    schema::row::A10 row;
+    row.J = centre_.J;
+    row.K = centre_.K;
+    row.X = line_.XM;
+    row.Y = line_.YM;
     if (minimum_.centreEvaluated) {
-        A10.DVTS(QStringLiteral("F"), minimum_.etaCentre, key);
+        row.F = minimum_.etaCentre;
     }
+    data::writeRow(tables_->A10, row);
 }
 
 AfterCentre CalculationRun::endWithoutSurface(const QString& text) {
@@ -192,75 +245,23 @@ Flow CalculationRun::criticalSurface(RunState& state) {
     }
     const CriticalSurface& c = critical_;
     trap.step([&] {
-        tables_->A1.DVTI(QStringLiteral("NRG"), integer(c.NRG));
-        tables_->A1.DVTL(QStringLiteral("NRGL"), surfaceNumber(c.NRGL));
+        schema::row::A1 row;
+        row.NRG = integer(c.NRG);
+        row.NRGL = surfaceNumber(c.NRGL);
+        data::writeRow(tables_->A1, row);
     });
 
-    data::clsDATEN& A4 = tables_->A4;
     for (int i = 0; i < c.n && !trap.left(); ++i) {
-        trap.step([&] {
-            const SliceRow& row = c.slices[std::size_t(i)];
-            const data::Keys key{{QStringLiteral("STRNR"), integer(i)}};
-            const auto real = [&](const char* column, float value) {
-                A4.DVTS(QString::fromLatin1(column), value, key);
-            };
-            // The values of anchors and construction elements stay empty where they are 0.
-            const auto optional = [&](const char* column, float value) {
-                if (value != 0.0f) {
-                    real(column, value);
-                }
-            };
-            const auto whole = [&](const char* column, std::int16_t value) {
-                A4.DVTI(QString::fromLatin1(column), value, key);
-            };
-            real("X", row.X);
-            real("Y", row.Y);
-            real("TH", row.TH);
-            real("G", row.G);
-            real("XR", row.XR);
-            real("YO", row.YO);
-            real("YU", row.YU);
-            real("WV", row.WV);
-            real("WH", row.WH);
-            real("PV", row.PV);
-            real("PH", row.PH);
-            optional("PVA", row.PVA);
-            optional("PHA", row.PHA);
-            real("BV", row.BV);
-            real("BH", row.BH);
-            real("NS", row.NS);
-            real("SIS", row.SIS);
-            whole("NSI", row.NSI);
-            real("U", row.U);
-            real("DEU", row.DEU);
-            real("PHI", row.PHI);
-            real("C", row.C);
-            real("BQ", row.BQ);
-            real("TF", row.TF);
-            real("TAF", row.TAF);
-            real("T", row.T);
-            optional("SNZSS", row.SNZSS);
-            optional("STZSS", row.STZSS);
-            optional("SNZS", row.SNZS);
-            optional("STZS", row.STZS);
-            real("EH", row.EH);
-            real("EV", row.EV);
-            real("US", row.US);
-            real("DE", row.DE);
-            real("CH", row.CH);
-            real("KA", row.KA);
-            real("MY", row.MY);
-            optional("MYB", row.MYB);
-            optional("MYZS", row.MYZS);
-            whole("SCHNR", row.SCHNR);
-            whole("CM", row.CM);
-        });
+        trap.step(
+            [&] { data::writeRow(tables_->A4, sliceRow(integer(i), c.slices[std::size_t(i)])); });
     }
 
     trap.step([&] {
-        tables_->A6.DVTS(QStringLiteral("DE"), c.DE);
-        tables_->A6.DVTS(QStringLiteral("EH"), c.EH);
-        tables_->A6.DVTS(QStringLiteral("EV"), c.EV);
+        schema::row::A6 row;
+        row.DE = c.DE;
+        row.EH = c.EH;
+        row.EV = c.EV;
+        data::writeRow(tables_->A6, row);
     });
 
     // The pressures in the vertical sections, with interslice forces and a water model or with
@@ -275,12 +276,14 @@ Flow CalculationRun::criticalSurface(RunState& state) {
                     break;
                 }
                 trap.step([&] {
-                    const data::Keys key{{QStringLiteral("STRNR"), integer(int(j))},
-                                         {QStringLiteral("PKTNR"), integer(int(k))}};
-                    tables_->A5.DVTS(QStringLiteral("Y"), section[k].Y, key);
-                    tables_->A5.DVTS(QStringLiteral("U"), section[k].U, key);
-                    tables_->A5.DVTS(QStringLiteral("DEUO"), section[k].DEUO, key);
-                    tables_->A5.DVTS(QStringLiteral("DEUU"), section[k].DEUU, key);
+                    schema::row::A5 row;
+                    row.STRNR = integer(int(j));
+                    row.PKTNR = integer(int(k));
+                    row.Y = section[k].Y;
+                    row.U = section[k].U;
+                    row.DEUO = section[k].DEUO;
+                    row.DEUU = section[k].DEUU;
+                    data::writeRow(tables_->A5, row);
                 });
             }
         }

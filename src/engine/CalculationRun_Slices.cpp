@@ -1,10 +1,14 @@
 // The slices of the trial surface in hand: its ends on the ground, the range of surfaces of the
 // centre in A2 or A3, the slices with their water levels, and the pore-water pressures at the
 // bases.
+#include "data/Rows.h"
 #include "engine/CalculationRun.h"
 #include "engine/RunTables.h"
 #include "engine/Water.h"
 #include "platform/ui/PromptService.h"
+#include "schema/ResultRows.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -19,13 +23,25 @@ void CalculationRun::writeRange(const RunState& state) {
     if (!first && state.i != IT) {
         return;
     }
-    data::clsDATEN& table = input_.circles() ? tables_->A2 : tables_->A3;
-    const data::Keys key{{QStringLiteral("NRG"), state.NRG}};
     const SliceGeometry& g = geometry_;
-    table.DVTS(first ? QStringLiteral("XARK") : QStringLiteral("XARG"), g.XA, key);
-    table.DVTS(first ? QStringLiteral("YARK") : QStringLiteral("YARG"), g.YA, key);
-    table.DVTS(first ? QStringLiteral("XERK") : QStringLiteral("XERG"), g.XE, key);
-    table.DVTS(first ? QStringLiteral("YERK") : QStringLiteral("YERG"), g.YE, key);
+    if (!std::in_range<std::int16_t>(state.NRG)) {
+        // No row can hold a centre number beyond its Integer key: each value fails with the
+        // table's message, as its single-value write does.
+        data::clsDATEN& table = input_.circles() ? tables_->A2 : tables_->A3;
+        const data::Keys key{{QStringLiteral("NRG"), state.NRG}};
+        table.DVTS(first ? QStringLiteral("XARK") : QStringLiteral("XARG"), g.XA, key);
+        table.DVTS(first ? QStringLiteral("YARK") : QStringLiteral("YARG"), g.YA, key);
+        table.DVTS(first ? QStringLiteral("XERK") : QStringLiteral("XERG"), g.XE, key);
+        table.DVTS(first ? QStringLiteral("YERK") : QStringLiteral("YERG"), g.YE, key);
+        return;
+    }
+    tables_->writeCentreRow(input_.circles(), [&](auto& row) {
+        row.NRG = std::int16_t(state.NRG);
+        (first ? row.XARK : row.XARG) = g.XA;
+        (first ? row.YARK : row.YARG) = g.YA;
+        (first ? row.XERK : row.XERG) = g.XE;
+        (first ? row.YERK : row.YERG) = g.YE;
+    });
 }
 
 Flow CalculationRun::slices(RunState& state) {

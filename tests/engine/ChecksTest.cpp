@@ -10,9 +10,9 @@
 namespace {
 
 using namespace enginetest;
+using data::DataSet;
 using engine::Check;
-using fixtures::DataSet;
-namespace row = fixtures::row;
+namespace row = schema::row;
 using schema::E2::OPT;
 using schema::E2::Z1;
 
@@ -62,7 +62,7 @@ const std::vector<CheckCase>& cases() {
         {"loads without a load", slope, [](DataSet& s) { s.E2.Z3 = 1; }, {Check::NoLoads}},
         {"circles without a centre", slope, [](DataSet& s) { s.E12.clear(); }, {Check::NoCentres}},
         {"prisms without a prism",
-         fixtures::samples::prismaticSlip,
+         samples::prismaticSlip,
          [](DataSet& s) {
              s.E13_1.clear();
              s.E13_2.clear();
@@ -70,7 +70,7 @@ const std::vector<CheckCase>& cases() {
          {Check::NoPrisms, Check::PrismWithoutPoints, Check::NoPrismsToSize,
           Check::PrismWithoutPointsToSize}},
         {"prisms 0 and 2 without 1",
-         fixtures::samples::prismaticSlip,
+         samples::prismaticSlip,
          [](DataSet& s) { addPrismCopy(s, 2); },
          {Check::PrismWithoutPoints, Check::PrismWithoutPointsToSize}},
         {"elements without an element",
@@ -120,7 +120,7 @@ const std::vector<CheckCase>& cases() {
          [](DataSet& s) { s.E2.OPT = OPT(4); },
          {Check::UnknownOptimisation}},
         {"optimising prisms",
-         fixtures::samples::prismaticSlip,
+         samples::prismaticSlip,
          [](DataSet& s) { s.E2.OPT = OPT::Gradient; },
          {Check::OptimisationWithPrisms}},
         {"optimising in a probabilistic run",
@@ -242,13 +242,13 @@ TEST_F(InputChecks, AnOptimisationThatCannotRunIsLeftOutAfterOk) {
 }
 
 TEST_F(InputChecks, PrismsWithoutPointsCountOneTrialRecord) {
-    DataSet set = fixtures::samples::prismaticSlip();
+    DataSet set = samples::prismaticSlip();
     addPrismCopy(set, 2);
     store(set);
     prompts->answer(ui::vbOK).answer(ui::vbOK);
     engine::Input input;
     ASSERT_TRUE(readInput(input));
-    const int points = int(fixtures::samples::prismaticSlip().E13_1.size());
+    const int points = int(samples::prismaticSlip().E13_1.size());
     EXPECT_EQ(input.trialRecords, points + 1 + points);
     EXPECT_EQ(input.highestTrialNumber, 2);
     EXPECT_EQ(input.prisms(1).AN, 0);

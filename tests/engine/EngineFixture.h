@@ -8,9 +8,10 @@
 #include "engine/Einlesen.h"
 #include "engine/Input.h"
 #include "engine/RunTables.h"
-#include "fixtures/DataSetBuilder.h"
-#include "fixtures/SampleDataSets.h"
 #include "platform/db/Connection.h"
+#include "samples/DataSetBuilder.h"
+#include "samples/SampleDataSets.h"
+#include "samples/Templates.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QStringList>
@@ -33,7 +34,7 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
         path = dir.filePath(QStringLiteral("ZAB.mdb"));
-        fixtures::copyTemplate(QStringLiteral("ZAB.mdb"), path);
+        samples::copyTemplate(QStringLiteral("ZAB.mdb"), path);
         context.workingCopy = db::Connection::open(path);
         context.workingCopyPath = path;
     }
@@ -41,9 +42,9 @@ protected:
     db::Connection& project() { return *context.workingCopy; }
 
     // Writes the data set and makes it the only current one.
-    std::int32_t store(const fixtures::DataSet& set) {
-        const std::int32_t id = fixtures::writeDataSet(project(), set);
-        fixtures::makeCurrent(project(), id);
+    std::int32_t store(const data::DataSet& set) {
+        const std::int32_t id = data::writeDataSet(project(), set);
+        data::makeCurrent(project(), id);
         return id;
     }
 
@@ -52,7 +53,7 @@ protected:
         engine::RunTables tables;
         return engine::EINLESEN(tables, input);
     }
-    engine::Input input(const fixtures::DataSet& set) {
+    engine::Input input(const data::DataSet& set) {
         store(set);
         engine::Input in;
         EXPECT_TRUE(readInput(in));
@@ -61,7 +62,7 @@ protected:
 
     // A run of the data set prepared up to its trial surface i of row 0: the slices, the water
     // and the forces of one sample done (the safety factor not yet).
-    std::unique_ptr<engine::CalculationRun> prepareSurface(const fixtures::DataSet& set,
+    std::unique_ptr<engine::CalculationRun> prepareSurface(const data::DataSet& set,
                                                            engine::RunState& state, int i = 0) {
         store(set);
         auto run = std::make_unique<engine::CalculationRun>(7);
@@ -100,15 +101,15 @@ protected:
 // The data set with tension in the slip surface allowed (KENIN 0): the steep exit of a circle
 // through a cohesive slope pulls its last slice off the base, which ends a run that excludes
 // tension at its first circle.
-inline fixtures::DataSet tensionAllowed(fixtures::DataSet set) {
+inline data::DataSet tensionAllowed(data::DataSet set) {
     set.E2.KENIN = 0;
     return set;
 }
 
 // A small valid data set: one homogeneous layer under a 1:2 slope, one circle centre; tension
 // in the slip surface allowed.
-inline fixtures::DataSet slope() {
-    using namespace fixtures;
+inline data::DataSet slope() {
+    using namespace samples;
     return tensionAllowed(DataSetBuilder(QStringLiteral("Hang"))
                               .method(schema::E2::BVERF::CircleBishop)
                               .groundSurface({{-20, 10}, {0, 10}, {16, 18}, {50, 18}})

@@ -7,10 +7,10 @@
 namespace {
 
 using namespace enginetest;
-using fixtures::DataSet;
-using fixtures::DataSetBuilder;
-namespace soil = fixtures::soil;
-namespace elements = fixtures::elements;
+using data::DataSet;
+using samples::DataSetBuilder;
+namespace soil = samples::soil;
+namespace elements = samples::elements;
 using schema::E2::BVERF;
 using schema::P1::LayerParameter;
 
@@ -155,7 +155,7 @@ TEST_F(InputState, TrialRecordsOfCircles) {
         DataSet set = slope();
         set.E12.clear();
         for (std::int16_t r = 0; r < 4; ++r) {
-            fixtures::row::E12 centre;
+            schema::row::E12 centre;
             centre.MPKTNR = r;
             centre.XM = float(r);
             centre.YM = 30;

@@ -244,7 +244,7 @@ protected:
 };
 
 TEST_F(LocalMobilisationRun, BothDirectionsOnATrialCircle) {
-    fixtures::DataSet set = slope();
+    data::DataSet set = slope();
     set.E2.BVERF = schema::E2::BVERF::CircleLocalMobilisation;
     set.E2.KENIN1 = 0;
     float eta[2] = {};
@@ -257,7 +257,7 @@ TEST_F(LocalMobilisationRun, BothDirectionsOnATrialCircle) {
     EXPECT_NE(eta[0], eta[1]);
     // Against the x direction the slices of a slope rising to the right push on one another
     // towards its toe, and the result is of the order of Bishop's.
-    fixtures::DataSet bishop = slope();
+    data::DataSet bishop = slope();
     bishop.E1.KEN = QStringLiteral("Bishop");
     const auto run = prepareSurface(bishop, state, 1);
     ASSERT_EQ(run->safetyFactor(state), Flow::Next);

@@ -333,7 +333,7 @@ class CentreOptimisation : public enginetest::EngineTest {};
 TEST_F(CentreOptimisation, AGaussSeidelSearchFindsTheEmbankmentsCriticalCircle) {
     // The embankment's grid of 25 centres finds eta 1.945 at (2, 30); a search from (6, 26)
     // with radii from 14 to 26 m finds a circle at least as critical inside the grid's area.
-    fixtures::DataSet set = fixtures::samples::homogeneousEmbankment();
+    data::DataSet set = samples::homogeneousEmbankment();
     set.E2.OPT = OPT::GaussSeidel;
     set.E2.ANSCH = 20;
     set.E2.ANITG = 10;

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace enginetest;
-using fixtures::DataSet;
+using data::DataSet;
 using schema::E2::BTYP;
 using schema::P1::T;
 

@@ -19,10 +19,10 @@
 namespace {
 
 using namespace enginetest;
-using fixtures::DataSet;
-using fixtures::DataSetBuilder;
-namespace soil = fixtures::soil;
-namespace elements = fixtures::elements;
+using data::DataSet;
+using samples::DataSetBuilder;
+namespace soil = samples::soil;
+namespace elements = samples::elements;
 using schema::E2::BVERF;
 
 struct RecordedProgress : ui::ProgressSink {
@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(Results, TheRunnerWritesTheResultTablesOfEveryKindOfDataSet) {
-    DataSet anchored = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    DataSet anchored = tensionAllowed(samples::homogeneousEmbankment());
     anchored.E1.KEN = QStringLiteral("Damm mit Anker");
     anchored.E2.Z4 = 1;
     anchored.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
@@ -83,11 +83,11 @@ TEST_F(Results, TheRunnerWritesTheResultTablesOfEveryKindOfDataSet) {
         bool anchor;   // the critical surface carries the anchor's force
     } cases[] = {
         {"embankment: a quadrilateral of centres, Bishop",
-         tensionAllowed(fixtures::samples::homogeneousEmbankment()), 25, 25, false, false},
+         tensionAllowed(samples::homogeneousEmbankment()), 25, 25, false, false},
         {"cutting: water table, Bishop with earth pressure",
-         tensionAllowed(fixtures::samples::layeredCutting()), 4, 0, true, false},
-        {"prism: Janbu with earth pressure", tensionAllowed(fixtures::samples::prismaticSlip()), 1,
-         0, false, false},
+         tensionAllowed(samples::layeredCutting()), 4, 0, true, false},
+        {"prism: Janbu with earth pressure", tensionAllowed(samples::prismaticSlip()), 1, 0, false,
+         false},
         {"embankment with an anchor", anchored, 25, 25, false, true},
     };
     for (const auto& c : cases) {
@@ -221,7 +221,7 @@ TEST_F(Results, ElementsOtherThanAnchorsAreMobilisedByTheSafetyFactor) {
 }
 
 TEST_F(Results, TheGridOfCentresIsWrittenPointByPoint) {
-    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    DataSet set = tensionAllowed(samples::homogeneousEmbankment());
     set.E2.HN = 2;
     const std::int32_t id = store(set);
     ASSERT_TRUE(calculate());
@@ -254,7 +254,7 @@ TEST_F(Results, TheGridOfCentresIsWrittenPointByPoint) {
 TEST_F(Results, ProgressRunsThroughEverySurfaceTo100) {
     // 25 centres of 7 circles; K = 3 + 25 - 4 = 24 trial records: after every circle of centre
     // NRG the value Int((NRG + 1) / 26 * 90).
-    store(tensionAllowed(fixtures::samples::homogeneousEmbankment()));
+    store(tensionAllowed(samples::homogeneousEmbankment()));
     engine::CalculationRun run(7);
     RecordedProgress progress;
     ASSERT_TRUE(engine::runCalculation(run, progress));
@@ -359,8 +359,30 @@ TEST_F(Results, ARunEndedEarlyKeepsTheRowsWrittenSoFar) {
     EXPECT_EQ(count(QStringLiteral("A6"), id), 0);
 }
 
+TEST_F(Results, AValueThatCannotBeStoredShowsTheTableMessageAndTheRunGoesOn) {
+    // A6 without its column EV: the row cannot go in at once, so its values are written one by
+    // one; EV fails with the message of a single-value write, DE and EH are stored.
+    const std::int32_t id = store(slope());
+    project().execute(QStringLiteral("DROP TABLE A6"));
+    project().execute(QStringLiteral("CREATE TABLE A6 (ID INT32 NOT NULL PRIMARY KEY, "
+                                     "DE FLOAT32, EH FLOAT32)"));
+    prompts->answer(ui::vbOK);
+    EXPECT_TRUE(calculate()); // the run goes on after OK
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    const auto& message = prompts->recorded().front();
+    EXPECT_TRUE(message.text.startsWith(QStringLiteral("Wert ")));
+    EXPECT_TRUE(message.text.endsWith(
+        QStringLiteral(" kann nicht in die Spalte EV der Tabelle A6 gespeichert werden!")));
+    EXPECT_EQ(message.title, QStringLiteral("Datenfehler"));
+    EXPECT_EQ(message.style, ui::vbOKOnly | ui::vbExclamation);
+    EXPECT_EQ(count(QStringLiteral("A6"), id), 1);
+    EXPECT_FALSE(value(QStringLiteral("SELECT EH FROM A6 WHERE ID = ?"), id).isNull());
+    // The other rows of the critical surface are stored.
+    EXPECT_GT(count(QStringLiteral("A4"), id), 0);
+}
+
 TEST_F(Results, ARecalculationLeavesNoRowOfTheEarlierRun) {
-    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    DataSet set = tensionAllowed(samples::homogeneousEmbankment());
     set.E11.BS = 0.5f;
     const std::int32_t id = store(set);
     ASSERT_EQ(calculateWithRunner(id).exitCode, 0);
@@ -385,7 +407,7 @@ TEST_F(Results, ARecalculationLeavesNoRowOfTheEarlierRun) {
 
 // The reference slope with its level ground from x = 0 to 90, so that circles through the toe
 // from centres far left of it stay inside the section.
-fixtures::DataSetBuilder widenedReferenceSlope() {
+samples::DataSetBuilder widenedReferenceSlope() {
     return fixtures::reference::homogeneousSlopeSection(0, 90);
 }
 
@@ -409,7 +431,7 @@ TEST_F(Results, CirclesThroughTheToeOfTheReferenceSlope) {
         {34, 45, 30, 51.7764, 1.0344}, // (1.0344)
         {38, 50, 30, 59.5407, 1.3071}, // (1.3072)
     };
-    fixtures::DataSetBuilder builder = widenedReferenceSlope();
+    samples::DataSetBuilder builder = widenedReferenceSlope();
     for (const auto& c : cases) {
         builder.circleThroughFixedPoint({c.XM, c.YM}, {30, 25});
     }
@@ -433,7 +455,7 @@ TEST_F(Results, AGridOfCirclesThroughTheToeRunsToItsEnd) {
     // image, x = 2 XM - 30, and runs under the toe (its tangent there rises by less than the
     // face); from the others it begins at the toe. Worked out independently as above, the least
     // factor is that of centre (30, 53), R 28: 0.9854 (0.9856 in 4,000 slices).
-    using fixtures::GridCorner;
+    using samples::GridCorner;
     DataSet set = widenedReferenceSlope()
                       .circleGrid({GridCorner{{24, 38}}, GridCorner{{40, 38}}, GridCorner{{40, 54}},
                                    GridCorner{{24, 54}}},

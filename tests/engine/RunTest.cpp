@@ -18,7 +18,7 @@ struct RecordedProgress : ui::ProgressSink {
 class Calculation : public EngineTest {};
 
 TEST_F(Calculation, SampleDataSetsRunToTheirEnd) {
-    for (const fixtures::DataSet& sample : fixtures::samples::demoDataSets()) {
+    for (const data::DataSet& sample : samples::demoDataSets()) {
         SCOPED_TRACE(sample.E1.KEN.toStdString());
         store(tensionAllowed(sample));
         RecordedProgress progress;
@@ -34,7 +34,7 @@ TEST_F(Calculation, SampleDataSetsRunToTheirEnd) {
 
 TEST_F(Calculation, PreparationStepShowsItsErrorBox) {
     // A vertical step in the ground surface: its segment has no slope.
-    fixtures::DataSet set = slope();
+    data::DataSet set = slope();
     set.E4[1].X1 = -20;
     set.E4[1].Y1 = 12;
     for (const int answer : {ui::vbOK, ui::vbCancel}) {

@@ -14,8 +14,8 @@
 namespace {
 
 using namespace enginetest;
+using data::DataSet;
 using engine::Flow;
-using fixtures::DataSet;
 using schema::E2::BVERF;
 
 // Simplified Bishop in double precision on the slice data of a prepared run: with
@@ -67,7 +67,7 @@ TEST_F(SafetyFactor, BishopAgreesWithSimplifiedBishopInDoublePrecision) {
         {"reference slope, smallest circle", reference, 0},
         {"reference slope, middle circle", reference, 3},
         {"reference slope, largest circle", reference, 6},
-        {"embankment, first circle", tensionAllowed(fixtures::samples::homogeneousEmbankment()), 2},
+        {"embankment, first circle", tensionAllowed(samples::homogeneousEmbankment()), 2},
         {"slope with a water table", wet, 1},
     };
     for (const auto& c : cases) {

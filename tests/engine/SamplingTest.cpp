@@ -16,7 +16,7 @@
 namespace {
 
 using namespace engine;
-using fixtures::DataSet;
+using data::DataSet;
 using schema::P1::GlobalRow;
 using schema::P1::LayerParameter;
 using schema::P1::T;
@@ -192,7 +192,7 @@ TEST(SampleValues, AnglesAndStandardisedValues) {
 class RandomVariableList : public enginetest::EngineTest {};
 
 TEST_F(RandomVariableList, TakesTheScatteringRowsThatApplyWithTheirMeans) {
-    using namespace fixtures;
+    using namespace samples;
     DataSet set =
         DataSetBuilder(QStringLiteral("Zufall"))
             .method(schema::E2::BVERF::CircleBishop)

@@ -9,9 +9,9 @@
 namespace {
 
 using namespace enginetest;
-using fixtures::DataSet;
-using fixtures::DataSetBuilder;
-namespace soil = fixtures::soil;
+using data::DataSet;
+using samples::DataSetBuilder;
+namespace soil = samples::soil;
 using schema::E2::BVERF;
 
 // A toe flat at y = 0 up to x = 10, a 1:2 face to the crest at y = 5 from x = 20; one soil
@@ -123,7 +123,7 @@ TEST_F(StandingWater, ItsDepthChangesTheWaterNotWhatTheSoilColumnCarries) {
     // lie under 2 m of water and under 3 m; both columns lie below water either way, so what
     // the soil carries is the same.
     auto withDepth = [](float level) {
-        fixtures::row::E9 dowel = fixtures::elements::dowel({0, -0.5f}, {10, -0.5f}, 1000, 0);
+        schema::row::E9 dowel = samples::elements::dowel({0, -0.5f}, {10, -0.5f}, 1000, 0);
         dowel.KENSPS = schema::E9::KENSPS::FrictionSuperposition;
         dowel.KF = 0.5f;
         dowel.AL0 = 10;

@@ -12,10 +12,10 @@
 namespace {
 
 using namespace enginetest;
-using fixtures::DataSet;
-using fixtures::DataSetBuilder;
-namespace soil = fixtures::soil;
-namespace elements = fixtures::elements;
+using data::DataSet;
+using samples::DataSetBuilder;
+namespace soil = samples::soil;
+namespace elements = samples::elements;
 using schema::E2::BVERF;
 
 class SurfaceRun : public EngineTest {
@@ -66,7 +66,7 @@ TEST_F(SurfaceRun, EachCentreRecordsItsFirstAndLastTrialCircle) {
 }
 
 TEST_F(SurfaceRun, PrismsRecordTheirRangeInA3) {
-    store(tensionAllowed(fixtures::samples::prismaticSlip()));
+    store(tensionAllowed(samples::prismaticSlip()));
     EXPECT_TRUE(calculate());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM A2")).toLong(), 0);
     db::Recordset a3 = rows(QStringLiteral("SELECT XARK, XERK, XARG, XERG FROM A3 WHERE NRG = 0"));
@@ -77,7 +77,7 @@ TEST_F(SurfaceRun, PrismsRecordTheirRangeInA3) {
 }
 
 TEST_F(SurfaceRun, TheGridOfAQuadrilateralIsWalkedCentreByCentre) {
-    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    DataSet set = tensionAllowed(samples::homogeneousEmbankment());
     set.E2.HN = 2;
     set.E12.push_back(set.E12[0]); // a single centre after the quadrilateral
     set.E12.back().MPKTNR = 4;
@@ -133,7 +133,7 @@ TEST_F(SurfaceRun, RunChecksEndTheRunWithTheirMessage) {
 }
 
 TEST_F(SurfaceRun, AVerticalPrismSegmentShowsTheErrorBoxOfTheRun) {
-    DataSet set = fixtures::samples::prismaticSlip();
+    DataSet set = samples::prismaticSlip();
     set.E13_1[1].XPG = set.E13_1[0].XPG; // points 0 and 1 one above the other
     for (const int answer : {ui::vbCancel, ui::vbOK}) {
         SCOPED_TRACE(answer);
@@ -276,7 +276,7 @@ private:
 };
 
 TEST_F(SurfaceRun, TheInputIsReadOnceBeforeTheSurfaces) {
-    DataSet set = tensionAllowed(fixtures::samples::homogeneousEmbankment());
+    DataSet set = tensionAllowed(samples::homogeneousEmbankment());
     set.E2.Z4 = 1;
     set.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
     store(set);

@@ -12,7 +12,7 @@ protected:
     Runner() {
         // Two data sets; the second is current, the runner must switch to the one it is given.
         first = store(slope());
-        fixtures::DataSet noLayers = slope();
+        data::DataSet noLayers = slope();
         noLayers.E1.KEN = QStringLiteral("Ohne Schichten");
         noLayers.E3.clear();
         second = store(noLayers);
@@ -48,10 +48,10 @@ TEST_F(Runner, RefusesThePlaceholderDataSet) {
     // ID 0 is the placeholder "<leer>", which no data-set list offers: the runner must not make
     // it current, nor take its number for a data set's.
     context.workingCopy = db::Connection::open(path);
-    fixtures::DataSet placeholder = slope();
+    data::DataSet placeholder = slope();
     placeholder.E1.KEN = QStringLiteral("<leer>");
     placeholder.E1.AKT = false;
-    fixtures::writeDataSet(project(), placeholder, 0);
+    data::writeDataSet(project(), placeholder, 0);
     context.workingCopy->close();
 
     const Outcome o = zabcalc({path, QStringLiteral("0")});
@@ -83,7 +83,7 @@ TEST_F(Runner, AnswersTheChecksWithOkOrCancel) {
 }
 
 TEST_F(Runner, ARunCheckEndsTheRun) {
-    fixtures::DataSet set = slope();
+    data::DataSet set = slope();
     set.E1.KEN = QStringLiteral("Zu kurz");
     set.E1.NMI = 20; // the first circle gives 15 slices
     context.workingCopy = db::Connection::open(path);
@@ -99,7 +99,7 @@ TEST_F(Runner, ARunCheckEndsTheRun) {
 
 TEST_F(Runner, ASeedRepeatsAProbabilisticRun) {
     context.workingCopy = db::Connection::open(path);
-    store(fixtures::samples::monteCarloEmbankment());
+    store(samples::monteCarloEmbankment());
     context.workingCopy->close();
     const auto statistics = [](const Outcome& o) {
         QStringList lines = o.out;

@@ -3,12 +3,17 @@
 #include "Expectations.h"
 #include "ExpectedSchema.h"
 #include "TemplateFixture.h"
-#include "fixtures/Rows.h"
+#include "data/DataSet.h"
 #include "platform/db/Error.h"
+#include "schema/Catalogue.h"
 #include "schema/InputCodes.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 #include <sqlite3.h>
+#include <tuple>
 
 namespace {
 
@@ -110,10 +115,10 @@ TEST_F(TemplateTables, are_exactly_the_described_ones) {
     }
     // The project database holds exactly the tables that make up a data set, each keyed by
     // the data set's ID first (export and import copy these tables by position).
-    const std::set<QString> perDataSet(fixtures::perDataSetTables().begin(),
-                                       fixtures::perDataSetTables().end());
+    const std::set<QString> perDataSet(data::perDataSetTables().begin(),
+                                       data::perDataSetTables().end());
     EXPECT_EQ(perDataSet, expected[QStringLiteral("ZAB")]);
-    EXPECT_EQ(fixtures::perDataSetTables().size(), 35);
+    EXPECT_EQ(data::perDataSetTables().size(), 35);
     for (const QString& table : perDataSet) {
         EXPECT_EQ(database(QStringLiteral("ZAB")).table(table).columns.front().name,
                   QStringLiteral("ID"))
@@ -251,41 +256,64 @@ TEST_F(TemplateTables, round_trip_every_column_type_through_the_database_layer) 
     EXPECT_EQ(covered, used);
 }
 
-template <class Row> void expectColumnsOfTemplate(db::Connection& connection) {
+// A catalogued table against the DDL of its template: ID and the row's columns in order, their
+// declared types, and the key (ID and the key columns) as the primary key or as the index
+// <table>_KEY.
+template <class Row> void expectAsDeclared(db::Connection& connection) {
     SCOPED_TRACE(Row::table);
-    QStringList fixture;
-    Row row;
-    fixtures::forEachColumn(
-        row, [&](const char* name, const auto&) { fixture << QString::fromLatin1(name); });
-    QStringList actual;
-    for (const auto& column : connection.table(QString::fromLatin1(Row::table)).columns) {
-        actual << column.name;
+    QStringList names{QStringLiteral("ID")};
+    QStringList types{QStringLiteral("INT32")};
+    QStringList keys{QStringLiteral("ID")};
+    for (const schema::ColumnInfo& column : schema::columnsOf<Row>) {
+        names << QString::fromLatin1(column.name);
+        types << QString::fromLatin1(schema::typeName(column.type));
+        if (column.key) {
+            keys << names.back();
+        }
     }
-    actual.removeFirst(); // ID
-    EXPECT_EQ(fixture, actual);
+    const db::TableInfo& table = connection.table(QString::fromLatin1(Row::table));
+    QStringList actualNames;
+    QStringList actualTypes;
+    std::map<int, QString> primaryKey;
+    for (const auto& column : table.columns) {
+        actualNames << column.name;
+        actualTypes << column.declaredType;
+        if (column.primaryKey > 0) {
+            primaryKey[column.primaryKey] = column.name;
+        }
+    }
+    EXPECT_EQ(actualNames, names);
+    EXPECT_EQ(actualTypes, types);
+    QStringList actualKey;
+    for (const auto& [position, name] : primaryKey) {
+        actualKey << name;
+    }
+    if (actualKey.isEmpty()) {
+        actualKey = indexColumns(connection, table.name + QStringLiteral("_KEY"));
+    }
+    EXPECT_EQ(actualKey, keys);
+    // Each column names its own member: the members follow the columns in declaration order.
+    Row row;
+    std::vector<const void*> members;
+    schema::forEachColumn(row, [&](const auto&, const auto& field) { members.push_back(&field); });
+    EXPECT_TRUE(std::is_sorted(members.begin(), members.end(), std::less_equal<>()) &&
+                std::adjacent_find(members.begin(), members.end()) == members.end());
 }
 
-TEST_F(TemplateTables, and_the_data_set_builder_know_the_same_input_columns) {
-    using namespace fixtures::row;
+template <class... Rows>
+QStringList expectAllAsDeclared(db::Connection& connection, std::tuple<Rows...>*) {
+    (expectAsDeclared<Rows>(connection), ...);
+    return {QString::fromLatin1(Rows::table)...};
+}
+
+TEST_F(TemplateTables, and_the_column_catalogue_agree_on_every_column_type_and_key) {
     db::Connection& project = database(QStringLiteral("ZAB"));
-    expectColumnsOfTemplate<E1>(project);
-    expectColumnsOfTemplate<E2>(project);
-    expectColumnsOfTemplate<E3>(project);
-    expectColumnsOfTemplate<E4>(project);
-    expectColumnsOfTemplate<E5>(project);
-    expectColumnsOfTemplate<E6>(project);
-    expectColumnsOfTemplate<E7>(project);
-    expectColumnsOfTemplate<E8_1>(project);
-    expectColumnsOfTemplate<E8_2>(project);
-    expectColumnsOfTemplate<E9>(project);
-    expectColumnsOfTemplate<E11>(project);
-    expectColumnsOfTemplate<E12>(project);
-    expectColumnsOfTemplate<E13_1>(project);
-    expectColumnsOfTemplate<E13_2>(project);
-    expectColumnsOfTemplate<E15>(project);
-    expectColumnsOfTemplate<E16>(project);
-    expectColumnsOfTemplate<P1>(project);
-    expectColumnsOfTemplate<P2>(project);
+    const QStringList projectTables =
+        expectAllAsDeclared(project, static_cast<schema::ProjectTables*>(nullptr));
+    expectAllAsDeclared(database(QStringLiteral("PROFILE")),
+                        static_cast<schema::ProfileTables*>(nullptr));
+    // Every table of a data set is catalogued.
+    EXPECT_EQ(projectTables, data::perDataSetTables());
 }
 
 // The fixed rows of the random variables: three blocks of nine for the layers 0 to 2, then the

@@ -3,8 +3,8 @@
 // Fresh copies of the template databases in a temporary folder, opened through the database
 // layer as the program opens them.
 
-#include "fixtures/DataSet.h"
 #include "platform/db/Connection.h"
+#include "samples/Templates.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ protected:
         auto& connection = connections_[name];
         if (!connection) {
             const QString path = dir.filePath(name + QStringLiteral(".mdb"));
-            fixtures::copyTemplate(name + QStringLiteral(".mdb"), path);
+            samples::copyTemplate(name + QStringLiteral(".mdb"), path);
             connection = db::Connection::open(path);
         }
         return *connection;

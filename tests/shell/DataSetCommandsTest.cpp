@@ -1,8 +1,9 @@
 // The file menu's data-set commands and the data-set list dialog.
 #include "DataSetRows.h"
 #include "ShellWindow.h"
-#include "fixtures/DataSet.h"
-#include "fixtures/SampleDataSets.h"
+#include "data/DataSet.h"
+#include "samples/SampleDataSets.h"
+#include "samples/Templates.h"
 #include "shell/StatusPanelBar.h"
 #include "shell/frmAUSWAHL.h"
 
@@ -198,9 +199,8 @@ TEST_F(DataSetCommands, the_list_of_a_project_without_listable_data_sets_is_empt
 }
 
 TEST_F(DataSetCommands, delete_removes_the_data_set_from_every_table) {
-    const std::int32_t damm =
-        fixtures::writeDataSet(cnn(), fixtures::samples::homogeneousEmbankment());
-    const std::int32_t cutting = fixtures::writeDataSet(cnn(), fixtures::samples::layeredCutting());
+    const std::int32_t damm = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+    const std::int32_t cutting = data::writeDataSet(cnn(), samples::layeredCutting());
     fillEveryTable(cnn(), damm);
     fillEveryTable(cnn(), cutting);
     addRow(7, "", true); // current, not listed

@@ -2,9 +2,9 @@
 // results and recalculate with the calculation and the page chains as stand-ins.
 #include "DataSetRows.h"
 #include "ShellWindow.h"
-#include "fixtures/DataSet.h"
-#include "fixtures/SampleDataSets.h"
+#include "data/DataSet.h"
 #include "platform/vb/Error.h"
+#include "samples/SampleDataSets.h"
 #include "shell/EngineCalculation.h"
 #include "shell/StatusPanelBar.h"
 #include "shell/mdiAUTOSTART.h"
@@ -18,9 +18,8 @@ protected:
     // The sample embankment as the only current data set, evaluated before: BONEU false, a
     // display option changed and two result rows of the earlier run.
     std::int32_t evaluatedDataSet() {
-        const std::int32_t id =
-            fixtures::writeDataSet(cnn(), fixtures::samples::homogeneousEmbankment());
-        fixtures::makeCurrent(cnn(), id);
+        const std::int32_t id = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+        data::makeCurrent(cnn(), id);
         cnn().execute("INSERT INTO A1 (ID,BONEU,BO50) VALUES (?,false,0)", {vb::Variant(id)});
         cnn().execute("INSERT INTO A2 (ID,NRG) VALUES (?,1),(?,2)",
                       {vb::Variant(id), vb::Variant(id)});
@@ -210,9 +209,8 @@ TEST_F(Evaluate, without_pages_a_completed_recalculation_stores_its_results_and_
 
 TEST_F(Evaluate, the_engine_calculates_the_current_data_set_through_the_menu) {
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
-    const std::int32_t id =
-        fixtures::writeDataSet(cnn(), fixtures::samples::homogeneousEmbankment());
-    fixtures::makeCurrent(cnn(), id);
+    const std::int32_t id = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+    data::makeCurrent(cnn(), id);
     prompts->answer(ui::vbOK); // no pages yet
     window.mnuNEUBERECHNEN_Click();
     EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 429\n"));

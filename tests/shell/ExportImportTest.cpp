@@ -1,8 +1,9 @@
 // Export and import of data sets between the working copy and another project's database.
 #include "DataSetRows.h"
 #include "ShellWindow.h"
-#include "fixtures/DataSet.h"
-#include "fixtures/SampleDataSets.h"
+#include "data/DataSet.h"
+#include "samples/SampleDataSets.h"
+#include "samples/Templates.h"
 #include "shell/FolderList.h"
 #include "shell/frmEXPIMP.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using shell::frmEXPIMP;
 
-fixtures::DataSet named(fixtures::DataSet set, const QString& name, bool current) {
+data::DataSet named(data::DataSet set, const QString& name, bool current) {
     set.E1.KEN = name;
     set.E1.AKT = current;
     return set;
@@ -28,7 +29,7 @@ protected:
     std::shared_ptr<db::Connection> externalProject(const QString& folderName) {
         const QString folder = suite.projectsFolder() + "/" + folderName;
         QDir().mkpath(folder);
-        fixtures::copyTemplate("ZAB.mdb", folder + "/ZAB.mdb");
+        samples::copyTemplate("ZAB.mdb", folder + "/ZAB.mdb");
         return db::Connection::open(folder + "/ZAB.mdb");
     }
     QString folderOf(const std::shared_ptr<db::Connection>& cnn) {
@@ -74,7 +75,7 @@ protected:
 TEST_F(ExportImport, opens_on_the_projects_folder_and_names_the_project_chosen_there) {
     addRow(1, "X", false); // no comment: an empty pair of parentheses
     addRow(2, "M", false); // never listed
-    fixtures::writeDataSet(cnn(), fixtures::samples::homogeneousEmbankment(), 3);
+    data::writeDataSet(cnn(), samples::homogeneousEmbankment(), 3);
     auto external = externalProject("DAMM.2024");
     auto dialog = openDialog();
     EXPECT_EQ(dialog->windowTitle(), "Export/Import");
@@ -117,11 +118,11 @@ TEST_F(ExportImport, closing_without_an_external_project_leaves_the_channel_alon
 }
 
 TEST_F(ExportImport, export_gives_consecutive_new_ids_and_asks_about_names_present) {
-    const std::int32_t damm = fixtures::writeDataSet(
-        cnn(), named(fixtures::samples::homogeneousEmbankment(), "Damm", true));
-    fixtures::writeDataSet(cnn(), named(fixtures::samples::layeredCutting(), "Einschnitt", false));
+    const std::int32_t damm =
+        data::writeDataSet(cnn(), named(samples::homogeneousEmbankment(), "Damm", true));
+    data::writeDataSet(cnn(), named(samples::layeredCutting(), "Einschnitt", false));
     const std::int32_t prism =
-        fixtures::writeDataSet(cnn(), named(fixtures::samples::prismaticSlip(), "Prisma", false));
+        data::writeDataSet(cnn(), named(samples::prismaticSlip(), "Prisma", false));
     fillEveryTable(cnn(), damm);
     struct Case {
         const char* folder;
@@ -151,9 +152,9 @@ TEST_F(ExportImport, export_gives_consecutive_new_ids_and_asks_about_names_prese
         EXPECT_EQ(e1(*external), c.copied);
         // The whole data set arrives, values unchanged, the results and the current flag too.
         EXPECT_EQ(rowCounts(*external, 10), rowCounts(cnn(), damm));
-        EXPECT_EQ(fixtures::readDataSet(*external, 10), fixtures::readDataSet(cnn(), damm));
+        EXPECT_EQ(data::readDataSet(*external, 10), data::readDataSet(cnn(), damm));
         if (c.copied.size() == 4) {
-            EXPECT_EQ(fixtures::readDataSet(*external, 11), fixtures::readDataSet(cnn(), prism));
+            EXPECT_EQ(data::readDataSet(*external, 11), data::readDataSet(cnn(), prism));
         }
         // Only the target's list is filled anew.
         EXPECT_EQ(dialog->lstEXP()->count(), c.copied.size());
@@ -163,10 +164,8 @@ TEST_F(ExportImport, export_gives_consecutive_new_ids_and_asks_about_names_prese
 
 TEST_F(ExportImport, import_keeps_the_current_flag_and_starts_an_empty_project_at_id_1) {
     auto external = externalProject("ALT");
-    fixtures::writeDataSet(*external,
-                           named(fixtures::samples::homogeneousEmbankment(), "Damm", true), 17);
-    fixtures::writeDataSet(
-        *external, named(fixtures::samples::monteCarloEmbankment(), "Monte-Carlo", true), 23);
+    data::writeDataSet(*external, named(samples::homogeneousEmbankment(), "Damm", true), 17);
+    data::writeDataSet(*external, named(samples::monteCarloEmbankment(), "Monte-Carlo", true), 23);
     auto dialog = openDialog();
     dialog->dirEXP()->setPath(folderOf(external));
     select(dialog->lstEXP(), {"Damm"});
@@ -198,7 +197,7 @@ TEST_F(ExportImport, the_empty_entry_copies_nothing) {
 }
 
 TEST_F(ExportImport, the_working_copy_is_never_opened_as_an_external_project) {
-    fixtures::writeDataSet(cnn(), fixtures::samples::homogeneousEmbankment());
+    data::writeDataSet(cnn(), samples::homogeneousEmbankment());
     const QString own = QFileInfo(suite.workingCopy()).absolutePath();
     const QString link = suite.root() + "/verweis";
     ASSERT_TRUE(QFile::link(own, link));
@@ -224,8 +223,7 @@ TEST_F(ExportImport, the_working_copy_is_never_opened_as_an_external_project) {
 }
 
 TEST_F(ExportImport, values_keep_their_column_names_in_a_database_with_another_layout) {
-    const std::int32_t damm =
-        fixtures::writeDataSet(cnn(), fixtures::samples::homogeneousEmbankment());
+    const std::int32_t damm = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
     auto external = externalProject("ANDERS");
     // An older layout: columns in another order, presets missing, one column of its own.
     external->execute("DROP TABLE E1");
@@ -247,8 +245,7 @@ TEST_F(ExportImport, values_keep_their_column_names_in_a_database_with_another_l
 }
 
 TEST_F(ExportImport, a_data_set_arrives_whole_or_not_at_all) {
-    const std::int32_t damm =
-        fixtures::writeDataSet(cnn(), fixtures::samples::homogeneousEmbankment());
+    const std::int32_t damm = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
     fillEveryTable(cnn(), damm);
     auto external = externalProject("ALT");
     // Rows that a deletion left behind under the ID the copy will take.

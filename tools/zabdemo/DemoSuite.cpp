@@ -1,11 +1,12 @@
 #include "zabdemo/DemoSuite.h"
 
-#include "fixtures/DataSet.h"
-#include "fixtures/SampleDataSets.h"
+#include "data/DataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
 #include "platform/env/Settings.h"
+#include "samples/SampleDataSets.h"
+#include "samples/Templates.h"
 
 namespace demo {
 
@@ -30,7 +31,7 @@ bool copyTemplate(const DemoSuite& suite, const QString& templateName, const QSt
         }
         env::moveFile(target, aside);
     }
-    fixtures::copyTemplate(templateName, target, suite.programFolder);
+    samples::copyTemplate(templateName, target, suite.programFolder);
     return true;
 }
 
@@ -50,13 +51,13 @@ void writeAdminRow(const QString& archive, const DemoSuite& suite) {
 void writeSampleDataSets(const QString& projectDatabase, std::int32_t boreholeId) {
     const auto connection = db::Connection::open(projectDatabase);
     std::int32_t first = 0;
-    for (const fixtures::DataSet& set : fixtures::samples::demoDataSets(boreholeId)) {
-        const std::int32_t id = fixtures::writeDataSet(*connection, set);
+    for (const data::DataSet& set : samples::demoDataSets(boreholeId)) {
+        const std::int32_t id = data::writeDataSet(*connection, set);
         if (first == 0) {
             first = id;
         }
     }
-    fixtures::makeCurrent(*connection, first);
+    data::makeCurrent(*connection, first);
 }
 
 } // namespace
@@ -92,10 +93,10 @@ void install(const DemoSuite& suite) {
     copyTemplate(suite, QStringLiteral("VORGABE.mdb"),
                  env::joinPath(suite.databaseFolder, QStringLiteral("VORGABE.mdb")));
 
-    const fixtures::Borehole borehole = fixtures::samples::cuttingBorehole();
+    const samples::Borehole borehole = samples::cuttingBorehole();
     const QString profiles = env::joinPath(projectFolder, QStringLiteral("PROFILE.mdb"));
     if (copyTemplate(suite, QStringLiteral("PROFILE.mdb"), profiles)) {
-        fixtures::writeBorehole(*db::Connection::open(profiles), borehole);
+        samples::writeBorehole(*db::Connection::open(profiles), borehole);
     }
     const QString project = env::joinPath(projectFolder, QStringLiteral("ZAB.mdb"));
     if (copyTemplate(suite, QStringLiteral("ZAB.mdb"), project)) {

@@ -1,15 +1,39 @@
 // The data-set builder: defaults of a new data set, numbering of the rows, the means of the
 // random variables, and data sets that load back with the values written.
-#include "Expectations.h"
-#include "TemplateFixture.h"
-#include "fixtures/DataSetBuilder.h"
-#include "fixtures/SampleDataSets.h"
+#include "fixtures/DataSetExpectations.h"
+#include "platform/db/Connection.h"
+#include "samples/DataSetBuilder.h"
+#include "samples/SampleDataSets.h"
+#include "samples/Templates.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <memory>
 
 namespace {
 
-using namespace fixtures;
+using namespace samples;
 using namespace schema;
-using DataSets = schematest::TemplateTest;
+using data::makeCurrent;
+using data::readDataSet;
+using data::writeDataSet;
+using fixtures::expectSameDataSet;
+
+// A fresh project database made from the template.
+class DataSets : public ::testing::Test {
+protected:
+    DataSets() {
+        const QString path = dir.filePath(QStringLiteral("ZAB.mdb"));
+        copyTemplate(QStringLiteral("ZAB.mdb"), path);
+        connection_ = db::Connection::open(path);
+    }
+    db::Connection& project() { return *connection_; }
+
+    QTemporaryDir dir;
+
+private:
+    std::shared_ptr<db::Connection> connection_;
+};
 
 // A data set that sets something in every input table, with values that catch a writer or
 // reader that truncates, rounds or mixes columns up.
@@ -84,11 +108,11 @@ TEST_F(DataSets, load_back_with_every_value_written) {
         {"prism", samples::prismaticSlip()},
         {"Monte Carlo", samples::monteCarloEmbankment()},
     };
-    db::Connection& project = database(QStringLiteral("ZAB"));
+    db::Connection& project = this->project();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::int32_t id = writeDataSet(project, c.set);
-        schematest::expectSameDataSet(readDataSet(project, id), c.set);
+        expectSameDataSet(readDataSet(project, id), c.set);
     }
     // Each data set got the next ID; a saved data set is current.
     EXPECT_EQ(project.scalar(QStringLiteral("SELECT MAX([ID]) FROM [E1]")).toLong(), 5);
@@ -96,7 +120,7 @@ TEST_F(DataSets, load_back_with_every_value_written) {
 }
 
 TEST_F(DataSets, start_from_the_defaults_of_a_new_data_set_in_the_form) {
-    db::Connection& project = database(QStringLiteral("ZAB"));
+    db::Connection& project = this->project();
     const std::int32_t id = writeDataSet(project, DataSetBuilder(QStringLiteral("Neu")).build());
     const DataSet set = readDataSet(project, id);
     EXPECT_EQ(set.E1.KEN, QStringLiteral("Neu"));
@@ -227,15 +251,15 @@ TEST_F(DataSets, copy_the_means_of_the_random_variables_from_the_other_tables) {
 }
 
 TEST_F(DataSets, are_rewritten_under_their_ID_without_rows_of_the_earlier_one) {
-    db::Connection& project = database(QStringLiteral("ZAB"));
+    db::Connection& project = this->project();
     writeDataSet(project, samples::layeredCutting(), 5);
     writeDataSet(project, samples::prismaticSlip(), 6);
     project.execute(QStringLiteral("INSERT INTO [A4] ([ID],[STRNR],[X]) VALUES (5, 0, 1.5)"));
     project.execute(QStringLiteral("INSERT INTO [A1] ([ID]) VALUES (5)"));
 
     writeDataSet(project, samples::homogeneousEmbankment(), 5);
-    schematest::expectSameDataSet(readDataSet(project, 5), samples::homogeneousEmbankment());
-    schematest::expectSameDataSet(readDataSet(project, 6), samples::prismaticSlip());
+    expectSameDataSet(readDataSet(project, 5), samples::homogeneousEmbankment());
+    expectSameDataSet(readDataSet(project, 6), samples::prismaticSlip());
     // The earlier data set's results went with it.
     for (const char* table : {"A1", "A4"}) {
         EXPECT_EQ(project
