@@ -3,10 +3,10 @@
 
 #include "drawing/geometry/Numbers.h"
 #include "platform/draw/DrawingSurface.h"
-#include "platform/draw/ImageSurface.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Units.h"
 
 namespace drawing {
 
@@ -30,8 +30,8 @@ void clsGRAFIK::setEOBJEKT(draw::DrawingSurface* target) {
         pixelsPerUnitY_ = static_cast<float>(target->pixelsPerMmY());
     }
     if (target) {
-        setELX(geometry::single(target->widthTwips() / draw::ImageSurface::kTwipsPerMm));
-        setELY(geometry::single(target->heightTwips() / draw::ImageSurface::kTwipsPerMm));
+        setELX(geometry::single(units::twipsToMm(target->widthTwips())));
+        setELY(geometry::single(units::twipsToMm(target->heightTwips())));
         SCHRIFTEINSTELLUNGEN();
     }
 }
