@@ -3,7 +3,6 @@
 #include "engine/Numeric.h"
 #include "engine/Trap.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/PromptService.h"
 
 #include <algorithm>
 #include <array>

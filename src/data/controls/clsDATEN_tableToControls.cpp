@@ -10,7 +10,6 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/TextBox.h"
-#include "platform/ui/PromptService.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 
