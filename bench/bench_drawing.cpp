@@ -13,6 +13,7 @@
 #include "platform/draw/ImageSurface.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/RecordingSurface.h"
+#include "platform/vb/Units.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -145,7 +146,8 @@ void crossSection(draw::DrawingSurface& surface,
 static void BM_CrossSectionGeometry(benchmark::State& state) {
     ensureApplication();
     const auto store = pictureSettings();
-    draw::RecordingSurface recording(draw::SurfaceKind::PictureBox, 180 * 56.7, 120 * 56.7);
+    draw::RecordingSurface recording(draw::SurfaceKind::PictureBox, units::mmToTwips(180),
+                                     units::mmToTwips(120));
     for (auto _ : state) {
         recording.clear();
         crossSection(recording, store);
@@ -158,9 +160,10 @@ BENCHMARK(BM_CrossSectionGeometry)->Unit(benchmark::kMillisecond);
 static void BM_CrossSectionOnPictureBox(benchmark::State& state) {
     ensureApplication();
     const auto store = pictureSettings();
-    draw::RecordingSurface recording(draw::SurfaceKind::PictureBox, 180 * 56.7, 120 * 56.7);
+    draw::RecordingSurface recording(draw::SurfaceKind::PictureBox, units::mmToTwips(180),
+                                     units::mmToTwips(120));
     crossSection(recording, store);
-    draw::ImageSurface surface(180 * 56.7, 120 * 56.7);
+    draw::ImageSurface surface(units::mmToTwips(180), units::mmToTwips(120));
     for (auto _ : state) {
         surface.Cls();
         crossSection(surface, store);
@@ -174,14 +177,15 @@ BENCHMARK(BM_CrossSectionOnPictureBox)->Unit(benchmark::kMillisecond);
 static void BM_PaintRecordedPrimitives(benchmark::State& state) {
     ensureApplication();
     const auto store = pictureSettings();
-    draw::RecordingSurface recording(draw::SurfaceKind::PictureBox, 180 * 56.7, 120 * 56.7);
+    draw::RecordingSurface recording(draw::SurfaceKind::PictureBox, units::mmToTwips(180),
+                                     units::mmToTwips(120));
     crossSection(recording, store);
-    draw::ImageSurface surface(180 * 56.7, 120 * 56.7);
+    draw::ImageSurface surface(units::mmToTwips(180), units::mmToTwips(120));
     QImage image = surface.image();
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        recording.replay(painter, draw::ImageSurface::kPixelsPerMm);
+        recording.replay(painter, units::screenPixelsPerMm);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

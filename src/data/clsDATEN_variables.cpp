@@ -3,6 +3,7 @@
 #include "data/clsDATEN.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/PromptService.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
@@ -153,33 +154,21 @@ namespace {
 template <class T, class Convert>
 bool readArray(clsDATEN& table, const QString& SPV, std::vector<T>& elements, const Keys& keys,
                Convert convert) {
-    bool cancelled = false;
-    auto step = [&](auto&& action) {
-        if (cancelled) {
-            return;
-        }
-        try {
-            action();
-        } catch (...) {
-            const vb::Error error = ui::errorOf(std::current_exception());
-            const QString text = QStringLiteral("Werte der Spalte ") + SPV +
-                                 QStringLiteral(" der Tabelle ") + table.ETABELLE() +
-                                 QStringLiteral(" können nicht aus der Spalte ") + SPV +
-                                 QStringLiteral(" eingelesen werden!") + QLatin1Char('\n') +
-                                 ui::errorBoxText(error, ui::ErrorPrefix::English);
-            if (ui::prompts().MsgBox(text, ui::vbOKCancel | ui::vbExclamation, texts::dataError) ==
-                ui::vbCancel) {
-                cancelled = true;
-            }
-        }
-    };
+    ui::StepRunner steps(ui::ErrorBoxStyle::ownMessage(
+        [&](const vb::Error& error) {
+            return QStringLiteral("Werte der Spalte ") + SPV + QStringLiteral(" der Tabelle ") +
+                   table.ETABELLE() + QStringLiteral(" können nicht aus der Spalte ") + SPV +
+                   QStringLiteral(" eingelesen werden!") + QLatin1Char('\n') +
+                   ui::errorBoxText(error, ui::ErrorPrefix::English);
+        },
+        texts::dataError));
 
     std::optional<db::Recordset> rows;
-    step([&] { rows.emplace(table.DT(SPV, keys)); });
-    if (rows && !cancelled && !rows->isEOF()) {
+    steps.step([&] { rows.emplace(table.DT(SPV, keys)); });
+    if (rows && !steps.cancelled() && !rows->isEOF()) {
         const int count = rows->RecordCount();
-        for (int i = 0; i < count && !cancelled; ++i) {
-            step([&] {
+        for (int i = 0; i < count && !steps.cancelled(); ++i) {
+            steps.step([&] {
                 const vb::Variant value = rows->value(0);
                 if (value.isNull()) {
                     return;
@@ -189,10 +178,10 @@ bool readArray(clsDATEN& table, const QString& SPV, std::vector<T>& elements, co
                 }
                 elements[std::size_t(i)] = convert(value);
             });
-            step([&] { rows->MoveNext(); });
+            steps.step([&] { rows->MoveNext(); });
         }
     }
-    return !cancelled;
+    return !steps.cancelled();
 }
 
 } // namespace

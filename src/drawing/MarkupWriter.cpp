@@ -6,6 +6,7 @@
 #include "drawing/geometry/TextLayout.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/Fonts.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
@@ -122,11 +123,12 @@ void MarkupWriter::rotated(const QString& text, double x, double y, const draw::
 
 void writeAlignedText(draw::DrawingSurface& target, const FontSlots& fontSlots,
                       const MarkupStyle& style, const QString& text, double x, double y, int ARX,
-                      int ARY, BoxPrefix prefix) {
+                      int ARY, ui::ErrorPrefix language, ui::PrefixForm form) {
     if (text.isEmpty()) {
         return;
     }
-    MemberSteps run(QStringLiteral("Sub TEXT, Klassenmodul clsGRAFIK"), prefix);
+    ui::StepRunner run(ui::ErrorBoxStyle::standard(
+        language, QStringLiteral("Sub TEXT, Klassenmodul clsGRAFIK"), form));
     const draw::Font base = target.font();
     const double W = draw::textWidth(draw::markup::measuredText(text), base);
     const double H = draw::cellHeight(base);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "drawing/MemberSteps.h"
 #include "drawing/geometry/Lines.h"
 #include "platform/draw/Font.h"
 #include "platform/draw/Markup.h"
+#include "platform/ui/ErrorBox.h"
 
 #include <QString>
 #include <array>
@@ -74,6 +74,6 @@ private:
 // the given prefix; OK goes on with the next run, Cancel leaves the text.
 void writeAlignedText(draw::DrawingSurface& target, const FontSlots& fontSlots,
                       const MarkupStyle& style, const QString& text, double x, double y, int ARX,
-                      int ARY, BoxPrefix prefix);
+                      int ARY, ui::ErrorPrefix language, ui::PrefixForm form);
 
 } // namespace drawing

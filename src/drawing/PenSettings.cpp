@@ -2,15 +2,17 @@
 
 #include "drawing/geometry/Numbers.h"
 #include "platform/draw/DrawingSurface.h"
+#include "platform/ui/StepRunner.h"
 
 #include <algorithm>
 
 namespace drawing {
 
-float applyPenSettings(const std::function<draw::DrawingSurface&()>& surface, BoxPrefix prefix,
-                       double pixelsPerUnit, std::int16_t LINIENART, float LINIENBREITE,
-                       draw::VbColour FARBE) {
-    MemberSteps run(QStringLiteral("Linieneinstellungen"), prefix);
+float applyPenSettings(const std::function<draw::DrawingSurface&()>& surface,
+                       ui::ErrorPrefix language, ui::PrefixForm form, double pixelsPerUnit,
+                       std::int16_t LINIENART, float LINIENBREITE, draw::VbColour FARBE) {
+    ui::StepRunner run(
+        ui::ErrorBoxStyle::standard(language, QStringLiteral("Linieneinstellungen"), form));
     float pixels = LINIENBREITE;
     run.step([&] {
         pixels = LINIENBREITE == 0.0f
@@ -27,10 +29,12 @@ float applyPenSettings(const std::function<draw::DrawingSurface&()>& surface, Bo
     return pixels;
 }
 
-void applyFontSettings(const std::function<draw::DrawingSurface&()>& surface, BoxPrefix prefix,
-                       FontSlots& fontSlots, const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
-                       bool FETT, bool UNTERSTRICHEN, bool KURSIV, draw::VbColour FARBE) {
-    MemberSteps run(QStringLiteral("Schrifteinstellungen"), prefix);
+void applyFontSettings(const std::function<draw::DrawingSurface&()>& surface,
+                       ui::ErrorPrefix language, ui::PrefixForm form, FontSlots& fontSlots,
+                       const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE, bool FETT,
+                       bool UNTERSTRICHEN, bool KURSIV, draw::VbColour FARBE) {
+    ui::StepRunner run(
+        ui::ErrorBoxStyle::standard(language, QStringLiteral("Schrifteinstellungen"), form));
     run.step([&] {
         surface().setFontName(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART);
     });

@@ -1,12 +1,12 @@
 // The drawing object: creation, properties, the target and the world-to-paper transformation.
 #include "drawing/clsGRAFIK.h"
 
-#include "drawing/MemberSteps.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/draw/DrawingSurface.h"
-#include "platform/draw/ImageSurface.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Units.h"
 
 namespace drawing {
 
@@ -30,8 +30,8 @@ void clsGRAFIK::setEOBJEKT(draw::DrawingSurface* target) {
         pixelsPerUnitY_ = static_cast<float>(target->pixelsPerMmY());
     }
     if (target) {
-        setELX(geometry::single(target->widthTwips() / draw::ImageSurface::kTwipsPerMm));
-        setELY(geometry::single(target->heightTwips() / draw::ImageSurface::kTwipsPerMm));
+        setELX(geometry::single(units::twipsToMm(target->widthTwips())));
+        setELY(geometry::single(units::twipsToMm(target->heightTwips())));
         SCHRIFTEINSTELLUNGEN();
     }
 }
@@ -116,19 +116,32 @@ bool clsGRAFIK::KOORDTRANS(float X, float Y, float& XP, float& YP) {
     if (figureSkipped_) {
         return false;
     }
-    MemberSteps run(QStringLiteral("Koordinatentransformation"), BoxPrefix::Standard);
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Koordinatentransformation")));
     const geometry::Transform t = transform();
-    const bool x = run.step([&] { XP = geometry::paperX(t, X); });
-    const bool y = run.step([&] { YP = geometry::paperY(t, Y); });
+    const auto x = run.value([&] { return geometry::paperX(t, X); });
+    const auto y = run.value([&] { return geometry::paperY(t, Y); });
+    if (x) {
+        XP = *x;
+    }
+    if (y) {
+        YP = *y;
+    }
     return x && y;
 }
 
 bool clsGRAFIK::KOORDTRANSINV(float XP, float YP, float& X, float& Y, std::int16_t SKTX,
                               std::int16_t SKTY) {
-    MemberSteps run(QStringLiteral("Inverse Koordinatentransformation"), BoxPrefix::Standard);
+    ui::StepRunner run(
+        ui::ErrorBoxStyle::german(QStringLiteral("Inverse Koordinatentransformation")));
     const geometry::Transform t = transform();
-    const bool x = run.step([&] { X = geometry::worldX(t, XP, SKTX); });
-    const bool y = run.step([&] { Y = geometry::worldY(t, YP, SKTY); });
+    const auto x = run.value([&] { return geometry::worldX(t, XP, SKTX); });
+    const auto y = run.value([&] { return geometry::worldY(t, YP, SKTY); });
+    if (x) {
+        X = *x;
+    }
+    if (y) {
+        Y = *y;
+    }
     return x && y;
 }
 

@@ -22,9 +22,11 @@ class DrawingSurface;
 class ScrollBar;
 } // namespace draw
 
-namespace drawing {
+namespace ui {
+class StepRunner;
+} // namespace ui
 
-class MemberSteps;
+namespace drawing {
 
 // The drawing object of one picture: it maps world coordinates (as a rule metres) onto the
 // millimetres of its target (a picture box, the printer or a recording), chooses the world
@@ -286,24 +288,24 @@ private:
     geometry::CandidateLists yLists() const;
 
     // SKALEN's parts.
-    bool readWindow(MemberSteps& run);
-    bool readScales(MemberSteps& run);
-    void chooseWindow(MemberSteps& run, std::int16_t NR, std::span<const float> xs,
+    bool readWindow(ui::StepRunner& run);
+    bool readScales(ui::StepRunner& run);
+    void chooseWindow(ui::StepRunner& run, std::int16_t NR, std::span<const float> xs,
                       std::span<const float> ys);
-    void writeBounds(MemberSteps& run);
-    void computeScales(MemberSteps& run);
+    void writeBounds(ui::StepRunner& run);
+    void computeScales(ui::StepRunner& run);
     void setUpScrollBar(bool horizontal);
-    void drawAxes(MemberSteps& run);
-    void drawShiftCaptions(MemberSteps& run, const std::array<float, 4>& corners);
-    void drawXAxis(MemberSteps& run, const std::array<float, 4>& corners);
-    void drawYAxis(MemberSteps& run, const std::array<float, 4>& corners);
-    void drawStoredTexts(MemberSteps& run);
-    void drawStoredPolylines(MemberSteps& run);
-    void drawStoredArcs(MemberSteps& run);
+    void drawAxes(ui::StepRunner& run);
+    void drawShiftCaptions(ui::StepRunner& run, const std::array<float, 4>& corners);
+    void drawXAxis(ui::StepRunner& run, const std::array<float, 4>& corners);
+    void drawYAxis(ui::StepRunner& run, const std::array<float, 4>& corners);
+    void drawStoredTexts(ui::StepRunner& run);
+    void drawStoredPolylines(ui::StepRunner& run);
+    void drawStoredArcs(ui::StepRunner& run);
 
     // Draws a figure: strokes through LINIE, arrowheads through PFEIL, arcs, discs and pixels
     // on the surface; each item a step of the member.
-    void drawFigure(MemberSteps& run, const geometry::Figure& figure);
+    void drawFigure(ui::StepRunner& run, const geometry::Figure& figure);
     // The margin frame with its edges as 32-bit floats, as the symbol and dot tests take it.
     geometry::Rect singleFrame() const;
     geometry::Point paper(float X, float Y) const;

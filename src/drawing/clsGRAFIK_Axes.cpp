@@ -1,11 +1,11 @@
 // SKALEN, drawing half: shift captions, the two axes and the picture's stored texts (the stored
 // polylines and arcs follow in clsGRAFIK_StoredItems.cpp).
-#include "drawing/MemberSteps.h"
 #include "drawing/Palette.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/ScrollBar.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Format.h"
 
 #include <algorithm>
@@ -34,25 +34,26 @@ QString logLabel(float position, const QString& format) {
 
 } // namespace
 
-void clsGRAFIK::drawAxes(MemberSteps& run) {
+void clsGRAFIK::drawAxes(ui::StepRunner& run) {
     // While a scroll bar shows, the picture does not fit: no axes, only the stored items.
     const bool scrolled = (xBar_ && xBar_->Visible()) || (yBar_ && yBar_->Visible());
     if (!scrolled) {
-        std::array<float, 4> c{};
-        const bool haveCorners = run.step([&] {
+        const auto corners = run.value([&] {
             const geometry::Transform t = transform();
+            std::array<float, 4> c{};
             c[PXMIN] = geometry::paperX(t, geometry::single(static_cast<double>(XMIN_) + EXMOD_));
             c[PYMIN] = geometry::paperY(t, geometry::single(static_cast<double>(YMIN_) + EYMOD_));
             c[PXMAX] = geometry::paperX(t, geometry::single(static_cast<double>(XMAX_) + EXMOD_));
             c[PYMAX] = geometry::paperY(t, geometry::single(static_cast<double>(YMAX_) + EYMOD_));
+            return c;
         });
-        if (haveCorners) {
-            drawShiftCaptions(run, c);
+        if (corners) {
+            drawShiftCaptions(run, *corners);
             if (EAXEX_ != 0) {
-                drawXAxis(run, c);
+                drawXAxis(run, *corners);
             }
             if (EAXEY_ != 0) {
-                drawYAxis(run, c);
+                drawYAxis(run, *corners);
             }
         }
     }
@@ -61,7 +62,7 @@ void clsGRAFIK::drawAxes(MemberSteps& run) {
     drawStoredArcs(run);
 }
 
-void clsGRAFIK::drawShiftCaptions(MemberSteps& run, const std::array<float, 4>& c) {
+void clsGRAFIK::drawShiftCaptions(ui::StepRunner& run, const std::array<float, 4>& c) {
     const bool directions = (OX_ == 1 || OX_ == -1) && (OY_ == 1 || OY_ == -1);
     if (!directions || (EXMOD_ == 0.0f && EYMOD_ == 0.0f)) {
         return;
@@ -103,7 +104,7 @@ void clsGRAFIK::drawShiftCaptions(MemberSteps& run, const std::array<float, 4>& 
     });
 }
 
-void clsGRAFIK::drawXAxis(MemberSteps& run, const std::array<float, 4>& c) {
+void clsGRAFIK::drawXAxis(ui::StepRunner& run, const std::array<float, 4>& c) {
     const geometry::Transform t = transform();
     const geometry::AxisLine line =
         geometry::xAxisLine(EAXEX_, OY_, c[PYMIN], c[PYMAX], YMIN_, YMAX_, MY_);
@@ -159,7 +160,7 @@ void clsGRAFIK::drawXAxis(MemberSteps& run, const std::array<float, 4>& c) {
     });
 }
 
-void clsGRAFIK::drawYAxis(MemberSteps& run, const std::array<float, 4>& c) {
+void clsGRAFIK::drawYAxis(ui::StepRunner& run, const std::array<float, 4>& c) {
     const geometry::Transform t = transform();
     const geometry::AxisLine line =
         geometry::yAxisLine(EAXEY_, OX_, c[PXMIN], c[PXMAX], XMIN_, XMAX_, MX_);
@@ -215,7 +216,7 @@ void clsGRAFIK::drawYAxis(MemberSteps& run, const std::array<float, 4>& c) {
     });
 }
 
-void clsGRAFIK::drawStoredTexts(MemberSteps& run) {
+void clsGRAFIK::drawStoredTexts(ui::StepRunner& run) {
     std::vector<StoredText> texts;
     run.step([&] { texts = store_->readTexts(store_->currentDataSet(), EIDOBJEKT_); });
     for (const StoredText& stored : texts) {

@@ -1,21 +1,21 @@
 // Ground hatching and level triangles.
-#include "drawing/MemberSteps.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Ground.h"
 #include "drawing/geometry/Numbers.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Error.h"
 
 namespace drawing {
 
 void clsGRAFIK::GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS, float BE,
                                   std::int16_t KO) {
-    MemberSteps run(QStringLiteral("Geländeschraffur"), BoxPrefix::Standard);
-    std::vector<geometry::WorldStroke> strokes;
-    if (!run.step(
-            [&] { strokes = geometry::groundHatching(X1, Y1, H1, ANS, BE, KO, MX_, MY_, OY_); })) {
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Geländeschraffur")));
+    const auto strokes =
+        run.value([&] { return geometry::groundHatching(X1, Y1, H1, ANS, BE, KO, MX_, MY_, OY_); });
+    if (!strokes) {
         return;
     }
-    for (const geometry::WorldStroke& s : strokes) {
+    for (const geometry::WorldStroke& s : *strokes) {
         if (run.left()) {
             return;
         }
@@ -32,19 +32,19 @@ void clsGRAFIK::KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16
     if (figureSkipped_) {
         return;
     }
-    MemberSteps run(QStringLiteral("Kotendreieck"), BoxPrefix::Standard);
-    geometry::Point P0;
-    float d = 0.0f;
-    const bool placed = run.step([&] {
-        P0 = paper(X, Y);
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Kotendreieck")));
+    // The corner on paper and the height in paper millimetres.
+    const auto placed = run.value([&] {
+        const geometry::Point P0 = paper(X, Y);
         if (MY_ == 0.0f) {
             vb::raise(vb::DivisionByZero);
         }
-        d = geometry::single(static_cast<double>(DH) / MY_);
+        return std::pair{P0, geometry::single(static_cast<double>(DH) / MY_)};
     });
     if (!placed) {
         return;
     }
+    const auto [P0, d] = *placed;
     DH = d;
     geometry::Figure figure;
     for (const geometry::Segment& s : geometry::levelTriangle(P0, d, RIWI, GW, VOLL)) {

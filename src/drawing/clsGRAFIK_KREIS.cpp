@@ -1,9 +1,9 @@
 // KREIS: circles and arcs cut at the margin frame, with arrowheads and dots at their ends.
-#include "drawing/MemberSteps.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Arcs.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/draw/DrawingSurface.h"
+#include "platform/ui/StepRunner.h"
 
 namespace drawing {
 
@@ -16,17 +16,18 @@ float clsGRAFIK::KREIS(float XM, float YM, float R, float AL1, float AL2, std::i
     if (world && figureSkipped_) {
         return AL2;
     }
-    MemberSteps run(QStringLiteral("KREIS"), BoxPrefix::Numbered);
-    geometry::ArcFigure figure;
-    const bool computed = run.step([&] {
+    ui::StepRunner run(
+        ui::ErrorBoxStyle::german(QStringLiteral("KREIS"), ui::PrefixForm::Numbered));
+    const auto computed = run.value([&] {
         const geometry::PaperCircle circle =
             geometry::paperCircle(transform(), XM, YM, R, AL1, AL2, KO);
         const bool whole = AL1 == 0.0f && AL2 == geometry::kTwoPi;
-        figure = geometry::arcFigure(circle, singleFrame(), whole, LAGEPFEIL, BOKREISP);
+        return geometry::arcFigure(circle, singleFrame(), whole, LAGEPFEIL, BOKREISP);
     });
     if (!computed) {
         return AL2;
     }
+    const geometry::ArcFigure& figure = *computed;
     drawFigure(run, figure.arc);
     if (figure.endMarks && surface_) {
         // Arrowheads and dots are filled in the foreground colour; the fill is transparent and

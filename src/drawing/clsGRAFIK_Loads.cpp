@@ -1,8 +1,8 @@
 // Load areas and the section-force symbols of construction elements.
-#include "drawing/MemberSteps.h"
 #include "drawing/Palette.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
+#include "platform/ui/StepRunner.h"
 
 namespace drawing {
 
@@ -11,7 +11,7 @@ void clsGRAFIK::LASTFLAECHEN(const std::array<float, 2>& X, const std::array<flo
     if (figureSkipped_) {
         return;
     }
-    MemberSteps run(QStringLiteral("Lastflächen"), BoxPrefix::Standard);
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Lastflächen")));
     // The picture's load scale; a failed read reports itself and the scale stays 0.
     float MSP = 0.0f;
     std::int32_t dataSet = 0;
@@ -30,16 +30,16 @@ void clsGRAFIK::LASTFLAECHEN(const std::array<float, 2>& X, const std::array<flo
         });
     }
     run.step([&] { LINIENEINSTELLUNGEN(0, 0.0f, paletteColour(12)); });
-    geometry::LoadArea area;
-    if (!run.step([&] {
-            area = geometry::loadArea(paper(X[0], Y[0]), paper(X[1], Y[1]), P, MSP, IT, OX_, OY_);
-        })) {
+    const auto area = run.value([&] {
+        return geometry::loadArea(paper(X[0], Y[0]), paper(X[1], Y[1]), P, MSP, IT, OX_, OY_);
+    });
+    if (!area) {
         return;
     }
-    drawFigure(run, area.segment);
-    drawFigure(run, area.permanent);
+    drawFigure(run, area->segment);
+    drawFigure(run, area->permanent);
     run.step([&] { LINIENEINSTELLUNGEN(0, 0.0f, paletteColour(4)); });
-    drawFigure(run, area.variable);
+    drawFigure(run, area->variable);
 }
 
 void clsGRAFIK::SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP,
@@ -47,13 +47,11 @@ void clsGRAFIK::SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH,
     if (figureSkipped_) {
         return;
     }
-    MemberSteps run(QStringLiteral("Schnittkraft"), BoxPrefix::Standard);
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Schnittkraft")));
     run.step([&] { LINIENEINSTELLUNGEN(0, 0.2f, paletteColour(2)); });
-    geometry::Figure figure;
-    if (run.step([&] {
-            figure = geometry::sectionForce(paper(X1, Y1), paper(X2, Y2), SHHH, TYP, SY);
-        })) {
-        drawFigure(run, figure);
+    if (const auto figure = run.value(
+            [&] { return geometry::sectionForce(paper(X1, Y1), paper(X2, Y2), SHHH, TYP, SY); })) {
+        drawFigure(run, *figure);
     }
 }
 

@@ -1,12 +1,12 @@
 // POLYGON: polylines in their plot modes with point symbols, numbers, labels and arrowheads; and
 // the walk over a figure's primitives that every geometric member shares.
-#include "drawing/MemberSteps.h"
 #include "drawing/Palette.h"
 #include "drawing/PointSymbols.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
 #include "drawing/geometry/Polyline.h"
 #include "platform/draw/DrawingSurface.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Error.h"
 
 #include <variant>
@@ -31,7 +31,7 @@ geometry::Point clsGRAFIK::paper(float X, float Y) const {
     return {geometry::paperX(t, X), geometry::paperY(t, Y)};
 }
 
-void clsGRAFIK::drawFigure(MemberSteps& run, const geometry::Figure& figure) {
+void clsGRAFIK::drawFigure(ui::StepRunner& run, const geometry::Figure& figure) {
     for (const geometry::FigureItem& item : figure) {
         if (run.left()) {
             return;
@@ -65,9 +65,9 @@ void clsGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std:
     if (figureSkipped_ || X.empty()) {
         return;
     }
-    MemberSteps run(QStringLiteral("Polygon"), BoxPrefix::Standard);
-    QRgb colour = 0;
-    if (!run.step([&] { colour = surface().foreColor(); })) {
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Polygon")));
+    const auto colour = run.value([&] { return surface().foreColor(); });
+    if (!colour) {
         return;
     }
     // Logarithms of copies; points beyond the shorter array have no partner.
@@ -88,20 +88,22 @@ void clsGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std:
         }
     }
 
-    geometry::Point base;
-    std::vector<geometry::Point> P;
-    const bool mapped = run.step([&] {
+    const auto mapped = run.value([&] {
         // The base of bars and staircases: the window's lower corner, or the caller's point.
-        base = paper(geometry::single(static_cast<double>(XMIN_) + EXMOD_),
-                     geometry::single(static_cast<double>(YMIN_) + EYMOD_));
+        geometry::Point base = paper(geometry::single(static_cast<double>(XMIN_) + EXMOD_),
+                                     geometry::single(static_cast<double>(YMIN_) + EYMOD_));
         if (basePoint) {
             base = paper(basePoint->x, basePoint->y);
         }
+        std::vector<geometry::Point> points;
         for (std::size_t i = 0; i < n; ++i) {
-            P.push_back(paper(xs[i], ys[i]));
+            points.push_back(paper(xs[i], ys[i]));
         }
+        return std::pair{base, std::move(points)};
     });
     if (mapped) {
+        const geometry::Point& base = mapped->first;
+        const std::vector<geometry::Point>& P = mapped->second;
         run.step([&] {
             if (Y.size() < X.size()) {
                 vb::raise(vb::SubscriptOutOfRange);
@@ -161,7 +163,7 @@ void clsGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std:
         }
     }
     // The colour as the call found it, also after Cancel.
-    surface_->setForeColor(colour);
+    surface_->setForeColor(*colour);
 }
 
 } // namespace drawing

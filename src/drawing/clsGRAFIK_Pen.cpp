@@ -1,10 +1,10 @@
 // Pens, clipped lines, arrowheads and fonts of the drawing object.
 #include "drawing/MarkupWriter.h"
-#include "drawing/MemberSteps.h"
 #include "drawing/PenSettings.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/draw/DrawingSurface.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Error.h"
 
 #include <algorithm>
@@ -15,12 +15,14 @@ namespace drawing {
 float clsGRAFIK::LINIENEINSTELLUNGEN(std::int16_t LINIENART, float LINIENBREITE,
                                      draw::VbColour FARBE) {
     return applyPenSettings([this]() -> draw::DrawingSurface& { return surface(); },
-                            BoxPrefix::Blank, pixelsPerUnitX_, LINIENART, LINIENBREITE, FARBE);
+                            ui::ErrorPrefix::German, ui::PrefixForm::Blank, pixelsPerUnitX_,
+                            LINIENART, LINIENBREITE, FARBE);
 }
 
 void clsGRAFIK::LINIE(float XP1, float YP1, float XP2, float YP2, std::optional<draw::VbColour> FB,
                       std::int16_t BOSK) {
-    MemberSteps run(QStringLiteral("LINIE"), BoxPrefix::Numbered);
+    ui::StepRunner run(
+        ui::ErrorBoxStyle::german(QStringLiteral("LINIE"), ui::PrefixForm::Numbered));
     run.step([&] {
         for (float v : {XP1, YP1, XP2, YP2}) {
             if (!std::isfinite(v)) {
@@ -51,11 +53,12 @@ void clsGRAFIK::LINIE(float XP1, float YP1, float XP2, float YP2, std::optional<
 }
 
 void clsGRAFIK::PFEIL(float XP1, float YP1, float XP2, float YP2) {
-    MemberSteps run(QStringLiteral("Pfeil"), BoxPrefix::Standard);
-    geometry::ArrowHead head;
-    if (!run.step([&] { head = geometry::arrowHead(XP1, YP1, XP2, YP2); })) {
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Pfeil")));
+    const auto arrow = run.value([&] { return geometry::arrowHead(XP1, YP1, XP2, YP2); });
+    if (!arrow) {
         return;
     }
+    const geometry::ArrowHead& head = *arrow;
     const auto f = [](double v) { return static_cast<float>(v); };
     run.step([&] { LINIE(f(head.tip.x), f(head.tip.y), f(head.leg1.x), f(head.leg1.y)); });
     run.step([&] { LINIE(f(head.tip.x), f(head.tip.y), f(head.leg2.x), f(head.leg2.y)); });
@@ -65,8 +68,9 @@ void clsGRAFIK::PFEIL(float XP1, float YP1, float XP2, float YP2) {
 void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
                                      bool FETT, bool UNTERSTRICHEN, bool KURSIV,
                                      draw::VbColour FARBE) {
-    applyFontSettings([this]() -> draw::DrawingSurface& { return surface(); }, BoxPrefix::NoBlank,
-                      slots_, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
+    applyFontSettings([this]() -> draw::DrawingSurface& { return surface(); },
+                      ui::ErrorPrefix::German, ui::PrefixForm::NoBlank, slots_, SCHRIFTART,
+                      SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
 }
 
 } // namespace drawing

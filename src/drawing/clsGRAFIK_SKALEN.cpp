@@ -1,10 +1,10 @@
 // SKALEN, first half: picture settings, window, automatic bounds, scales and scroll bars.
-#include "drawing/MemberSteps.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
 #include "drawing/geometry/Scales.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/ScrollBar.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 
 namespace drawing {
@@ -13,7 +13,8 @@ using geometry::single;
 
 void clsGRAFIK::SKALEN(std::int16_t NR, std::optional<std::span<const float>> X,
                        std::optional<std::span<const float>> Y) {
-    MemberSteps run(QStringLiteral("Skalen"), BoxPrefix::NoBlank);
+    ui::StepRunner run(
+        ui::ErrorBoxStyle::german(QStringLiteral("Skalen"), ui::PrefixForm::NoBlank));
     // Working copies; a missing series is the one value 0. The caller's data stay unchanged.
     std::vector<float> xs = X ? std::vector<float>(X->begin(), X->end()) : std::vector<float>{0};
     std::vector<float> ys = Y ? std::vector<float>(Y->begin(), Y->end()) : std::vector<float>{0};
@@ -70,7 +71,7 @@ void clsGRAFIK::SKALEN(std::int16_t NR, std::optional<std::span<const float>> X,
     drawAxes(run);
 }
 
-bool clsGRAFIK::readWindow(MemberSteps& run) {
+bool clsGRAFIK::readWindow(ui::StepRunner& run) {
     using C = G0Column;
     static constexpr std::array<C, 10> columns = {C::OX, C::OY,   C::RL,   C::RR,   C::RO,
                                                   C::RU, C::XMIN, C::XMAX, C::YMIN, C::YMAX};
@@ -108,7 +109,7 @@ bool clsGRAFIK::readWindow(MemberSteps& run) {
     return read && !run.left();
 }
 
-bool clsGRAFIK::readScales(MemberSteps& run) {
+bool clsGRAFIK::readScales(ui::StepRunner& run) {
     using C = G0Column;
     static constexpr std::array<C, 3> columns = {C::MYMX, C::MX, C::MY};
     std::array<double, 3> v = {MYMX_, MX_, MY_};
@@ -128,7 +129,7 @@ bool clsGRAFIK::readScales(MemberSteps& run) {
     return read && !run.left();
 }
 
-void clsGRAFIK::chooseWindow(MemberSteps& run, std::int16_t NR, std::span<const float> xs,
+void clsGRAFIK::chooseWindow(ui::StepRunner& run, std::int16_t NR, std::span<const float> xs,
                              std::span<const float> ys) {
     if (ELXMIN_) {
         run.step([&] {
@@ -163,7 +164,7 @@ void clsGRAFIK::chooseWindow(MemberSteps& run, std::int16_t NR, std::span<const 
     }
 }
 
-void clsGRAFIK::writeBounds(MemberSteps& run) {
+void clsGRAFIK::writeBounds(ui::StepRunner& run) {
     const auto write = [&](bool flag, G0Column column, float bound, float shift) {
         if (flag) {
             run.step([&] {
@@ -178,20 +179,19 @@ void clsGRAFIK::writeBounds(MemberSteps& run) {
     write(EBOYMAX_, G0Column::YMAX, YMAX_, EYMOD_);
 }
 
-void clsGRAFIK::computeScales(MemberSteps& run) {
+void clsGRAFIK::computeScales(ui::StepRunner& run) {
     if (MX_ != 0.0f && MY_ != 0.0f) {
         return;
     }
-    geometry::Scales scales;
-    const bool computed = run.step([&] {
-        scales = geometry::computeScales(
+    const auto scales = run.value([&] {
+        return geometry::computeScales(
             {MX_, MY_, MYMX_, XMIN_, XMAX_, YMIN_, YMAX_, ELX_, ELY_, RL_, RR_, RO_, RU_});
     });
-    if (!computed) {
+    if (!scales) {
         return; // nothing is written: the next draw computes again
     }
-    MX_ = scales.MX;
-    MY_ = scales.MY;
+    MX_ = scales->MX;
+    MY_ = scales->MY;
     run.step([&] { store_->writeG0(EID_, EIDOBJEKT_, G0Column::MX, MX_); });
     run.step([&] { store_->writeG0(EID_, EIDOBJEKT_, G0Column::MY, MY_); });
 }

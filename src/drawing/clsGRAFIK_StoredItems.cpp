@@ -1,13 +1,13 @@
 // SKALEN, last part: the picture's stored polylines and arcs, each in its own pen.
-#include "drawing/MemberSteps.h"
 #include "drawing/Palette.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Error.h"
 
 namespace drawing {
 
-void clsGRAFIK::drawStoredPolylines(MemberSteps& run) {
+void clsGRAFIK::drawStoredPolylines(ui::StepRunner& run) {
     std::vector<StoredPolyline> lines;
     run.step([&] { lines = store_->readPolylines(store_->currentDataSet(), EIDOBJEKT_); });
     for (const StoredPolyline& line : lines) {
@@ -18,31 +18,31 @@ void clsGRAFIK::drawStoredPolylines(MemberSteps& run) {
             continue; // nothing drawn, the pen unchanged
         }
         // The points go to the index of their number; the numbers must run from 0 without gaps.
-        const std::size_t m = line.points.size();
-        std::vector<float> xs(m, 0.0f);
-        std::vector<float> ys(m, 0.0f);
-        const bool filled = run.step([&] {
+        const auto filled = run.value([&] {
+            const std::size_t m = line.points.size();
+            std::pair xy{std::vector<float>(m, 0.0f), std::vector<float>(m, 0.0f)};
             for (const StoredPolyline::Point& p : line.points) {
                 if (p.PKTNR < 0 || static_cast<std::size_t>(p.PKTNR) >= m) {
                     vb::raise(vb::SubscriptOutOfRange);
                 }
-                xs[static_cast<std::size_t>(p.PKTNR)] = p.PX;
-                ys[static_cast<std::size_t>(p.PKTNR)] = p.PY;
+                xy.first[static_cast<std::size_t>(p.PKTNR)] = p.PX;
+                xy.second[static_cast<std::size_t>(p.PKTNR)] = p.PY;
             }
+            return xy;
         });
         if (!filled) {
             continue;
         }
         run.step([&] { LINIENEINSTELLUNGEN(line.LA, line.LB, paletteColour(line.FB)); });
         run.step([&] {
-            POLYGON(xs, ys, line.PSIT, line.PSTYP, line.PNR, line.TXT, line.LAGETEXT,
-                    line.LAGEPFEIL);
+            POLYGON(filled->first, filled->second, line.PSIT, line.PSTYP, line.PNR, line.TXT,
+                    line.LAGETEXT, line.LAGEPFEIL);
         });
     }
     run.step([&] { LINIENEINSTELLUNGEN(0, 0.0f, 0); });
 }
 
-void clsGRAFIK::drawStoredArcs(MemberSteps& run) {
+void clsGRAFIK::drawStoredArcs(ui::StepRunner& run) {
     std::vector<StoredArc> arcs;
     run.step([&] { arcs = store_->readArcs(store_->currentDataSet(), EIDOBJEKT_); });
     for (const StoredArc& arc : arcs) {

@@ -1,12 +1,12 @@
 // TEXT: texts with mark-up, anchored, aligned, turned and clipped as a whole.
 #include "drawing/MarkupWriter.h"
-#include "drawing/MemberSteps.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
 #include "drawing/geometry/TextLayout.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/Markup.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Error.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, std::int16_t KO, std::int1
     if (KO == 1 && figureSkipped_) {
         return; // the picture could not be mapped; SKALEN has said so
     }
-    MemberSteps run(QStringLiteral("Text"), BoxPrefix::Standard);
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Text")));
 
     // Anchor in target millimetres, clip box, measure, alignment: one step, since a text whose
     // anchor or size is unknown is better not drawn at all.

@@ -1,10 +1,10 @@
 #include "drawing/clsKOPFFUSS.h"
 
-#include "drawing/MemberSteps.h"
 #include "drawing/PenSettings.h"
 #include "drawing/geometry/HeaderLayout.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/Fonts.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -59,8 +59,9 @@ void clsKOPFFUSS::setRANDABSTAND(const QString& LAGE, float mm) {
 
 void clsKOPFFUSS::fonts(std::int16_t size, bool bold) {
     // Arial, black, neither italic nor underlined.
-    applyFontSettings([this]() -> draw::DrawingSurface& { return output(); }, BoxPrefix::NoBlank,
-                      slots_, QString(), size, bold, false, false, 0);
+    applyFontSettings([this]() -> draw::DrawingSurface& { return output(); },
+                      ui::ErrorPrefix::German, ui::PrefixForm::NoBlank, slots_, QString(), size,
+                      bold, false, false, 0);
 }
 
 namespace {
@@ -85,10 +86,9 @@ draw::Font fontOf(geometry::HeaderFont role) {
 } // namespace
 
 void clsKOPFFUSS::KOPFFUSSZEILE() {
-    MemberSteps run(QStringLiteral("Kopffuß-Zeile"), BoxPrefix::Standard);
-    std::vector<geometry::PlacedText> texts;
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Kopffuß-Zeile")));
     bool printer = false;
-    const bool laidOut = run.step([&] {
+    const auto texts = run.value([&] {
         printer = output().kind() == draw::SurfaceKind::Printer;
         geometry::HeaderInput in;
         in.UEBERSCHRIFT = UEBERSCHRIFT_;
@@ -115,12 +115,12 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
                 return draw::textWidth(text, fontOf(role));
             },
             [](geometry::HeaderFont role) { return draw::cellHeight(fontOf(role)); }};
-        texts = geometry::headerLayout(in, measure);
+        return geometry::headerLayout(in, measure);
     });
-    if (!laidOut) {
+    if (!texts) {
         return;
     }
-    for (const geometry::PlacedText& t : texts) {
+    for (const geometry::PlacedText& t : *texts) {
         if (run.left()) {
             return;
         }
@@ -128,7 +128,8 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
             const draw::Font font = fontOf(t.font);
             fonts(static_cast<std::int16_t>(font.size), font.bold);
             writeAlignedText(output(), slots_, MarkupStyle::header(printer), t.text, t.anchor.x,
-                             t.anchor.y, t.ARX, t.ARY, BoxPrefix::Standard);
+                             t.anchor.y, t.ARX, t.ARY, ui::ErrorPrefix::German,
+                             ui::PrefixForm::Standard);
         });
     }
 }

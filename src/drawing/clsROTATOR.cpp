@@ -4,6 +4,7 @@
 #include "platform/draw/Encoding.h"
 #include "platform/draw/Fonts.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Units.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ void clsROTATOR::Label(const QString& sText) {
             draw::toWindows1252(name[i]).value_or(static_cast<unsigned char>('?'));
     }
     const int logPixelsY = surface.logPixelsY();
-    const long h = static_cast<long>(std::nearbyint(logPixelsY * f.size)) / 72;
+    const long h = static_cast<long>(std::nearbyint(logPixelsY * f.size)) / units::pointsPerInch;
     lf.lfHeight = static_cast<std::int32_t>(std::nearbyint(h * 1.175));
     lf.lfItalic = f.italic ? 1 : 0;
     lf.lfUnderline = f.underline ? 1 : 0;
@@ -49,7 +50,8 @@ void clsROTATOR::Label(const QString& sText) {
 
     // The cell height in pixels becomes a point size of the turned font.
     draw::Font turned = f;
-    turned.size = lf.lfHeight * 72.0 / (logPixelsY * draw::cellHeightPerEm(f));
+    turned.size =
+        lf.lfHeight * double(units::pointsPerInch) / (logPixelsY * draw::cellHeightPerEm(f));
     if (!(turned.size > 0.0)) {
         return; // a font of no height writes nothing
     }

@@ -1,12 +1,12 @@
 // The ruled table: cells, properties, pen and font, titles, and the start common to its parts.
 #include "drawing/clsTABELLE.h"
 
-#include "drawing/MemberSteps.h"
 #include "drawing/PenSettings.h"
 #include "drawing/geometry/Numbers.h"
 #include "drawing/geometry/TableLayout.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/ui/PromptService.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
@@ -76,16 +76,16 @@ void clsTABELLE::setELSB(List widths) {
 float clsTABELLE::LINIENEINSTELLUNGEN(std::int16_t LINIENART, float LINIENBREITE,
                                       draw::VbColour FARBE) {
     return applyPenSettings([this]() -> draw::DrawingSurface& { return surface(); },
-                            BoxPrefix::EnglishBlank, pixelsPerUnit_, LINIENART, LINIENBREITE,
-                            FARBE);
+                            ui::ErrorPrefix::English, ui::PrefixForm::Blank, pixelsPerUnit_,
+                            LINIENART, LINIENBREITE, FARBE);
 }
 
 void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
                                       bool FETT, bool UNTERSTRICHEN, bool KURSIV,
                                       draw::VbColour FARBE) {
     applyFontSettings([this]() -> draw::DrawingSurface& { return surface(); },
-                      BoxPrefix::EnglishNoBlank, slots_, SCHRIFTART, SCHRIFTGROESSE, FETT,
-                      UNTERSTRICHEN, KURSIV, FARBE);
+                      ui::ErrorPrefix::English, ui::PrefixForm::NoBlank, slots_, SCHRIFTART,
+                      SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
 }
 
 // ---- Texts -----------------------------------------------------------------------------------
@@ -114,7 +114,7 @@ double clsTABELLE::pitch() const {
 
 void clsTABELLE::write(const QString& text, double x, double y, int ARX, int ARY) {
     writeAlignedText(surface(), slots_, MarkupStyle::table(), text, x, y, ARX, ARY,
-                     BoxPrefix::EnglishStandard);
+                     ui::ErrorPrefix::English, ui::PrefixForm::Standard);
 }
 
 void clsTABELLE::TITEL(const vb::Variant& TXT) {
@@ -136,20 +136,21 @@ void clsTABELLE::TABELLE(CellArray& X, std::int16_t POSITION) {
                              ui::vbExclamation, QStringLiteral("Tabelle"));
         return;
     }
-    MemberSteps run(QStringLiteral("Tabelle"), BoxPrefix::EnglishStandard);
-    int n = 0;
-    std::vector<double> x;
-    const bool started = run.step([&] {
-        n = std::min(static_cast<int>(ELSB_->size()), X.columns());
-        x = geometry::columnEdges(left(), *ELSB_, n);
+    ui::StepRunner run(ui::ErrorBoxStyle::english(QStringLiteral("Tabelle")));
+    // The number of columns and their edges.
+    const auto started = run.value([&] {
+        const int n = std::min(static_cast<int>(ELSB_->size()), X.columns());
+        std::vector<double> x = geometry::columnEdges(left(), *ELSB_, n);
         width_ = x.back() - x.front();
         if (EZH_ <= 0.0f) {
             EZH_ = static_cast<float>(surface().textHeight());
         }
+        return std::pair{n, std::move(x)};
     });
     if (!started) {
         return;
     }
+    const auto& [n, x] = *started;
     switch (POSITION) {
     case 1:
         body(run, X, n, x);

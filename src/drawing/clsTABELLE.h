@@ -14,9 +14,11 @@ class DrawingSurface;
 class ScrollBar;
 } // namespace draw
 
-namespace drawing {
+namespace ui {
+class StepRunner;
+} // namespace ui
 
-class MemberSteps;
+namespace drawing {
 
 // The cells of a table part, indexed (column, row) from 0.
 class CellArray {
@@ -157,14 +159,14 @@ private:
     draw::DrawingSurface& surface() const; // raises 91 without one
 
     // TABELLE's parts (clsTABELLE_Parts.cpp). x holds the column edges.
-    void head(MemberSteps& run, const CellArray& X, int n, const std::vector<double>& x);
-    void body(MemberSteps& run, const CellArray& X, int n, const std::vector<double>& x);
-    void foot(MemberSteps& run, CellArray& X, int n, const std::vector<double>& x);
+    void head(ui::StepRunner& run, const CellArray& X, int n, const std::vector<double>& x);
+    void body(ui::StepRunner& run, const CellArray& X, int n, const std::vector<double>& x);
+    void foot(ui::StepRunner& run, CellArray& X, int n, const std::vector<double>& x);
     void chooseBodyRows(int N);
-    void frame(MemberSteps& run, double top, double height, int n, const std::vector<double>& x,
+    void frame(ui::StepRunner& run, double top, double height, int n, const std::vector<double>& x,
                bool head, int rows);
     // The cell (column, row) of X; its lookup is part of the cell's step.
-    void cellText(MemberSteps& run, const CellArray& X, int column, int row,
+    void cellText(ui::StepRunner& run, const CellArray& X, int column, int row,
                   const std::vector<double>& x, double b, bool body);
     void symbolCell(const vb::Variant& v, double cx, double cy);
     void write(const QString& text, double x, double y, int ARX, int ARY);

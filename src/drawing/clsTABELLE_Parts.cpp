@@ -1,6 +1,5 @@
 // The table's parts: frames and rules, the head with its spanning cells, the body with its
 // scrolling, alignments, symbol cells and statistics, and the foot.
-#include "drawing/MemberSteps.h"
 #include "drawing/Palette.h"
 #include "drawing/PointSymbols.h"
 #include "drawing/clsTABELLE.h"
@@ -8,6 +7,7 @@
 #include "drawing/geometry/TableLayout.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/ScrollBar.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -29,7 +29,7 @@ QString textOf(const vb::Variant& v) {
 
 } // namespace
 
-void clsTABELLE::frame(MemberSteps& run, double innerTop, double height, int n,
+void clsTABELLE::frame(ui::StepRunner& run, double innerTop, double height, int n,
                        const std::vector<double>& x, bool isHead, int rows) {
     const geometry::BlockFrame f = geometry::blockFrame(left(), innerTop, width_, height);
     run.step([&] { surface().box(f.inner.left, f.inner.top, f.inner.right, f.inner.bottom); });
@@ -53,7 +53,8 @@ void clsTABELLE::frame(MemberSteps& run, double innerTop, double height, int n,
     }
 }
 
-void clsTABELLE::head(MemberSteps& run, const CellArray& X, int n, const std::vector<double>& x) {
+void clsTABELLE::head(ui::StepRunner& run, const CellArray& X, int n,
+                      const std::vector<double>& x) {
     const int N = X.rows();
     headHeight_ = geometry::blockHeight(N, ERZ_, EZH_, pitch());
     frame(run, top(), headHeight_, n, x, true, N);
@@ -128,7 +129,7 @@ void clsTABELLE::chooseBodyRows(int N) {
     // Any other surface keeps the rows and the height of the last body call.
 }
 
-void clsTABELLE::cellText(MemberSteps& run, const CellArray& X, int column, int row,
+void clsTABELLE::cellText(ui::StepRunner& run, const CellArray& X, int column, int row,
                           const std::vector<double>& x, double b, bool isBody) {
     run.step([&] {
         const vb::Variant& v = X(column, row);
@@ -181,9 +182,14 @@ void clsTABELLE::symbolCell(const vb::Variant& v, double cx, double cy) {
     target.setForeColor(saved);
 }
 
-void clsTABELLE::body(MemberSteps& run, const CellArray& X, int n, const std::vector<double>& x) {
+void clsTABELLE::body(ui::StepRunner& run, const CellArray& X, int n,
+                      const std::vector<double>& x) {
     const int N = X.rows();
-    if (!run.step([&] { chooseBodyRows(N); })) {
+    // Nothing more when the rows could not be chosen.
+    if (!run.value([&] {
+            chooseBodyRows(N);
+            return true;
+        })) {
         return;
     }
     const double blockTop = top() + headHeight_;
@@ -211,7 +217,7 @@ void clsTABELLE::body(MemberSteps& run, const CellArray& X, int n, const std::ve
     }
 }
 
-void clsTABELLE::foot(MemberSteps& run, CellArray& X, int n, const std::vector<double>& x) {
+void clsTABELLE::foot(ui::StepRunner& run, CellArray& X, int n, const std::vector<double>& x) {
     const int N = X.rows();
     footHeight_ = geometry::blockHeight(N, ERZ_, EZH_, pitch());
     const double blockTop = top() + headHeight_ + bodyHeight_;

@@ -4,13 +4,8 @@
 #include "platform/vb/Error.h"
 
 #include <cmath>
-#include <limits>
 
 namespace engine {
-
-void raiseOverflow() {
-    vb::raise(vb::Overflow);
-}
 
 void raiseDivision(double numerator) {
     vb::raise(numerator == 0.0 ? vb::Overflow : vb::DivisionByZero);

@@ -9,10 +9,10 @@
 // box of the run (or of the step that called them) reports.
 
 #include "engine/Polylines.h"
+#include "platform/vb/Conversions.h"
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace engine {
 
@@ -20,18 +20,13 @@ namespace engine {
 // has always been converted with (not 0.017453292519943295).
 inline constexpr double degreesToRadians = 0.01745329251994;
 
-// Raise the run-time errors of single() and divide() (kept out of line: they are rare).
-[[noreturn]] void raiseOverflow();
+// Raises the run-time error of divide() (kept out of line: it is rare).
 [[noreturn]] void raiseDivision(double numerator);
 
 // The double rounded to a Single; error 6 (overflow) when it is not finite or beyond the Single
-// range, so that no infinity or NaN is ever stored.
+// range, so that no infinity or NaN is ever stored (vb::CSng, under the engine's short name).
 inline float single(double value) {
-    // NaN fails the comparison too.
-    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max()))) {
-        raiseOverflow();
-    }
-    return static_cast<float>(value);
+    return vb::CSng(value);
 }
 // Radians to degrees for the result tables: divided by degreesToRadians, rounded to a Single.
 inline float radiansToDegrees(double radians) {

@@ -7,64 +7,25 @@
 // Cancel, the exclamation icon and no title of its own. OK goes on with the next step, Cancel
 // leaves the procedure.
 
-#include "platform/vb/Error.h"
-
-#include <QString>
-#include <exception>
-#include <functional>
-#include <type_traits>
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/StepRunner.h"
 
 namespace engine {
 
-// The text of the calculation's error box.
-QString errorBoxText(const vb::Error& error);
-// Shows the box through the prompt service; returns the answer (vbOK or vbCancel).
-int showErrorBox(const vb::Error& error);
+// The box of the calculation's steps.
+ui::ErrorBoxStyle calculationErrorBox();
 
-// Runs the steps of one procedure under the calculation's error box. A step is any callable;
-// its result, if any, is ignored. Every step after Cancel or leave() is skipped silently:
+// The step runner of a calculation procedure (ui::StepRunner under the calculation's box, or
+// under a box of the procedure's own); a class of its own so that headers can name it ahead:
 //
 //     Trap trap;
 //     trap.step([&] { slope = divide(dy, dx); });
 //     trap.step([&] { intercept = single(y - slope * x); });
 //     return !trap.left();
-class Trap {
+class Trap : public ui::StepRunner {
 public:
-    // The box a failed step shows; returns the answer (vbOK goes on, anything else leaves).
-    using Box = std::function<int(const vb::Error&)>;
-
-    // The calculation's error box.
-    Trap() = default;
-    // A procedure with a box of its own (OK and Cancel like the calculation's).
-    explicit Trap(Box box) : box_(std::move(box)) {}
-
-    // Runs one step; returns whether the procedure goes on.
-    template <class F> bool step(F&& f) {
-        if (left_) {
-            return false;
-        }
-        try {
-            f();
-        } catch (...) {
-            failed(std::current_exception());
-        }
-        return !left_;
-    }
-
-    // Leaves the procedure without a box (a check answered with Cancel, a run check).
-    void leave() { left_ = true; }
-    bool left() const { return left_; }
-    // True when the procedure was left by Cancel at the error box.
-    bool cancelled() const { return cancelled_; }
-    int errorCount() const { return errorCount_; }
-
-private:
-    void failed(std::exception_ptr exception);
-
-    Box box_;
-    bool left_ = false;
-    bool cancelled_ = false;
-    int errorCount_ = 0;
+    Trap() : ui::StepRunner(calculationErrorBox()) {}
+    explicit Trap(ui::ErrorBoxStyle style) : ui::StepRunner(std::move(style)) {}
 };
 
 } // namespace engine

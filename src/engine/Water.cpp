@@ -3,7 +3,6 @@
 #include "engine/Numeric.h"
 #include "engine/Trap.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/PromptService.h"
 
 #include <algorithm>
 #include <array>
@@ -68,57 +67,61 @@ bool clearlyHasArea(const std::array<double, 3>& x, const std::array<double, 3>&
     return std::fabs(cross) > 1e-4 * largest * largest;
 }
 
+// The net's value at (XP, YP): the plane of the first element that holds the point; 0 when no
+// element holds it.
+float netValue(int INE, const Table2<std::int16_t>& NR, const Table<float>& X,
+               const Table<float>& Y, const Table<float>& F, float XP, float YP) {
+    for (int e = 0; e <= INE; ++e) {
+        std::array<double, 3> x{}, y{}, f{};
+        for (int k = 0; k < 3; ++k) {
+            const int node = NR(e, k);
+            x[std::size_t(k)] = X(node);
+            y[std::size_t(k)] = Y(node);
+            f[std::size_t(k)] = F(node);
+        }
+        if (farOutside(x, y, XP, YP) && clearlyHasArea(x, y)) {
+            continue;
+        }
+        const float A = triangleArea(float(x[0]), float(y[0]), float(x[1]), float(y[1]),
+                                     float(x[2]), float(y[2]));
+        float S = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t next = (k + 1) % 3;
+            S = single(double(S) + triangleArea(float(x[k]), float(y[k]), float(x[next]),
+                                                float(y[next]), XP, YP));
+        }
+        if (single(std::fabs(divide(double(A) - S, A))) > insideTolerance) {
+            continue;
+        }
+        // The plane f = a x + cy y + c through the three corners, by Cramer's rule.
+        const auto [x0, x1, x2] = x;
+        const auto [y0, y1, y2] = y;
+        const auto [F0, F1, F2] = f;
+        const double D = single(x1 * y2 + x0 * y1 + x2 * y0 - x1 * y0 - y1 * x2 - y2 * x0);
+        const double c = single(divide(x1 * y2 * F0 + x0 * y1 * F2 + x2 * y0 * F1 - F2 * x1 * y0 -
+                                           F0 * y1 * x2 - F1 * y2 * x0,
+                                       D));
+        const double a =
+            single(divide(y2 * F1 + y1 * F0 + y0 * F2 - F1 * y0 - y1 * F2 - y2 * F0, D));
+        const double cy =
+            single(divide(x1 * F2 + x0 * F1 + x2 * F0 - x1 * F0 - F1 * x2 - F2 * x0, D));
+        return single(a * XP + c + cy * YP);
+    }
+    return 0.0f;
+}
+
 } // namespace
 
 float NETZPUNKT(int INE, const Table2<std::int16_t>& NR, const Table<float>& X,
                 const Table<float>& Y, const Table<float>& F, float XP, float YP) {
-    float result = 0;
-    try {
-        for (int e = 0; e <= INE; ++e) {
-            std::array<double, 3> x{}, y{}, f{};
-            for (int k = 0; k < 3; ++k) {
-                const int node = NR(e, k);
-                x[std::size_t(k)] = X(node);
-                y[std::size_t(k)] = Y(node);
-                f[std::size_t(k)] = F(node);
-            }
-            if (farOutside(x, y, XP, YP) && clearlyHasArea(x, y)) {
-                continue;
-            }
-            const float A = triangleArea(float(x[0]), float(y[0]), float(x[1]), float(y[1]),
-                                         float(x[2]), float(y[2]));
-            float S = 0;
-            for (std::size_t k = 0; k < 3; ++k) {
-                const std::size_t next = (k + 1) % 3;
-                S = single(double(S) + triangleArea(float(x[k]), float(y[k]), float(x[next]),
-                                                    float(y[next]), XP, YP));
-            }
-            if (single(std::fabs(divide(double(A) - S, A))) > insideTolerance) {
-                continue;
-            }
-            // The plane f = a x + cy y + c through the three corners, by Cramer's rule.
-            const auto [x0, x1, x2] = x;
-            const auto [y0, y1, y2] = y;
-            const auto [F0, F1, F2] = f;
-            const double D = single(x1 * y2 + x0 * y1 + x2 * y0 - x1 * y0 - y1 * x2 - y2 * x0);
-            const double c = single(divide(x1 * y2 * F0 + x0 * y1 * F2 + x2 * y0 * F1 -
-                                               F2 * x1 * y0 - F0 * y1 * x2 - F1 * y2 * x0,
-                                           D));
-            const double a =
-                single(divide(y2 * F1 + y1 * F0 + y0 * F2 - F1 * y0 - y1 * F2 - y2 * F0, D));
-            const double cy =
-                single(divide(x1 * F2 + x0 * F1 + x2 * F0 - x1 * F0 - F1 * x2 - F2 * x0, D));
-            result = single(a * XP + c + cy * YP);
-            return result;
-        }
-        return 0.0f;
-    } catch (...) {
-        const vb::Error error = ui::errorOf(std::current_exception());
-        ui::prompts().MsgBox(QStringLiteral("Fehler bei der Berechnung der Netzpunkte!\n") +
-                                 error.description(vb::Language::German),
-                             ui::vbOKOnly);
-        return result;
-    }
+    // One step under a message of its own with OK alone; after an error the value is 0.
+    Trap trap(ui::ErrorBoxStyle::ownMessage(
+        [](const vb::Error& error) {
+            return QStringLiteral("Fehler bei der Berechnung der Netzpunkte!\n") +
+                   error.description(vb::Language::German);
+        },
+        {}, ui::vbOKOnly));
+    return trap.value([&] { return netValue(INE, NR, X, Y, F, XP, YP); }).value_or(0.0f);
 }
 
 float NETZPUNKT(const TriangleNet& net, float XP, float YP) {
@@ -393,13 +396,13 @@ void PORENWASSERDRUCK(const Input& in, const SliceGeometry& g, SliceWater& water
         return;
     }
     int q = 0;
-    Trap trap([&](const vb::Error&) {
-        return ui::prompts().MsgBox(
-            QStringLiteral("Fehler bei der Berechnung des Porenwasserdrucks!\nJX = ") +
-                QString::number(g.JX) + QStringLiteral("; II = ") + QString::number(q) +
-                QStringLiteral("; IP = 0"),
-            ui::vbOKCancel);
-    });
+    Trap trap(ui::ErrorBoxStyle::ownMessage(
+        [&](const vb::Error&) {
+            return QStringLiteral("Fehler bei der Berechnung des Porenwasserdrucks!\nJX = ") +
+                   QString::number(g.JX) + QStringLiteral("; II = ") + QString::number(q) +
+                   QStringLiteral("; IP = 0");
+        },
+        {}, ui::vbOKCancel));
     for (int j = 0; j <= g.n - 2 && !trap.left(); ++j) {
         Section(in, g, water, j, q).walk(trap);
     }

@@ -31,7 +31,7 @@ bool clsBERECHNEN::BERECHNUNG() {
         try {
             transaction.emplace(*connection);
         } catch (...) {
-            showErrorBox(ui::errorOf(std::current_exception()));
+            ui::showErrorBox(ui::errorOf(std::current_exception()), calculationErrorBox());
             return false;
         }
     }
@@ -48,7 +48,7 @@ bool clsBERECHNEN::BERECHNUNG() {
             transaction->commit();
         } catch (...) {
             // The results are lost: the run must not report success.
-            showErrorBox(ui::errorOf(std::current_exception()));
+            ui::showErrorBox(ui::errorOf(std::current_exception()), calculationErrorBox());
             result = false;
         }
     }

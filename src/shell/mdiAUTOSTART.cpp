@@ -1,5 +1,6 @@
 #include "shell/mdiAUTOSTART.h"
 
+#include "platform/vb/Units.h"
 #include "shell/Pictures.h"
 #include "shell/ShellTexts.h"
 #include "shell/clsADRESSE.h"
@@ -96,9 +97,9 @@ void mdiAUTOSTART::Form_Load(int languageCode, QSize innerArea) {
 
     // Placement in twips of the main window's inner area, as the start page has always been laid
     // out; nothing moves when the window is resized later.
-    const double w = innerArea.width() * 15.0;
-    const double h = innerArea.height() * 15.0;
-    const auto twips = [](int px) { return px * 15.0; };
+    const double w = innerArea.width() * units::twipsPerPixel;
+    const double h = innerArea.height() * units::twipsPerPixel;
+    const auto twips = [](int px) { return px * units::twipsPerPixel; };
     const double frameWidth = 0.98 * w;
     fraKOPF_->setGeometry(pixels((w - frameWidth) / 2), fraKOPF_->y(), pixels(frameWidth),
                           fraKOPF_->height());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/Units.h"
+
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -43,7 +45,7 @@ private:
 
 // Twips (1/1440 inch) on the screen: 15 to a pixel.
 constexpr int pixels(double twips) {
-    return static_cast<int>(twips / 15.0 + 0.5);
+    return static_cast<int>(twips / units::twipsPerPixel + 0.5);
 }
 
 } // namespace shell

@@ -2,6 +2,7 @@
 #include "drawsheet/Sheet.h"
 #include "platform/draw/ImageSurface.h"
 #include "platform/draw/PrinterSurface.h"
+#include "platform/vb/Units.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QImage>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double pixelsPerMm = draw::ImageSurface::kPixelsPerMm;
+constexpr double pixelsPerMm = units::screenPixelsPerMm;
 constexpr int cellMm = 5;
 
 // The mean darkness (0 white, 255 black) of each 5 mm cell of an A4 page image at 3.78 px/mm.
@@ -72,8 +73,7 @@ TEST(ScreenAndPaper, TheDrawingSheetsLookAlikeOnBoth) {
         const QImage paper(stem + QStringLiteral(".png"));
         ASSERT_FALSE(paper.isNull());
 
-        draw::ImageSurface screen(210 * draw::ImageSurface::kTwipsPerMm,
-                                  297 * draw::ImageSurface::kTwipsPerMm);
+        draw::ImageSurface screen(units::mmToTwips(210), units::mmToTwips(297));
         sheets[page - 1](screen);
 
         const std::vector<double> a = cells(screen.image());

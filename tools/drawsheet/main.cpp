@@ -6,6 +6,7 @@
 #include "drawsheet/Sheet.h"
 #include "platform/draw/ImageSurface.h"
 #include "platform/draw/PrinterSurface.h"
+#include "platform/vb/Units.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,8 +43,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", qPrintable(pdf));
     for (int page = 1; page <= 2; ++page) {
-        draw::ImageSurface screen(210 * draw::ImageSurface::kTwipsPerMm,
-                                  297 * draw::ImageSurface::kTwipsPerMm);
+        draw::ImageSurface screen(units::mmToTwips(210), units::mmToTwips(297));
         sheets[page - 1](screen);
         const QString png = stem + QStringLiteral(".screen-%1.png").arg(page);
         if (!screen.image().save(png)) {
@@ -53,8 +53,9 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(png));
     }
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                       QStringLiteral("96"), pdf, stem});
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"),
+                           QString::number(units::screenPixelsPerInch), pdf, stem});
     }
     return 0;
 }

@@ -5,9 +5,10 @@
 #include "data/Texts.h"
 #include "data/WriteScope.h"
 #include "data/clsDATEN.h"
-#include "data/controls/TransferSteps.h"
+#include "data/controls/TransferKeys.h"
 #include "platform/controls/MSFlexGrid.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 
 #include <optional>
@@ -62,27 +63,30 @@ bool clsDATEN::DFTF(const QString& SPV, const controls::MSFlexGrid& msgFLX, cons
     // the object's keys affects its next call, not this one.
     const TableBinding binding = binding_;
     const Keys selection = orderingFourthKey(keys);
-    GuardedSteps steps([&](const vb::Error& error) {
-        return gridMessage(SPV, binding.table, SPNR, msgFLX.Index(), "geschrieben", error);
-    });
+    ui::StepRunner steps(ui::ErrorBoxStyle::ownMessage(
+        [&](const vb::Error& error) {
+            return gridMessage(SPV, binding.table, SPNR, msgFLX.Index(), "geschrieben", error);
+        },
+        texts::dataError));
 
     // 1. The grid column, read completely before any row is selected. A disabled grid is an
     //    empty column, whatever its cells show.
     bool enabled = false;
     std::vector<QString> values;
-    steps.run([&] { enabled = msgFLX.Enabled(); });
+    steps.step([&] { enabled = msgFLX.Enabled(); });
     if (enabled) {
         // A grid too long for the 16-bit row numbers ends the transfer before any row is
         // touched: going on would delete the rows that could not be read.
-        const bool sized = steps.run([&] {
+        const auto sized = steps.value([&] {
             gridRow(msgFLX.Rows() - 1);
             values.resize(std::size_t(std::max(0, msgFLX.Rows() - msgFLX.FixedRows())));
+            return true;
         });
         if (!sized) {
             return false;
         }
         for (int r = msgFLX.FixedRows(); r < msgFLX.Rows() && !steps.cancelled(); ++r) {
-            steps.run([&] {
+            steps.step([&] {
                 values[std::size_t(r - msgFLX.FixedRows())] =
                     trimBlanks(msgFLX.TextMatrix(r, gridColumn(SPNR)));
             });
@@ -93,49 +97,50 @@ bool clsDATEN::DFTF(const QString& SPV, const controls::MSFlexGrid& msgFLX, cons
     //    message: every later step would fail in turn, and nothing can be written.
     std::optional<WriteScope> scope;
     std::optional<db::Recordset> rows;
-    if (!steps.run([&] {
-            scope.emplace(requireConnection());
-            rows.emplace(DT(SPV, selection));
-        })) {
+    steps.step([&] {
+        scope.emplace(requireConnection());
+        rows.emplace(DT(SPV, selection));
+    });
+    if (!rows) {
         return false;
     }
 
     // 3. Position i into row i, in key order; missing rows are appended with the ID, the key
     //    values given and the text keys.
     for (std::size_t i = 0; i < values.size() && !steps.cancelled(); ++i) {
-        steps.run([&] {
+        steps.step([&] {
             if (rows->isEOF()) {
                 rows->AddNew();
             } else if (i == 0) {
                 rows->MoveFirst();
             }
         });
-        steps.run([&] {
+        steps.step([&] {
             // An empty or all-blank cell is Null; the database converts a text to the column's
             // type with the user's locale.
             rows->setValue(0, values[i].isEmpty() ? vb::Variant::null() : vb::Variant(values[i]));
         });
-        steps.run([&] {
+        steps.step([&] {
             if (!binding.idColumn.isEmpty()) {
                 rows->setValue(binding.idColumn, vb::Variant(binding.id));
             }
         });
         for (int k = 0; k < 3; ++k) {
-            steps.run([&] {
+            steps.step([&] {
                 if (!selection.name(k).isEmpty() && selection.value(k)) {
                     rows->setValue(selection.name(k), *selection.value(k));
                 }
             });
         }
         for (std::size_t t = 0; t < binding.textKeys.size(); ++t) {
-            steps.run([&] {
+            steps.step([&] {
                 // Written whenever the key is named, also with an empty value.
                 if (!binding.textKeys[t].isEmpty()) {
                     rows->setValue(binding.textKeys[t], vb::Variant(binding.textValues[t]));
                 }
             });
         }
-        steps.run([&] {
+        steps.step([&] {
             try {
                 rows->Update();
             } catch (...) {
@@ -143,7 +148,7 @@ bool clsDATEN::DFTF(const QString& SPV, const controls::MSFlexGrid& msgFLX, cons
                 throw;
             }
         });
-        steps.run([&] {
+        steps.step([&] {
             if (!rows->isEOF()) {
                 rows->MoveNext();
             }
@@ -153,13 +158,13 @@ bool clsDATEN::DFTF(const QString& SPV, const controls::MSFlexGrid& msgFLX, cons
 
     // 4. The rows beyond the grid's length (every row under the keys for a disabled grid).
     for (int left = rows->RecordCount(); left > 0 && !rows->isEOF() && !steps.cancelled(); --left) {
-        steps.run([&] { rows->Delete(); });
-        steps.run([&] { rows->MoveNext(); });
+        steps.step([&] { rows->Delete(); });
+        steps.step([&] { rows->MoveNext(); });
     }
 
     // 5. Commit what was written; a commit that fails is one more error.
     if (scope) {
-        steps.run([&] { scope->commit(); });
+        steps.step([&] { scope->commit(); });
     }
     return !steps.cancelled();
 }
@@ -172,46 +177,49 @@ bool clsDATEN::DFTFM(const QString& SPV, const controls::MSFlexGrid& msgFLX, con
 bool clsDATEN::DTFF(const QString& SPV, controls::MSFlexGrid& msgFLX, const QString& SPNR,
                     const Keys& keys, std::int16_t ZNR) {
     const QString table = ETABELLE();
-    GuardedSteps steps([&](const vb::Error& error) {
-        return gridMessage(SPV, table, SPNR, msgFLX.Index(), "eingelesen", error);
-    });
+    ui::StepRunner steps(ui::ErrorBoxStyle::ownMessage(
+        [&](const vb::Error& error) {
+            return gridMessage(SPV, table, SPNR, msgFLX.Index(), "eingelesen", error);
+        },
+        texts::dataError));
     std::optional<db::Recordset> rows;
-    if (!steps.run([&] { rows.emplace(DT(SPV, orderingFourthKey(keys))); })) {
+    steps.step([&] { rows.emplace(DT(SPV, orderingFourthKey(keys))); });
+    if (!rows) {
         return false; // as in DFTF: nothing can be read after a selection that did not open
     }
 
     if (rows->isEOF()) {
         // An empty column: the grid is disabled in the colour of its fixed cells; its rows and
         // cells stay as they are.
-        steps.run([&] { msgFLX.BackColor(msgFLX.BackColorFixed()); });
-        steps.run([&] { msgFLX.Enabled(false); });
+        steps.step([&] { msgFLX.BackColor(msgFLX.BackColorFixed()); });
+        steps.step([&] { msgFLX.Enabled(false); });
         return !steps.cancelled();
     }
 
-    steps.run([&] { msgFLX.BackColor(controls::vbWindowBackground); });
-    steps.run([&] { msgFLX.Enabled(true); });
-    steps.run([&] { rows->MoveLast(); });
+    steps.step([&] { msgFLX.BackColor(controls::vbWindowBackground); });
+    steps.step([&] { msgFLX.Enabled(true); });
+    steps.step([&] { rows->MoveLast(); });
     // The first row filled: FixedRows, or the row after ZNR when ZNR lies below the fixed rows.
     int row = msgFLX.FixedRows();
-    steps.run([&] { row = ZNR <= msgFLX.FixedRows() ? msgFLX.FixedRows() : ZNR + 1; });
+    steps.step([&] { row = ZNR <= msgFLX.FixedRows() ? msgFLX.FixedRows() : ZNR + 1; });
     const int count = rows->RecordCount();
-    steps.run([&] {
+    steps.step([&] {
         // The grid grows to hold every row read; it never shrinks.
         if (msgFLX.Rows() - row < count) {
             gridRow(row + count - 1);
             msgFLX.Rows(row + count);
         }
     });
-    steps.run([&] { rows->MoveFirst(); });
+    steps.step([&] { rows->MoveFirst(); });
     for (int i = 0; i < count && !steps.cancelled(); ++i) {
-        steps.run([&] {
+        steps.step([&] {
             // A Null leaves the cell as it was; numbers and dates as the user's locale writes them.
             const vb::Variant value = rows->value(0);
             if (!value.isNull()) {
                 msgFLX.TextMatrix(gridRow(row), gridColumn(SPNR), vb::CStr(value));
             }
         });
-        steps.run([&] { rows->MoveNext(); });
+        steps.step([&] { rows->MoveNext(); });
         pumpEventsThrottled();
         ++row;
     }

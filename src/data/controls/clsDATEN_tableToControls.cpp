@@ -3,14 +3,14 @@
 // from it; DTFMM fills a combo box's list from a whole column.
 #include "data/Texts.h"
 #include "data/clsDATEN.h"
-#include "data/controls/TransferSteps.h"
+#include "data/controls/TransferKeys.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/TextBox.h"
-#include "platform/ui/PromptService.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 
 #include <optional>
@@ -142,25 +142,26 @@ bool clsDATEN::DTFMM(const QString& SPV, controls::ComboBox& cboX, const Keys& k
     const QString message = QStringLiteral("Werte der Spalte ") + SPV +
                             QStringLiteral(" der Tabelle ") + ETABELLE() +
                             QStringLiteral(" eingelesen werden!");
-    GuardedSteps steps([&](const vb::Error&) { return message; });
+    ui::StepRunner steps(
+        ui::ErrorBoxStyle::ownMessage([&](const vb::Error&) { return message; }, texts::dataError));
     std::optional<db::Recordset> rows;
     // A query that does not run ends the member after its message: every later step would fail
     // in turn and show the message again, and nothing can be read.
-    steps.run([&] { rows.emplace(DT(SPV, orderingFourthKey(keys))); });
+    steps.step([&] { rows.emplace(DT(SPV, orderingFourthKey(keys))); });
     if (!rows) {
         return false;
     }
     if (!rows->isEOF()) {
         const int count = rows->RecordCount();
-        steps.run([&] { rows->MoveFirst(); });
+        steps.step([&] { rows->MoveFirst(); });
         for (int i = 0; i < count && !steps.cancelled(); ++i) {
-            steps.run([&] {
+            steps.step([&] {
                 const vb::Variant value = rows->value(0);
                 if (!value.isNull()) {
                     cboX.AddItem(vb::CStr(value));
                 }
             });
-            steps.run([&] { rows->MoveNext(); });
+            steps.step([&] { rows->MoveNext(); });
         }
     }
     return !steps.cancelled();

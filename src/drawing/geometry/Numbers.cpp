@@ -12,13 +12,6 @@ float log10OrZero(double value) {
     return value > 0.0 ? static_cast<float>(std::log10(value)) : 0.0f;
 }
 
-float single(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-        vb::raise(vb::Overflow);
-    }
-    return static_cast<float>(value);
-}
-
 std::int16_t roundInteger(double value) {
     return vb::CInt(value);
 }

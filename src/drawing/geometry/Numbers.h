@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/Conversions.h"
+
 #include <cstdint>
 
 namespace geometry {
@@ -16,8 +18,10 @@ inline constexpr float kDegree = 0.017453292f;
 float log10OrZero(double value);
 
 // A value stored as a 32-bit float. Raises run-time error 6 (overflow) when it is not finite or
-// beyond the float range, so nothing non-finite is ever stored or drawn.
-float single(double value);
+// beyond the float range, so nothing non-finite is ever stored or drawn (vb::CSng).
+inline float single(double value) {
+    return vb::CSng(value);
+}
 
 // Whole numbers, halves to even (the rounding of the program's Round and CInt).
 std::int16_t roundInteger(double value); // raises 6 beyond the 16-bit range

@@ -1,6 +1,8 @@
 // The grid control: properties and methods over the model, scroll bars, colours and font.
 #include "platform/controls/MSFlexGrid.h"
 
+#include "platform/vb/Units.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -68,7 +70,8 @@ void MSFlexGrid::scrollContentsBy(int, int) {
 void MSFlexGrid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     change([this] {
-        model_.setViewport(int(toTwips(viewport()->width())), int(toTwips(viewport()->height())));
+        model_.setViewport(int(units::pixelsToTwips(viewport()->width())),
+                           int(units::pixelsToTwips(viewport()->height())));
     });
 }
 
@@ -82,7 +85,7 @@ void MSFlexGrid::changeEvent(QEvent* event) {
 void MSFlexGrid::updateDefaultRowHeight() {
     // A row holds one line of the grid's font with a little room, at least 16 pixels.
     const int pixels = std::max(16, QFontMetrics(font()).height() + 4);
-    change([&] { model_.setDefaultRowHeight(int(toTwips(pixels))); });
+    change([&] { model_.setDefaultRowHeight(int(units::pixelsToTwips(pixels))); });
 }
 
 // --- Sizes, current cell, scrolling -------------------------------------------------------------
@@ -165,12 +168,12 @@ void MSFlexGrid::FixedAlignment(int col, int code) {
 
 int MSFlexGrid::CellLeft() {
     change([this] { model_.ensureVisible(model_.row(), model_.col()); });
-    return model_.colLeft(model_.col()).value_or(0) + int(toTwips(viewport()->x()));
+    return model_.colLeft(model_.col()).value_or(0) + int(units::pixelsToTwips(viewport()->x()));
 }
 
 int MSFlexGrid::CellTop() {
     change([this] { model_.ensureVisible(model_.row(), model_.col()); });
-    return model_.rowTop(model_.row()).value_or(0) + int(toTwips(viewport()->y()));
+    return model_.rowTop(model_.row()).value_or(0) + int(units::pixelsToTwips(viewport()->y()));
 }
 
 // --- Enabled, colours, font ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The grid control: mouse and keyboard input, turned into selection changes and events.
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/MSFlexGrid.h"
+#include "platform/vb/Units.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,15 +11,16 @@
 namespace controls {
 
 QPoint MSFlexGrid::modelTwips(QPointF position) const {
-    return {int(toTwips(int(position.x()))), int(toTwips(int(position.y())))};
+    return {int(units::pixelsToTwips(int(position.x()))),
+            int(units::pixelsToTwips(int(position.y())))};
 }
 
 float MSFlexGrid::eventX(QPointF position) const {
-    return float(toTwips(int(position.x()) + viewport()->x()));
+    return float(units::pixelsToTwips(int(position.x()) + viewport()->x()));
 }
 
 float MSFlexGrid::eventY(QPointF position) const {
-    return float(toTwips(int(position.y()) + viewport()->y()));
+    return float(units::pixelsToTwips(int(position.y()) + viewport()->y()));
 }
 
 void MSFlexGrid::trackMouse(QPointF position) {

@@ -1,6 +1,7 @@
 // The grid control: drawing the cells in view.
 #include "platform/controls/MSFlexGrid.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Units.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -38,7 +39,7 @@ Qt::Alignment qtAlignment(int code, const QString& text) {
 // the running total, so rounding never adds up along a row.
 struct Edges {
     int twips = 0;
-    int pixel() const { return toPixels(twips); }
+    int pixel() const { return units::twipsToPixels(twips); }
 };
 
 } // namespace
@@ -105,7 +106,8 @@ void MSFlexGrid::paintEvent(QPaintEvent*) {
                 const int x = left.pixel();
                 const int y = top.pixel();
                 left.twips += width;
-                const QRect rect(x, y, left.pixel() - x, toPixels(top.twips + height) - y);
+                const QRect rect(x, y, left.pixel() - x,
+                                 units::twipsToPixels(top.twips + height) - y);
                 paintCell(painter, rect, row, col);
             } else {
                 left.twips += width;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls/Twips.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Units.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,18 +18,19 @@ template <class Base> class VbControl : public Base {
 public:
     using Base::Base;
 
-    double Left() const { return toTwips(this->x()); }
-    void Left(double twips) { this->move(toPixels(twips), this->y()); }
-    double Top() const { return toTwips(this->y()); }
-    void Top(double twips) { this->move(this->x(), toPixels(twips)); }
-    double Width() const { return toTwips(this->width()); }
-    void Width(double twips) { this->resize(toPixels(twips), this->height()); }
-    double Height() const { return toTwips(this->height()); }
-    void Height(double twips) { this->resize(this->width(), toPixels(twips)); }
+    double Left() const { return units::pixelsToTwips(this->x()); }
+    void Left(double twips) { this->move(units::twipsToPixels(twips), this->y()); }
+    double Top() const { return units::pixelsToTwips(this->y()); }
+    void Top(double twips) { this->move(this->x(), units::twipsToPixels(twips)); }
+    double Width() const { return units::pixelsToTwips(this->width()); }
+    void Width(double twips) { this->resize(units::twipsToPixels(twips), this->height()); }
+    double Height() const { return units::pixelsToTwips(this->height()); }
+    void Height(double twips) { this->resize(this->width(), units::twipsToPixels(twips)); }
     void Move(double left, double top, std::optional<double> width = {},
               std::optional<double> height = {}) {
-        this->setGeometry(toPixels(left), toPixels(top), width ? toPixels(*width) : this->width(),
-                          height ? toPixels(*height) : this->height());
+        this->setGeometry(units::twipsToPixels(left), units::twipsToPixels(top),
+                          width ? units::twipsToPixels(*width) : this->width(),
+                          height ? units::twipsToPixels(*height) : this->height());
     }
 
     bool Enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }

@@ -126,7 +126,8 @@ vb::Variant fromInteger(std::int64_t value, ColumnType type) {
 vb::Variant fromReal(double value, ColumnType type) {
     switch (type) {
     case ColumnType::Single:
-        if (std::fabs(value) <= std::numeric_limits<float>::max()) {
+        // A stored value beyond the Single range is read as the Double it is.
+        if (vb::fitsSingle(value)) {
             return vb::Variant(static_cast<float>(value));
         }
         break;
@@ -201,13 +202,9 @@ vb::Variant toColumnValue(ColumnType type, const vb::Variant& value) {
         return vb::Variant(vb::CInt(value));
     case ColumnType::Long:
         return vb::Variant(vb::CLng(value));
-    case ColumnType::Single: {
-        const float single = vb::CSng(value);
-        if (!std::isfinite(single)) {
-            vb::raise(vb::Overflow);
-        }
-        return vb::Variant(single);
-    }
+    case ColumnType::Single:
+        // Through the double, so that a Single that is not finite is refused as well.
+        return vb::Variant(vb::CSng(vb::CDbl(value)));
     case ColumnType::Double: {
         const double number = vb::CDbl(value);
         if (!std::isfinite(number)) {

@@ -2,8 +2,7 @@
 
 #include "platform/draw/Fonts.h"
 #include "platform/vb/Error.h"
-
-#include <cmath>
+#include "platform/vb/Units.h"
 
 namespace draw {
 
@@ -14,7 +13,7 @@ DrawingSurface::DrawingSurface(SurfaceKind kind) : kind_(kind) {
 DrawingSurface::~DrawingSurface() = default;
 
 int DrawingSurface::logPixelsY() const {
-    return static_cast<int>(std::lround(pixelsPerMmY() * 25.4));
+    return units::pixelsPerMmToDpi(pixelsPerMmY());
 }
 
 void DrawingSurface::setDrawStyle(int style) {

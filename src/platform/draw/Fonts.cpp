@@ -1,6 +1,7 @@
 #include "platform/draw/Fonts.h"
 
 #include "platform/draw/Encoding.h"
+#include "platform/vb/Units.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ const QFontMetricsF& metricsFor(const Font& font) {
 
 // Millimetres per layout pixel at the font's point size.
 double mmPerLayoutPixel(const Font& font) {
-    return font.size > 0 ? font.size * 25.4 / 72.0 / kLayoutPixels : 0.0;
+    return font.size > 0 ? units::pointsToMm(font.size) / kLayoutPixels : 0.0;
 }
 
 } // namespace

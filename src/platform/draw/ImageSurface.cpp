@@ -1,6 +1,7 @@
 #include "platform/draw/ImageSurface.h"
 
 #include "platform/draw/Painter.h"
+#include "platform/vb/Units.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -11,12 +12,10 @@ namespace draw {
 namespace {
 
 QImage blankImage(double widthTwips, double heightTwips, QRgb background) {
-    const int w =
-        std::max(1, static_cast<int>(std::lround(widthTwips / ImageSurface::kTwipsPerPixel)));
-    const int h =
-        std::max(1, static_cast<int>(std::lround(heightTwips / ImageSurface::kTwipsPerPixel)));
+    const int w = std::max(1, units::twipsToPixels(widthTwips));
+    const int h = std::max(1, units::twipsToPixels(heightTwips));
     QImage image(w, h, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(ImageSurface::kPixelsPerMm * 1000));
+    const int dotsPerMetre = static_cast<int>(std::lround(units::screenPixelsPerMm * 1000));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(background);
@@ -83,7 +82,7 @@ void ImageSurface::endPainting() {
 }
 
 void ImageSurface::add(const Primitive& primitive) {
-    paint(painter(), primitive, kPixelsPerMm, kPixelsPerMm);
+    paint(painter(), primitive, units::screenPixelsPerMm, units::screenPixelsPerMm);
     if (changed_) {
         changed_();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/draw/DrawingSurface.h"
+#include "platform/vb/Units.h"
 
 #include <QImage>
 #include <functional>
@@ -11,23 +12,19 @@ class QPainter;
 namespace draw {
 
 // The surface of a picture box: a retained image that keeps what was drawn until it is cleared,
-// also while its window is hidden or covered. 15 twips make a pixel and 56.7 twips a
-// millimetre, so the image has 3.78 pixels per millimetre.
+// also while its window is hidden or covered. Its pixels are screen pixels (units::), 3.78 to the
+// millimetre.
 class ImageSurface : public DrawingSurface {
 public:
-    static constexpr double kPixelsPerMm = 3.78;
-    static constexpr double kTwipsPerPixel = 15.0;
-    static constexpr double kTwipsPerMm = 56.7;
-
     ImageSurface(double widthTwips, double heightTwips);
     ~ImageSurface() override;
 
     double widthTwips() const override { return widthTwips_; }
     double heightTwips() const override { return heightTwips_; }
-    double scaleWidth() const override { return image_.width() / kPixelsPerMm; }
-    double scaleHeight() const override { return image_.height() / kPixelsPerMm; }
-    double pixelsPerMmX() const override { return kPixelsPerMm; }
-    double pixelsPerMmY() const override { return kPixelsPerMm; }
+    double scaleWidth() const override { return image_.width() / units::screenPixelsPerMm; }
+    double scaleHeight() const override { return image_.height() / units::screenPixelsPerMm; }
+    double pixelsPerMmX() const override { return units::screenPixelsPerMm; }
+    double pixelsPerMmY() const override { return units::screenPixelsPerMm; }
 
     // The picture as drawn so far.
     const QImage& image();

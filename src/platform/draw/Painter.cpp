@@ -1,6 +1,7 @@
 #include "platform/draw/Painter.h"
 
 #include "platform/draw/Fonts.h"
+#include "platform/vb/Units.h"
 
 #include <QPainter>
 #include <QPen>
@@ -12,8 +13,7 @@ namespace draw {
 
 namespace {
 
-// The classic one-pixel patterns, in pixels of the screen they were made for (3.78 per mm).
-constexpr double screenPixelsPerMm = 3.78;
+// The classic one-pixel patterns, in pixels of the screen they were made for.
 
 QList<qreal> patternOf(int style) {
     switch (style) {
@@ -45,7 +45,7 @@ QPen qtPen(const Pen& pen, double ppm) {
     // Qt measures dash patterns in pen widths.
     QList<qreal> dashes;
     for (qreal screenPixels : pattern) {
-        dashes.append(std::max(screenPixels / screenPixelsPerMm * ppm / width, 0.01));
+        dashes.append(std::max(screenPixels / units::screenPixelsPerMm * ppm / width, 0.01));
     }
     result.setCapStyle(Qt::FlatCap);
     result.setDashPattern(dashes);
@@ -127,7 +127,7 @@ void paint(QPainter& painter, const Primitive& primitive, double sx, double sy) 
                     return;
                 }
                 const QFont font = layoutFont(p.font);
-                const double scale = p.font.size * 25.4 / 72.0 / kLayoutPixels;
+                const double scale = units::pointsToMm(p.font.size) / kLayoutPixels;
                 painter.save();
                 painter.setRenderHint(QPainter::TextAntialiasing, true);
                 painter.setRenderHint(QPainter::Antialiasing, true);

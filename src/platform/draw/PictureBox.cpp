@@ -1,21 +1,14 @@
 #include "platform/draw/PictureBox.h"
 
+#include "platform/vb/Units.h"
+
 #include <QPainter>
-#include <cmath>
 
 namespace draw {
 
-namespace {
-
-int pixels(double twips) {
-    return static_cast<int>(std::lround(twips / ImageSurface::kTwipsPerPixel));
-}
-
-} // namespace
-
 PictureBox::PictureBox(QWidget* parent, double widthTwips, double heightTwips)
     : QWidget(parent), surface_(widthTwips, heightTwips) {
-    setFixedSize(pixels(widthTwips), pixels(heightTwips));
+    setFixedSize(units::twipsToPixels(widthTwips), units::twipsToPixels(heightTwips));
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.setChangedHandler([this] { update(); });
     // The surface is named after the box, as messages about it name the control.
@@ -25,8 +18,8 @@ PictureBox::PictureBox(QWidget* parent, double widthTwips, double heightTwips)
 
 void PictureBox::setTwipsGeometry(double left, double top, double width, double height) {
     surface_.resize(width, height);
-    setFixedSize(pixels(width), pixels(height));
-    move(pixels(left), pixels(top));
+    setFixedSize(units::twipsToPixels(width), units::twipsToPixels(height));
+    move(units::twipsToPixels(left), units::twipsToPixels(top));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -1,8 +1,8 @@
 #include "platform/draw/PrinterSurface.h"
 
-#include "platform/draw/ImageSurface.h"
 #include "platform/draw/Painter.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Units.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -40,11 +40,11 @@ PrinterSurface::~PrinterSurface() {
 }
 
 double PrinterSurface::widthTwips() const {
-    return scaleWidth() * ImageSurface::kTwipsPerMm;
+    return units::mmToTwips(scaleWidth());
 }
 
 double PrinterSurface::heightTwips() const {
-    return scaleHeight() * ImageSurface::kTwipsPerMm;
+    return units::mmToTwips(scaleHeight());
 }
 
 double PrinterSurface::scaleWidth() const {
@@ -56,11 +56,11 @@ double PrinterSurface::scaleHeight() const {
 }
 
 double PrinterSurface::pixelsPerMmX() const {
-    return printer_->resolution() / 25.4;
+    return units::dpiToPixelsPerMm(printer_->resolution());
 }
 
 double PrinterSurface::pixelsPerMmY() const {
-    return printer_->resolution() / 25.4;
+    return units::dpiToPixelsPerMm(printer_->resolution());
 }
 
 void PrinterSurface::setLandscape(bool landscape) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/draw/DrawingSurface.h"
+#include "platform/vb/Units.h"
 
 #include <vector>
 
@@ -14,12 +15,13 @@ namespace draw {
 class RecordingSurface : public DrawingSurface {
 public:
     explicit RecordingSurface(SurfaceKind kind = SurfaceKind::PictureBox, double widthTwips = 11340,
-                              double heightTwips = 11340, double pixelsPerMm = 3.78);
+                              double heightTwips = 11340,
+                              double pixelsPerMm = units::screenPixelsPerMm);
 
     double widthTwips() const override { return widthTwips_; }
     double heightTwips() const override { return heightTwips_; }
-    double scaleWidth() const override { return widthTwips_ / 56.7; }
-    double scaleHeight() const override { return heightTwips_ / 56.7; }
+    double scaleWidth() const override { return units::twipsToMm(widthTwips_); }
+    double scaleHeight() const override { return units::twipsToMm(heightTwips_); }
     double pixelsPerMmX() const override { return pixelsPerMm_; }
     double pixelsPerMmY() const override { return pixelsPerMm_; }
 

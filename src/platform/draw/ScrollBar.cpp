@@ -1,7 +1,7 @@
 #include "platform/draw/ScrollBar.h"
 
-#include "platform/draw/ImageSurface.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Units.h"
 
 #include <QScrollBar>
 #include <algorithm>
@@ -85,7 +85,7 @@ void PictureScrollBar::changed() {
     bar_->setPageStep(LargeChange());
     bar_->setSingleStep(SmallChange());
     const QRectF mm = placement();
-    const double ppm = ImageSurface::kPixelsPerMm;
+    const double ppm = units::screenPixelsPerMm;
     bar_->setGeometry(static_cast<int>(std::lround(mm.left() * ppm)),
                       static_cast<int>(std::lround(mm.top() * ppm)),
                       static_cast<int>(std::lround(mm.width() * ppm)),

@@ -4,15 +4,36 @@
 
 namespace ui {
 
-QString errorBoxText(const vb::Error& error, ErrorPrefix prefix) {
+QString errorBoxText(const vb::Error& error, ErrorPrefix prefix, PrefixForm form) {
     const bool german = prefix == ErrorPrefix::German;
-    return (german ? QStringLiteral("VB-Fehler: ") : QStringLiteral("VB-Error: ")) +
-           QString::number(error.number) + QLatin1Char('\n') +
+    const QString start = german ? QStringLiteral("VB-Fehler") : QStringLiteral("VB-Error");
+    const QString number = QString::number(error.number);
+    QString head;
+    switch (form) {
+    case PrefixForm::Standard:
+        head = start + QStringLiteral(": ") + number;
+        break;
+    case PrefixForm::NoBlank:
+        head = start + QLatin1Char(':') + number;
+        break;
+    case PrefixForm::Blank:
+        head = start + QLatin1Char(' ') + number;
+        break;
+    case PrefixForm::Numbered:
+        head = start + QStringLiteral(": \n") +
+               (german ? QStringLiteral("FehlerNr. ") : QStringLiteral("ErrorNo. ")) + number;
+        break;
+    }
+    return head + QLatin1Char('\n') +
            error.description(german ? vb::Language::German : vb::Language::English);
 }
 
+QString ErrorBoxStyle::text(const vb::Error& error) const {
+    return message ? message(error) : errorBoxText(error, prefix, form);
+}
+
 int showErrorBox(const vb::Error& error, const ErrorBoxStyle& style) {
-    return prompts().MsgBox(errorBoxText(error, style.prefix), style.style, style.title);
+    return prompts().MsgBox(style.text(error), style.style, style.title);
 }
 
 vb::Error errorOf(std::exception_ptr exception) {

@@ -45,9 +45,12 @@ private:
 };
 
 // Runs a procedure as a list of steps with the program's error rule: a step that fails shows
-// the standard error box; OK goes on with the next step, Cancel leaves the procedure, and no
+// the procedure's error box; OK goes on with the next step, Cancel leaves the procedure, and no
 // later step runs. The step size is the caller's choice: one statement where the statements
 // after a failure must still run, a block where they must not.
+//
+// The box is the procedure's ErrorBoxStyle: the standard text in the prefix form and language
+// the procedure has always used, its title and buttons, or a message of its own.
 //
 //     ui::StepRunner run(ui::ErrorBoxStyle::english(ui::applicationTitle));
 //     run.step([&] { openArchive(); });
@@ -59,10 +62,17 @@ private:
 //         return ui::Flow::Next;
 //     });
 //     run.assign(project, [&] { return readProject(); });
+//     if (const auto scale = run.value([&] { return computeScale(); })) {
+//         draw(*scale); // only when the scale was computed
+//     }
 //     return !run.left();
 //
 // Every step runs only while the procedure goes on, so a step after Cancel or leave() is
 // skipped without a word. Any exception counts as a failure (see errorOf).
+//
+// step(), run() and assign() return whether the procedure goes on: true also after a failure
+// answered with OK. Where what follows needs the step to have run to its end, the step returns
+// what it made and value() gives it only then.
 class StepRunner {
 public:
     explicit StepRunner(ErrorBoxStyle style);

@@ -265,13 +265,6 @@ double CDbl(const Variant& value) {
     raise(TypeMismatch);
 }
 
-float CSng(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-        raise(Overflow);
-    }
-    return static_cast<float>(value);
-}
-
 float CSng(const Variant& value) {
     if (const auto* single = value.get<float>()) {
         return *single;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/vb/Error.h"
 #include "platform/vb/Variant.h"
 
 #include <QString>
 #include <QStringView>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -30,8 +33,21 @@ QString CStr(const Variant& value);
 // Whole-number conversions of a double: half to even, error 6 outside the range.
 std::int16_t CInt(double value);
 std::int32_t CLng(double value);
-// A double rounded to the nearest float; error 6 outside the float range or when not finite.
-float CSng(double value);
+// Whether a double can be stored as a Single: finite and within the float range (a value just
+// beyond the largest float does not fit, although it would round to it).
+inline bool fitsSingle(double value) {
+    // NaN fails the comparison too.
+    return std::fabs(value) <= double(std::numeric_limits<float>::max());
+}
+// A double rounded to the nearest float: the one rounding of every value stored as a Single.
+// Error 6 (overflow) when it does not fit, so that no infinity or NaN is ever stored. Inline:
+// the calculation rounds every intermediate it stores.
+inline float CSng(double value) {
+    if (!fitsSingle(value)) {
+        raise(Overflow);
+    }
+    return static_cast<float>(value);
+}
 
 // CStr of a Single: at most 7 significant digits; of a Double: at most 15. Scientific
 // notation ("1.234568E+07", "1E-05") outside the fixed range, locale decimal character.

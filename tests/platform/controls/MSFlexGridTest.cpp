@@ -4,6 +4,7 @@
 
 #include "ControlsTestSupport.h"
 #include "platform/controls/KeyCodes.h"
+#include "platform/vb/Units.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -58,8 +59,8 @@ protected:
     QPoint cellCentre(int row, int col) {
         grid->Row(row);
         grid->Col(col);
-        const int x = controls::toPixels(grid->CellLeft() + grid->CellWidth() / 2);
-        const int y = controls::toPixels(grid->CellTop() + grid->CellHeight() / 2);
+        const int x = units::twipsToPixels(grid->CellLeft() + grid->CellWidth() / 2);
+        const int y = units::twipsToPixels(grid->CellTop() + grid->CellHeight() / 2);
         return QPoint(x, y) - grid->viewport()->pos();
     }
 

@@ -29,6 +29,56 @@ TEST(ErrorBox, TextIsPrefixNumberLineBreakAndTheDescriptionInThePrefixLanguage) 
     }
 }
 
+TEST(ErrorBox, EveryPrefixFormInBothLanguages) {
+    struct Case {
+        ErrorPrefix prefix;
+        PrefixForm form;
+        QString expected;
+    };
+    const Case cases[] = {
+        {ErrorPrefix::German, PrefixForm::Standard,
+         QStringLiteral("VB-Fehler: 11\nDivision durch Null")},
+        {ErrorPrefix::German, PrefixForm::NoBlank,
+         QStringLiteral("VB-Fehler:11\nDivision durch Null")},
+        {ErrorPrefix::German, PrefixForm::Blank,
+         QStringLiteral("VB-Fehler 11\nDivision durch Null")},
+        {ErrorPrefix::German, PrefixForm::Numbered,
+         QStringLiteral("VB-Fehler: \nFehlerNr. 11\nDivision durch Null")},
+        {ErrorPrefix::English, PrefixForm::Standard,
+         QStringLiteral("VB-Error: 11\nDivision by zero")},
+        {ErrorPrefix::English, PrefixForm::NoBlank,
+         QStringLiteral("VB-Error:11\nDivision by zero")},
+        {ErrorPrefix::English, PrefixForm::Blank, QStringLiteral("VB-Error 11\nDivision by zero")},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.expected.toStdString());
+        EXPECT_EQ(errorBoxText(vb::errorFor(11), tc.prefix, tc.form), tc.expected);
+        // The style shows the same text.
+        EXPECT_EQ(ErrorBoxStyle::standard(tc.prefix, QStringLiteral("Skalen"), tc.form)
+                      .text(vb::errorFor(11)),
+                  tc.expected);
+    }
+}
+
+TEST(ErrorBox, AStyleWithAMessageOfItsOwnBuildsItFromTheErrorWhenItShows) {
+    ScriptedPrompts scripted;
+    scripted->answer(vbOK);
+    int place = 1;
+    const ErrorBoxStyle style = ErrorBoxStyle::ownMessage(
+        [&](const vb::Error& error) {
+            return QStringLiteral("Stelle %1: %2").arg(place).arg(error.number);
+        },
+        QStringLiteral("Datenfehler"), vbOKOnly);
+    place = 2;
+
+    EXPECT_EQ(showErrorBox(vb::errorFor(9), style), vbOK);
+    const Prompt& box = scripted->last();
+    EXPECT_EQ(box.text, "Stelle 2: 9");
+    EXPECT_EQ(box.title, "Datenfehler");
+    EXPECT_EQ(box.buttons, vbOKOnly);
+    EXPECT_EQ(box.icon, 0);
+}
+
 TEST(ErrorBox, ShowsTheBoxWithTheCallersTitleAndStyleAndReturnsTheAnswer) {
     struct Case {
         ErrorBoxStyle style;

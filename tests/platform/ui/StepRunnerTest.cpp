@@ -3,6 +3,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -106,4 +107,41 @@ TEST(StepRunner, QuietErrorsLeaveWithoutABox) {
     EXPECT_FALSE(later);
     EXPECT_TRUE(run.left());
     EXPECT_EQ(run.lastError()->number, vb::CancelSelected);
+}
+
+TEST(StepRunner, StepTellsWhetherTheProcedureGoesOnAndValueWhetherTheStepRanThrough) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"OK: the procedure goes on without the failed step's value", vbOK, true},
+        {"Cancel: the procedure is left", vbCancel, false},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        ScriptedPrompts scripted;
+        scripted->answer(tc.answer);
+        // A procedure with a message of its own, as the transfers and the pore-pressure step
+        // have; the title is the program's.
+        StepRunner run(ErrorBoxStyle::ownMessage(
+            [](const vb::Error& error) {
+                return QStringLiteral("Fehler bei der Berechnung: ") +
+                       error.description(vb::Language::German);
+            },
+            {}, vbOKCancel));
+
+        EXPECT_EQ(run.step([] { vb::raise(vb::DivisionByZero); }), tc.goesOn);
+        EXPECT_EQ(scripted->last().text, "Fehler bei der Berechnung: Division durch Null");
+        EXPECT_EQ(scripted->last().title, applicationTitle);
+        EXPECT_EQ(scripted->last().icon, 0);
+        if (tc.goesOn) {
+            scripted->answer(vbOK);
+            EXPECT_FALSE(run.value([]() -> int { vb::raise(vb::Overflow); }));
+        }
+        // A step after Cancel is not run at all.
+        EXPECT_EQ(run.value([] { return 4; }), tc.goesOn ? std::optional<int>(4) : std::nullopt);
+        EXPECT_EQ(run.errorCount(), tc.goesOn ? 2 : 1);
+    }
 }
