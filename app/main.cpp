@@ -1,7 +1,9 @@
 #include "platform/env/Environment.h"
 #include "platform/vb/NumberLocale.h"
 #include "platform/widgets/PlatformHooks.h"
+#include "platform/widgets/QtTranslations.h"
 #include "shell/EngineCalculation.h"
+#include "shell/ShellTexts.h"
 #include "shell/frmMAIN.h"
 
 #include <QApplication>
@@ -19,6 +21,9 @@ int main(int argc, char* argv[]) {
         numbers.decimal = locale.decimalSeparator.front();
     }
     vb::setNumberLocale(numbers);
+    // Qt's standard buttons and dialogs speak the language of the interface.
+    const auto qtTexts = ui::installQtTranslations(
+        shell::languageCode(locale.language) == 1 ? QStringLiteral("en") : QStringLiteral("de"));
 
     shell::frmMAIN window;
     window.setCalculations(std::make_unique<shell::EngineCalculations>());

@@ -3,11 +3,13 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/StepRunner.h"
+#include "shell/DialogFit.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace shell {
 
@@ -77,10 +79,30 @@ void frmAUSWAHL::Form_Load(int languageCode) {
             }
         }
     }
+    fitToContent();
     if (QWidget* main = parentWidget()) {
         move(main->width() / 5, (main->height() - height()) / 3);
     }
     BOLADEN_ = false;
+}
+
+void frmAUSWAHL::fitToContent() {
+    // The designed width holds neither the caption in a title bar nor a long name: the dialog
+    // widens for both (for names up to a limit, beyond which the list scrolls), keeping its
+    // margins, and the list shows whole rows.
+    const int margin = lstKEN_->x();
+    int longestName = 0;
+    for (int i = 0; i < lstKEN_->count(); ++i) {
+        longestName = std::max(longestName, listWidthFor(*lstKEN_, lstKEN_->item(i)->text()));
+    }
+    const int widest = std::min(longestName, maximumListWidth);
+    const int w = std::max({width(), titleBarWidth(windowTitle()), widest + 2 * margin});
+    setFixedSize(w, height());
+    lstKEN_->setGeometry(margin, lstKEN_->y(), w - 2 * margin,
+                         wholeRowsHeight(*lstKEN_, lstKEN_->height()));
+    for (QPushButton* button : {cmdOK_, cmdABBRECHEN_}) {
+        button->move((w - button->width()) / 2, button->y());
+    }
 }
 
 void frmAUSWAHL::lstKEN_Click() {

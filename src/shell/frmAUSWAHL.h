@@ -45,6 +45,10 @@ protected:
 
 private:
     void Form_Load(int languageCode);
+    void fitToContent();
+
+    // Names wider than this scroll in the list rather than widen the dialog further.
+    static constexpr int maximumListWidth = 480;
 
     std::shared_ptr<db::Connection> cnnX_;
     QString& tag_;

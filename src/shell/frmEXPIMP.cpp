@@ -6,6 +6,7 @@
 #include "platform/env/Files.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/StepRunner.h"
+#include "shell/DialogFit.h"
 #include "shell/FolderList.h"
 #include "shell/ShellTexts.h"
 #include "shell/mdiAUTOSTART.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace shell {
 
@@ -90,6 +92,9 @@ void frmEXPIMP::build() {
     for (QListWidget* list : {lstEXP_, lstIMP_}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     }
+    for (QListWidget* list : {static_cast<QListWidget*>(dirEXP_), lstEXP_, lstIMP_}) {
+        elideLongEntries(*list);
+    }
 
     // The arrows point the way the data sets go: export to the external project on the left,
     // import into the current project on the right.
@@ -154,6 +159,44 @@ void frmEXPIMP::Form_Load() {
         }
         DATENSATZLISTE(*cnnX, lstIMP_);
     });
+    fitToContent();
+}
+
+void frmEXPIMP::fitToContent() {
+    // The lists widen from their designed widths to the longest entry they show now (the
+    // current project's data sets and the folders), up to a limit beyond which entries are
+    // shortened; the frames, the buttons and the dialog move and grow with them, and each list
+    // shows whole rows.
+    const auto longest = [](const QListWidget* list) {
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i) {
+            widest = std::max(widest, listWidthFor(*list, list->item(i)->text()));
+        }
+        return std::min(widest, maximumListWidth);
+    };
+    const auto titleRoom = [](const QGroupBox* frame, const QWidget* inner) {
+        return frame->fontMetrics().horizontalAdvance(frame->title()) + 2 * inner->x();
+    };
+    const int right =
+        std::max({lstIMP_->width(), longest(lstIMP_),
+                  titleRoom(fraIMP_, lstIMP_) - (fraIMP_->width() - lstIMP_->width())});
+    const int left = std::max({lstEXP_->width(), right, longest(dirEXP_)});
+    const int growLeft = left - lstEXP_->width();
+    const int growRight = right - lstIMP_->width();
+    for (QWidget* w : std::initializer_list<QWidget*>{fraEXP_, drvEXP_, dirEXP_, lstEXP_}) {
+        w->resize(w->width() + growLeft, w->height());
+    }
+    fraIMP_->setGeometry(fraIMP_->x() + growLeft, fraIMP_->y(), fraIMP_->width() + growRight,
+                         fraIMP_->height());
+    lstIMP_->resize(lstIMP_->width() + growRight, lstIMP_->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdEXP_, cmdIMP_}) {
+        w->move(w->x() + growLeft, w->y());
+    }
+    cmdSCHLIESSEN_->move(cmdSCHLIESSEN_->x() + growLeft + growRight, cmdSCHLIESSEN_->y());
+    setFixedSize(width() + growLeft + growRight, height());
+    for (QListWidget* list : {static_cast<QListWidget*>(dirEXP_), lstEXP_, lstIMP_}) {
+        list->resize(list->width(), wholeRowsHeight(*list, list->height()));
+    }
 }
 
 void frmEXPIMP::drvEXP_Change() {

@@ -56,6 +56,8 @@ public:
     // The item data of a list entry: the data set's ID, and whether it is the "<leer>" entry.
     static constexpr int idRole = Qt::UserRole;
     static constexpr int placeholderRole = Qt::UserRole + 1;
+    // Entries wider than this are shortened rather than widen the dialog further.
+    static constexpr int maximumListWidth = 420;
 
 protected:
     void done(int result) override;
@@ -63,6 +65,7 @@ protected:
 private:
     void build();
     void Form_Load();
+    void fitToContent();
     void Form_Unload();
     void DATENSATZLISTE(db::Connection& connection, QListWidget* list);
     void KOPIEREN(db::Connection& source, QListWidget* list, db::Connection& target);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/StepRunner.h"
+#include "shell/DialogFit.h"
 #include "shell/Pictures.h"
 #include "shell/ShellTexts.h"
 #include "shell/clsADRESSE.h"
@@ -121,6 +122,9 @@ void frmINFO::Form_Load(int languageCode, const mdiAUTOSTART* startPage) {
     for (QLabel* l : lblINFO_) {
         l->adjustSize();
     }
+    // The logo reaches beyond the designed width, and a long address line may too: the box
+    // widens so that every text and picture shows whole.
+    growToChildren(*this, pixels(120));
 }
 
 } // namespace shell

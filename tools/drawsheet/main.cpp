@@ -1,8 +1,9 @@
-// drawsheet OUT.pdf
+// drawsheet OUT.pdf (--help prints the usage)
 // Writes the two drawing sheets to OUT.pdf (the printer at 600 dpi, one page each), to
 // OUT.screen-1.png and OUT.screen-2.png (a picture box at 3.78 pixels per millimetre) and, when
 // pdftoppm is installed, the PDF's pages as OUT-1.png and OUT-2.png at screen resolution, so
 // that paper and screen can be looked at side by side.
+#include "cli/CommandLine.h"
 #include "drawsheet/Sheet.h"
 #include "platform/draw/ImageSurface.h"
 #include "platform/draw/PrinterSurface.h"
@@ -15,17 +16,26 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <functional>
+#include <variant>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: drawsheet OUT.pdf\n");
-        return 2;
+    const cli::CommandLineSpec spec{
+        QStringLiteral("drawsheet"),
+        QStringLiteral("usage: drawsheet OUT.pdf\n"
+                       "Draws the two drawing sheets into OUT.pdf, OUT.screen-1.png and\n"
+                       "OUT.screen-2.png (and OUT-1.png, OUT-2.png when pdftoppm is there).\n"),
+        {},
+        {},
+        1};
+    const auto parsed = cli::parseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
     }
-    const QString pdf = QString::fromLocal8Bit(argv[1]);
+    const QString pdf = std::get<cli::Arguments>(parsed).operands.front();
     const QFileInfo info(pdf);
     const QString stem = info.dir().filePath(info.completeBaseName());
 

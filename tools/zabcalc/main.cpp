@@ -1,4 +1,4 @@
-// zabcalc [--cancel] [--seed N] DATABASE DATASET
+// zabcalc [--cancel] [--seed N] DATABASE DATASET (--help prints the usage)
 //
 // Makes DATASET (an ID or a name) the only current data set of the project database DATABASE,
 // which is written in place, and runs its calculation. Every message box goes to stderr and is
@@ -8,7 +8,8 @@
 // nrg=, nrgl= and, for circles, xm=, ym=, r=; after a probabilistic run the statistics of P4:
 // rq=, str=, sq=, sts=, zq=, stz=, mq=, stm=, pf=, pfz=, pfm=, pfn=, ben=, pfx=, pfp=, bep=,
 // nv=, nvu=; and seconds= (wall time of the calculation).
-// Exit status: 0 result true, 1 result false, 2 usage or file error.
+// Exit status: 0 result true, 1 result false, 2 usage or file error; 0 after --help.
+#include "cli/CommandLine.h"
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
 #include "zabcalc/Runner.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -30,37 +32,46 @@ void print(const char* name, double value) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool cancel = arguments.removeAll(QStringLiteral("--cancel")) > 0;
+    const cli::CommandLineSpec spec{
+        QStringLiteral("zabcalc"),
+        QStringLiteral(
+            "usage: zabcalc [--cancel] [--seed N] DATABASE DATASET\n"
+            "Runs the calculation of the data set DATASET (an ID or a name) of the project\n"
+            "database DATABASE in place and prints the result.\n"
+            "  --cancel  answer Cancel wherever a message box offers it (else OK)\n"
+            "  --seed N  draw the random numbers of a probabilistic run from seed N\n"),
+        {QStringLiteral("--cancel")},
+        {QStringLiteral("--seed")},
+        2};
+    const auto parsed = cli::parseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
+    }
+    const cli::Arguments& arguments = std::get<cli::Arguments>(parsed);
+    const bool cancel = arguments.has(QStringLiteral("--cancel"));
     std::optional<std::uint64_t> seed;
-    const qsizetype seedAt = arguments.indexOf(QStringLiteral("--seed"));
-    if (seedAt >= 0) {
+    if (arguments.has(QStringLiteral("--seed"))) {
         bool ok = false;
-        const qulonglong value =
-            seedAt + 1 < arguments.size() ? arguments[seedAt + 1].toULongLong(&ok) : 0;
+        const qulonglong value = arguments.values[QStringLiteral("--seed")].toULongLong(&ok);
         if (!ok) {
             std::fprintf(stderr, "zabcalc: --seed needs a whole number from 0\n");
             return 2;
         }
         seed = value;
-        arguments.remove(seedAt, 2);
     }
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: zabcalc [--cancel] [--seed N] DATABASE DATASET\n");
-        return 2;
-    }
+    const QStringList& operands = arguments.operands;
 
     zabcalc::StderrPromptService prompts(cancel);
     ui::ScopedPromptService promptScope(prompts);
     zabcalc::Outcome outcome;
     try {
-        outcome = zabcalc::calculate(arguments[0], arguments[1], seed);
+        outcome = zabcalc::calculate(operands[0], operands[1], seed);
     } catch (const vb::RuntimeError& error) {
-        std::fprintf(stderr, "zabcalc: %s: %d %s\n", qPrintable(arguments[0]), error.number(),
+        std::fprintf(stderr, "zabcalc: %s: %d %s\n", qPrintable(operands[0]), error.number(),
                      qPrintable(error.error().english));
         return 2;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "zabcalc: %s: %s\n", qPrintable(arguments[0]), error.what());
+        std::fprintf(stderr, "zabcalc: %s: %s\n", qPrintable(operands[0]), error.what());
         return 2;
     }
 

@@ -1,18 +1,30 @@
 // zabdemo SUITE — lays out a demo installation of the program around SUITE/ZAB.
+#include "cli/CommandLine.h"
 #include "platform/vb/Error.h"
 #include "zabdemo/DemoSuite.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
+#include <variant>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zabdemo SUITE\n");
-        return 2;
+    const cli::CommandLineSpec spec{
+        QStringLiteral("zabdemo"),
+        QStringLiteral(
+            "usage: zabdemo SUITE\n"
+            "Lays out a demo installation around the program folder SUITE/ZAB that\n"
+            "`cmake --install` made: settings, archive, defaults and a sample project.\n"),
+        {},
+        {},
+        1};
+    const auto parsed = cli::parseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
     }
-    const auto suite = demo::DemoSuite::at(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    const QString folder = std::get<cli::Arguments>(parsed).operands.front();
+    const auto suite = demo::DemoSuite::at(QDir(folder).absolutePath());
     // The demo keeps its settings inside the suite and never touches the user's own.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(suite.configFolder));
     try {

@@ -8,17 +8,32 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace ui {
 
 namespace {
 
+// A box stands centred on the window the user works in: the active window, else the open modal
+// dialog, else the program's main window. Without an active window (the desktop gave the focus
+// elsewhere, or has no window manager) it would otherwise stand in the middle of the screen.
 QWidget* dialogParent() {
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(widget) != nullptr && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
 }
 
 QString boxTitle(const QString& title) {

@@ -5,8 +5,9 @@
 namespace ui {
 
 // The prompt service on the screen: QMessageBox, QInputDialog and Qt's print, colour, file and
-// folder dialogs, modal to the active window. A box without a title of its own shows the
-// application's display name. While a prompt is open the hourglass gives way to the arrow.
+// folder dialogs, modal to the active window (else the open modal dialog, else the main window)
+// and centred on it. A box without a title of its own shows the application's display name.
+// While a prompt is open the hourglass gives way to the arrow.
 class QtPromptService : public PromptService {
 protected:
     int showMessage(const QString& prompt, int style, const QString& title) override;

@@ -3,10 +3,13 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/widgets/MessageBoxStyle.h"
 #include "platform/widgets/PlatformHooks.h"
+#include "platform/widgets/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTimer>
@@ -101,6 +104,64 @@ TEST(QtPromptService, ShowsAMessageBoxAndReturnsTheAnswerOfTheClickedButton) {
     EXPECT_EQ(title, "&Schließen");
     EXPECT_EQ(text, "Daten speichern?");
     EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+TEST(QtTranslations, StandardButtonsSpeakTheLanguageOfTheInterface) {
+    const QString german = qtTranslationsFolder() + QStringLiteral("/qtbase_de.qm");
+    if (!QFile::exists(german)) {
+        GTEST_SKIP() << "Qt's German translations are not installed on this machine (no "
+                     << german.toStdString() << "); ./run installs qt6-translations-l10n";
+    }
+    const struct {
+        const char* language;
+        bool translated;
+        QStringList buttons; // Yes, No, Cancel
+    } cases[] = {{"de", true, {"Ja", "Nein", "Abbrechen"}}, {"en", false, {"Yes", "No", "Cancel"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto translations = installQtTranslations(QString::fromLatin1(c.language));
+        EXPECT_EQ(translations != nullptr, c.translated);
+        QtPromptService service;
+        QStringList buttons;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            for (SB button : {SB::Yes, SB::No, SB::Cancel}) {
+                buttons << box.button(button)->text().remove(QLatin1Char('&'));
+            }
+            box.button(SB::Cancel)->click();
+        });
+        EXPECT_EQ(service.MsgBox("Sollen die Änderungen gespeichert werden?",
+                                 vbYesNoCancel | vbQuestion, "ZAB"),
+                  vbCancel);
+        EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
+TEST(QtPromptService, CentresTheBoxOnTheMainWindowWhenNoWindowIsActive) {
+    QMainWindow main;
+    main.setGeometry(200, 150, 900, 700);
+    main.show();
+    {
+        // Another window took the focus and went away: no window of the program is active.
+        QWidget other;
+        other.show();
+        QCoreApplication::processEvents();
+        other.hide();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QtPromptService service;
+    const QWidget* parent = nullptr;
+    QPoint centre;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        parent = box.parentWidget();
+        centre = box.geometry().center();
+        box.button(SB::Ok)->click();
+    });
+
+    service.MsgBox("Die Datenbank wurde gespeichert.", vbOKOnly, "");
+
+    EXPECT_EQ(parent, &main);
+    EXPECT_LE((centre - main.geometry().center()).manhattanLength(), 2);
 }
 
 TEST(QtPromptService, PrintDialogWorksOffscreenAndReturnsThePageRange) {
