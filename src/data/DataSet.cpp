@@ -1,28 +1,12 @@
 #include "data/DataSet.h"
 
+#include "data/DataSetTables.h"
 #include "data/Rows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "schema/PictureRows.h"
 
 namespace data {
-
-const QStringList& perDataSetTables() {
-    static const QStringList tables{
-        QStringLiteral("E1"),   QStringLiteral("E2"),    QStringLiteral("E3"),
-        QStringLiteral("E4"),   QStringLiteral("E5"),    QStringLiteral("E6"),
-        QStringLiteral("E7"),   QStringLiteral("E8_1"),  QStringLiteral("E8_2"),
-        QStringLiteral("E9"),   QStringLiteral("E10"),   QStringLiteral("E11"),
-        QStringLiteral("E12"),  QStringLiteral("E13_1"), QStringLiteral("E13_2"),
-        QStringLiteral("E15"),  QStringLiteral("E16"),   QStringLiteral("A1"),
-        QStringLiteral("A2"),   QStringLiteral("A3"),    QStringLiteral("A4"),
-        QStringLiteral("A5"),   QStringLiteral("A6"),    QStringLiteral("A9"),
-        QStringLiteral("A10"),  QStringLiteral("P1"),    QStringLiteral("P2"),
-        QStringLiteral("P3"),   QStringLiteral("P4"),    QStringLiteral("P5"),
-        QStringLiteral("G0"),   QStringLiteral("G1"),    QStringLiteral("G2_1"),
-        QStringLiteral("G2_2"), QStringLiteral("G3")};
-    return tables;
-}
 
 namespace {
 
@@ -52,7 +36,7 @@ std::int32_t writeDataSet(db::Connection& connection, const DataSet& set,
         id ? *id
            : connection.scalar(QStringLiteral("SELECT IFNULL(MAX([ID]), 0) + 1 FROM [E1]"))
                  .toLong();
-    for (const QString& table : perDataSetTables()) {
+    for (const QString& table : TABELLEN()) {
         connection.execute(QStringLiteral("DELETE FROM [%1] WHERE [ID]=?").arg(table),
                            {vb::Variant(key)});
     }

@@ -50,9 +50,6 @@ struct DataSet {
     bool operator==(const DataSet&) const = default;
 };
 
-// The 35 tables that hold a data set's rows, in the order in which a data set is copied.
-const QStringList& perDataSetTables();
-
 // Writes the data set's input rows as a save of the input form leaves them: every input table,
 // E10 with only its ID (so its columns take the template's defaults), no result rows. Rows
 // that the database holds under that ID in any per-data-set table are removed first; all of

@@ -2,15 +2,17 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "schema/Catalogue.h"
+
+#include <tuple>
 
 namespace data {
 
 const QStringList& TABELLEN() {
-    static const QStringList tables{
-        "E1",  "E2",    "E3",    "E4",  "E5",  "E6", "E7", "E8_1", "E8_2", "E9",   "E10", "E11",
-        "E12", "E13_1", "E13_2", "E15", "E16", "A1", "A2", "A3",   "A4",   "A5",   "A6",  "A9",
-        "A10", "P1",    "P2",    "P3",  "P4",  "P5", "G0", "G1",   "G2_1", "G2_2", "G3",
-    };
+    // The catalogue's tables of a data set, in its order.
+    static const QStringList tables = std::apply(
+        [](auto... rows) { return QStringList{QString::fromLatin1(decltype(rows)::table)...}; },
+        schema::ProjectTables{});
     return tables;
 }
 

@@ -4,6 +4,7 @@
 #include "ExpectedSchema.h"
 #include "TemplateFixture.h"
 #include "data/DataSet.h"
+#include "data/DataSetTables.h"
 #include "platform/db/Error.h"
 #include "schema/Catalogue.h"
 #include "schema/InputCodes.h"
@@ -115,10 +116,9 @@ TEST_F(TemplateTables, are_exactly_the_described_ones) {
     }
     // The project database holds exactly the tables that make up a data set, each keyed by
     // the data set's ID first (export and import copy these tables by position).
-    const std::set<QString> perDataSet(data::perDataSetTables().begin(),
-                                       data::perDataSetTables().end());
+    const std::set<QString> perDataSet(data::TABELLEN().begin(), data::TABELLEN().end());
     EXPECT_EQ(perDataSet, expected[QStringLiteral("ZAB")]);
-    EXPECT_EQ(data::perDataSetTables().size(), 35);
+    EXPECT_EQ(data::TABELLEN().size(), 35);
     for (const QString& table : perDataSet) {
         EXPECT_EQ(database(QStringLiteral("ZAB")).table(table).columns.front().name,
                   QStringLiteral("ID"))
@@ -313,7 +313,7 @@ TEST_F(TemplateTables, and_the_column_catalogue_agree_on_every_column_type_and_k
     expectAllAsDeclared(database(QStringLiteral("PROFILE")),
                         static_cast<schema::ProfileTables*>(nullptr));
     // Every table of a data set is catalogued.
-    EXPECT_EQ(projectTables, data::perDataSetTables());
+    EXPECT_EQ(projectTables, data::TABELLEN());
 }
 
 // The fixed rows of the random variables: three blocks of nine for the layers 0 to 2, then the
