@@ -1,7 +1,9 @@
 #include "drawing/geometry/Axis.h"
 
+#include "CandidateLists.h"
 #include "drawing/geometry/Scales.h"
 #include "platform/vb/Error.h"
+#include "support/RuntimeErrors.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -10,32 +12,9 @@ using namespace geometry;
 
 namespace {
 
-std::vector<double> range(double from, double to, double step) {
-    std::vector<double> values;
-    for (double v = from; v <= to + step / 2; v += step) {
-        values.push_back(v);
-    }
-    return values;
-}
-
-// The lists the cross-section uses: bounds every 5 m, lengths 5 to 500 m, five tick intervals.
-CandidateLists crossSectionLists() {
-    return {range(-1000, 1000, 5), range(5, 500, 5), std::vector<double>(100, 5),
-            std::vector<double>(100, 5), std::vector<double>(100, 5)};
-}
-
 // The lists a picture of width ELX gets by default: a plain millimetre drawing.
 CandidateLists defaultLists(double ELX) {
     return {{0, ELX}, {ELX}, {1}, {0}, {0}};
-}
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 } // namespace

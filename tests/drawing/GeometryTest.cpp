@@ -5,6 +5,7 @@
 #include "drawing/geometry/Transform.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/RuntimeErrors.h"
 
 #include <cmath>
 #include <functional>
@@ -15,15 +16,6 @@
 using namespace geometry;
 
 namespace {
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A window 10..60 x 0..30 at 0.5 world units per mm, 20 mm from the target's corner.
 Transform window(int OX, int OY) {

@@ -16,15 +16,7 @@ namespace {
 class GroundTest : public GrafikTest {
 protected:
     drawing::clsGRAFIK& picture(double MX, double MY, double OY = 1) {
-        settings({1, OY, 0, 0, 0, 0, 0, 200 * MX, 0, 100 * MY, 0, MX, MY});
-        drawing::clsGRAFIK& g = make();
-        g.setEAXEX(0);
-        g.setEAXEY(0);
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
-        g.SKALEN();
-        surface.clear();
-        return g;
+        return plainPicture({1, OY, 0, 0, 0, 0, 0, 200 * MX, 0, 100 * MY, 0, MX, MY});
     }
     std::vector<QLineF> drawn() const {
         std::vector<QLineF> result;

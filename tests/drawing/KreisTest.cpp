@@ -19,15 +19,7 @@ class KreisTest : public GrafikTest {
 protected:
     KreisTest() { picture(1, 1); }
     drawing::clsGRAFIK& picture(double OX, double OY, double M = 1) {
-        settings({OX, OY, 10, 10, 10, 10, 0, 180 * M, 0, 80 * M, 0, M, M});
-        drawing::clsGRAFIK& g = make();
-        g.setEAXEX(0);
-        g.setEAXEY(0);
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
-        g.SKALEN();
-        surface.clear();
-        return g;
+        return plainPicture({OX, OY, 10, 10, 10, 10, 0, 180 * M, 0, 80 * M, 0, M, M});
     }
     std::vector<draw::Arc> arcs() const { return surface.all<draw::Arc>(); }
 };

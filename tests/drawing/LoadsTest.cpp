@@ -16,16 +16,8 @@ namespace {
 class LoadsTest : public GrafikTest {
 protected:
     drawing::clsGRAFIK& picture(double OX = 1, double OY = 1, double MSP = 0) {
-        settings({OX, OY, 10, 10, 10, 10, -90, 90, -40, 40, 0, 1, 1});
         store->set(dataSet, 11, G0Column::MSP, MSP);
-        drawing::clsGRAFIK& g = make();
-        g.setEAXEX(0);
-        g.setEAXEY(0);
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
-        g.SKALEN();
-        surface.clear();
-        return g;
+        return plainPicture({OX, OY, 10, 10, 10, 10, -90, 90, -40, 40, 0, 1, 1});
     }
     std::vector<QLineF> drawn(QRgb colour) const {
         std::vector<QLineF> result;

@@ -24,10 +24,7 @@ protected:
     StoredItemsTest() { settings({1, 1, 10, 10, 10, 10, 0, 180, 0, 80, 0, 1, 1}); }
     void draw() {
         drawing::clsGRAFIK& g = make();
-        g.setEAXEX(0);
-        g.setEAXEY(0);
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
+        noAxes(g);
         g.LINIENEINSTELLUNGEN(2, 0, 0x00FF00);
         g.SKALEN();
     }

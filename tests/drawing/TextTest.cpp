@@ -4,6 +4,7 @@
 #include "platform/draw/Fonts.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/RuntimeErrors.h"
 
 #include <cmath>
 #include <functional>
@@ -209,14 +210,6 @@ TEST(Rotator, WritesAtTheCurrentPositionInWholePixelsWithTheCodePagesCharacters)
 }
 
 TEST(Rotator, FailuresGoToTheCaller) {
-    const auto errorOf = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const vb::RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
-    };
     drawing::clsROTATOR unset;
     EXPECT_EQ(errorOf([&] { unset.Label(QStringLiteral("x")); }), vb::ObjectNotSet);
     draw::RecordingSurface surface;

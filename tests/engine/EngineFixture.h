@@ -11,21 +11,14 @@
 #include "fixtures/DataSetBuilder.h"
 #include "fixtures/SampleDataSets.h"
 #include "platform/db/Connection.h"
+#include "support/Printers.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
 #include <sqlite3.h>
-
-// Texts in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace enginetest {
 

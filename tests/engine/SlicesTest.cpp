@@ -125,21 +125,7 @@ TEST(Slices, PrismBasesFollowTheChordOverTheSlice) {
     Input in = flatGround();
     in.BS = 2;
     in.NMI = 2;
-    const Polylines trough = polylines({{{-2, 12}, {2, 6}, {16, 6}, {20, 12}}, {}});
-    PrismPolygon prism;
-    prism.last = 3;
-    prism.X.resize(0, 3);
-    prism.Y.resize(0, 3);
-    prism.slope.resize(1, 3);
-    prism.intercept.resize(1, 3);
-    for (int j = 0; j <= 3; ++j) {
-        prism.X(j) = trough.X(0, j);
-        prism.Y(j) = trough.Y(0, j);
-        if (j > 0) {
-            prism.slope(j) = trough.slope(0, j);
-            prism.intercept(j) = trough.intercept(0, j);
-        }
-    }
+    const PrismPolygon prism = prismPolygon({{-2, 12}, {2, 6}, {16, 6}, {20, 12}});
     SlipLine line;
     line.circle = false;
     line.prism = &prism;

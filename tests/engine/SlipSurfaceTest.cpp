@@ -3,6 +3,7 @@
 #include "engine/SlipSurface.h"
 
 #include "HandBuilt.h"
+#include "support/RuntimeErrors.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -81,22 +82,7 @@ TEST(CircleOnTheGround, StartPointCorrectionOnASteepSegment) {
 
 // A trough on flat ground y = 10: the prism leaves the ground at x = -0.667 and 18.667.
 PrismPolygon trough() {
-    const Polylines line = polylines({{{-2, 12}, {2, 6}, {16, 6}, {20, 12}}, {}});
-    PrismPolygon p;
-    p.last = 3;
-    p.X.resize(0, 3);
-    p.Y.resize(0, 3);
-    p.slope.resize(1, 3);
-    p.intercept.resize(1, 3);
-    for (int j = 0; j <= 3; ++j) {
-        p.X(j) = line.X(0, j);
-        p.Y(j) = line.Y(0, j);
-        if (j > 0) {
-            p.slope(j) = line.slope(0, j);
-            p.intercept(j) = line.intercept(0, j);
-        }
-    }
-    return p;
+    return prismPolygon({{-2, 12}, {2, 6}, {16, 6}, {20, 12}});
 }
 
 TEST(PrismOnTheGround, IntersectionsOfTheSegments) {
@@ -116,16 +102,6 @@ TEST(PrismOnTheGround, IntersectionsCloserThanEpsGiveNoStartPoint) {
     EXPECT_FALSE(ends.start);
 }
 
-// The run-time error number a call raises; 0 when it raises none.
-int errorNumber(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
-
 TEST(SliceCount, RoundsUpExceptWithinATenThousandth) {
     const struct {
         float XA, XE, BS;
@@ -139,9 +115,9 @@ TEST(SliceCount, RoundsUpExceptWithinATenThousandth) {
         SCOPED_TRACE(testing::Message() << c.XE << " / " << c.BS);
         EXPECT_EQ(sliceCount(c.XA, c.XE, c.BS), c.n);
     }
-    EXPECT_EQ(errorNumber([] { sliceCount(0, 20, 0); }), vb::DivisionByZero);
-    EXPECT_EQ(errorNumber([] { sliceCount(0, 0, 0); }), vb::Overflow);
-    EXPECT_EQ(errorNumber([] { sliceCount(0, 1e6f, 1); }), vb::Overflow);
+    EXPECT_EQ(errorOf([] { sliceCount(0, 20, 0); }), vb::DivisionByZero);
+    EXPECT_EQ(errorOf([] { sliceCount(0, 0, 0); }), vb::Overflow);
+    EXPECT_EQ(errorOf([] { sliceCount(0, 1e6f, 1); }), vb::Overflow);
 }
 
 } // namespace

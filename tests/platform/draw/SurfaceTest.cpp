@@ -1,3 +1,4 @@
+#include "BlankImage.h"
 #include "platform/draw/ImageSurface.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/PictureBox.h"
@@ -5,6 +6,7 @@
 #include "platform/draw/RecordingSurface.h"
 #include "platform/draw/ScrollBar.h"
 #include "platform/vb/Error.h"
+#include "support/RuntimeErrors.h"
 
 #include <QFile>
 #include <QPainter>
@@ -16,26 +18,8 @@
 
 namespace {
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 bool dark(QRgb pixel) {
     return qGray(pixel) < 128;
-}
-
-QImage blank(double pixelsPerMm, double widthMm, double heightMm) {
-    QImage image(static_cast<int>(widthMm * pixelsPerMm), static_cast<int>(heightMm * pixelsPerMm),
-                 QImage::Format_RGB32);
-    image.setDotsPerMeterX(static_cast<int>(pixelsPerMm * 1000));
-    image.setDotsPerMeterY(static_cast<int>(pixelsPerMm * 1000));
-    image.fill(Qt::white);
-    return image;
 }
 
 } // namespace

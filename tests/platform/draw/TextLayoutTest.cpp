@@ -1,5 +1,6 @@
 // Texts measure and paint alike on every device: the layout uses the fonts' design metrics at
 // exact point sizes, so a picture laid out for the screen lands at the same millimetres on paper.
+#include "BlankImage.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/Painter.h"
 
@@ -44,8 +45,7 @@ TEST(TextLayout, PaintedTextEndsWhereItWasMeasuredOnScreenAndPaper) {
     const double width = draw::textWidth(text, font);
     std::vector<std::pair<double, double>> extents;
     for (double ppm : {3.78, 23.62}) {
-        QImage image(static_cast<int>(60 * ppm), static_cast<int>(8 * ppm), QImage::Format_RGB32);
-        image.fill(Qt::white);
+        QImage image = blank(ppm, 60, 8);
         {
             QPainter p(&image);
             draw::paint(p, draw::TextRun{text, font, {5, 1}, 0.0, qRgb(0, 0, 0)}, ppm, ppm);
