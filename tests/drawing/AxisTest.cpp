@@ -4,6 +4,7 @@
 #include "drawing/geometry/Scales.h"
 #include "platform/vb/Error.h"
 #include "support/RuntimeErrors.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST(AxisChoice, SnapsTheWindowToTheCandidateLists) {
         if (!tc.ticks.empty()) {
             ASSERT_EQ(ticks.t.size(), tc.ticks.size());
             for (std::size_t i = 0; i < tc.ticks.size(); ++i) {
-                EXPECT_NEAR(ticks.t[i], tc.ticks[i], 1e-4) << i;
+                EXPECT_THAT(ticks.t[i], IsCloseTo(tc.ticks[i], tolerance::single)) << i;
             }
         }
     }
@@ -119,7 +120,7 @@ TEST(AxisChoice, LogarithmicTicksSitAtTheDecadesAndTheWindowEnds) {
         EXPECT_EQ(t.NIT, static_cast<int>(tc.ticks.size()) - 1);
         ASSERT_EQ(t.t.size(), tc.ticks.size());
         for (std::size_t i = 0; i < tc.ticks.size(); ++i) {
-            EXPECT_NEAR(t.t[i], tc.ticks[i], 1e-5) << i;
+            EXPECT_THAT(t.t[i], IsCloseTo(tc.ticks[i], tolerance::single)) << i;
         }
         EXPECT_EQ(t.g, t.t); // grid count = tick count: the grid lies on the ticks
     }
@@ -134,10 +135,10 @@ TEST(AxisChoice, LogarithmicAxisWithTenthsHasItsGridAtTheDecades) {
     ASSERT_EQ(t.t.size(), 20u);
     EXPECT_EQ(t.NIT, 19);
     EXPECT_FLOAT_EQ(t.t.front(), 0);
-    EXPECT_NEAR(t.t[1], std::log10(2.0), 1e-6);
+    EXPECT_THAT(t.t[1], IsCloseTo(std::log10(2.0), tolerance::single));
     EXPECT_FLOAT_EQ(t.t[9], 1);
     EXPECT_FLOAT_EQ(t.t[10], 1);
-    EXPECT_NEAR(t.t[18], 1 + std::log10(9.0), 1e-6);
+    EXPECT_THAT(t.t[18], IsCloseTo(1 + std::log10(9.0), tolerance::single));
     EXPECT_FLOAT_EQ(t.t.back(), 2);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/draw/Fonts.h"
 #include "platform/draw/ScrollBar.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <limits>
@@ -318,11 +319,12 @@ TEST_F(GrafikTest, ShiftedOriginsAreNamedAtTheBottomRightCornerInSize7) {
         ASSERT_EQ(texts(surface), tc.captions);
         for (const auto& run : runs) {
             EXPECT_EQ(run.font.size, 7);
-            EXPECT_NEAR(run.topLeft.x() + draw::textWidth(run.text, run.font), 109.5, 1e-4);
+            EXPECT_NEAR(run.topLeft.x() + draw::textWidth(run.text, run.font), 109.5,
+                        tolerance::pageMm);
         }
-        EXPECT_NEAR(runs[0].topLeft.y() + draw::cellHeight(runs[0].font), 49.5, 1e-4);
+        EXPECT_NEAR(runs[0].topLeft.y() + draw::cellHeight(runs[0].font), 49.5, tolerance::pageMm);
         if (runs.size() == 2) {
-            EXPECT_NEAR(runs[0].topLeft.y() - runs[1].topLeft.y(), 3.5, 1e-4);
+            EXPECT_NEAR(runs[0].topLeft.y() - runs[1].topLeft.y(), 3.5, tolerance::pageMm);
         }
         EXPECT_EQ(surface.font().size, 8);
         EXPECT_EQ(g.fontSlot(4).size, 7);

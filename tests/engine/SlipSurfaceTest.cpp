@@ -4,6 +4,7 @@
 
 #include "HandBuilt.h"
 #include "support/RuntimeErrors.h"
+#include "support/Tolerances.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ TEST(CircleOnTheGround, EndPointFromTheRightThenTheStartPoint) {
     const Polylines ground = polylines({{{0, 10}, {20, 10}, {40, 0}}, {}});
     const BodyEnds ends = circleBody(ground, 20, 30, 25, 1);
     ASSERT_TRUE(ends.found());
-    EXPECT_NEAR(ends.XE, 27.62, 0.005);
-    EXPECT_NEAR(ends.YE, 6.19, 0.005);
+    EXPECT_NEAR(ends.XE, 27.62, tolerance::quoted(2));
+    EXPECT_NEAR(ends.YE, 6.19, tolerance::quoted(2));
     EXPECT_FLOAT_EQ(ends.XA, 5);
     EXPECT_FLOAT_EQ(ends.YA, 10);
 }
@@ -61,8 +62,8 @@ TEST(CircleOnTheGround, PartialBodiesChosenByKENTK) {
         SCOPED_TRACE(c.KENTK);
         const BodyEnds ends = circleBody(ground, 20, 30, 24, c.KENTK);
         ASSERT_TRUE(ends.found());
-        EXPECT_NEAR(ends.XA, c.XA, 1e-3);
-        EXPECT_NEAR(ends.XE, c.XE, 1e-3);
+        EXPECT_NEAR(ends.XA, c.XA, tolerance::quoted(4));
+        EXPECT_NEAR(ends.XE, c.XE, tolerance::quoted(4));
     }
 }
 
@@ -72,7 +73,7 @@ TEST(CircleOnTheGround, StartPointCorrectionOnASteepSegment) {
     const Polylines ground = polylines({{{0, 0}, {1, 1000}, {50, 1000}}, {}});
     float YA = 7;
     startPointCorrection(ground, 1, 0.5f, YA);
-    EXPECT_NEAR(YA, 1000 * (0.5 + 1000 / 99.9), 0.5);
+    EXPECT_THAT(YA, IsCloseTo(1000 * (0.5 + 1000 / 99.9), tolerance::single));
     float flat = 7;
     startPointCorrection(ground, 2, 10, flat); // d = 0 does not reach x = 50
     EXPECT_FLOAT_EQ(flat, 7);
@@ -89,8 +90,8 @@ TEST(PrismOnTheGround, IntersectionsOfTheSegments) {
     const Polylines ground = polylines({{{-10, 10}, {30, 10}}, {}});
     const BodyEnds ends = prismBody(ground, trough(), 0.01f, 1);
     ASSERT_TRUE(ends.found());
-    EXPECT_NEAR(ends.XE, 18.6667, 1e-4);
-    EXPECT_NEAR(ends.XA, -0.6667, 1e-4);
+    EXPECT_NEAR(ends.XE, 18.6667, tolerance::quoted(4));
+    EXPECT_NEAR(ends.XA, -0.6667, tolerance::quoted(4));
     EXPECT_FLOAT_EQ(ends.YA, 10); // no next segment to correct it with
     EXPECT_FLOAT_EQ(ends.YE, 10);
 }

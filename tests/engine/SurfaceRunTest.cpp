@@ -5,6 +5,7 @@
 #include "engine/CalculationRun.h"
 #include "engine/Numeric.h"
 #include "engine/clsBERECHNEN.h"
+#include "support/Tolerances.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -47,13 +48,15 @@ TEST_F(SurfaceRun, EachCentreRecordsItsFirstAndLastTrialCircle) {
         "SELECT NRG, XARK, YARK, XERK, YERK, XARG, YARG, XERG, YERG FROM A2 ORDER BY NRG"));
     ASSERT_EQ(a2.RecordCount(), 1);
     EXPECT_EQ(a2.value(0).toLong(), 0);
-    EXPECT_NEAR(a2.value(1).toDouble(), 4.7596, 1e-3);
-    EXPECT_NEAR(a2.value(2).toDouble(), 12.3798, 1e-3);
-    EXPECT_NEAR(a2.value(3).toDouble(), 8 + std::sqrt(132.0), 1e-3);
+    // The face y = 10 + x / 2 meets the first circle where 1.25 x^2 - 32 x + 124 = 0.
+    const double XA = (32 - std::sqrt(32.0 * 32 - 5 * 124)) / 2.5;
+    EXPECT_NEAR(a2.value(1).toDouble(), XA, tolerance::metres);
+    EXPECT_NEAR(a2.value(2).toDouble(), 10 + XA / 2, tolerance::metres);
+    EXPECT_NEAR(a2.value(3).toDouble(), 8 + std::sqrt(132.0), tolerance::metres);
     EXPECT_FLOAT_EQ(float(a2.value(4).toDouble()), 18);
-    EXPECT_NEAR(a2.value(5).toDouble(), -4, 1e-4);
+    EXPECT_NEAR(a2.value(5).toDouble(), -4, tolerance::metres);
     EXPECT_FLOAT_EQ(float(a2.value(6).toDouble()), 10);
-    EXPECT_NEAR(a2.value(7).toDouble(), 8 + std::sqrt(336.0), 1e-3);
+    EXPECT_NEAR(a2.value(7).toDouble(), 8 + std::sqrt(336.0), tolerance::metres);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM A3")).toLong(), 0);
 
     // One trial circle: only its first four columns.
@@ -166,11 +169,11 @@ TEST_F(SurfaceRun, DrySlicesCarryTheirWeight) {
     for (int i = 0; i < g.n; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(f.layer(i), 0);
-        EXPECT_NEAR(f.G(i), (g.Yc(i, 0) - g.yS(i)) * g.b * 19, 1e-3);
+        EXPECT_THAT(f.G(i), IsCloseTo((g.Yc(i, 0) - g.yS(i)) * g.b * 19, tolerance::singleChain));
         EXPECT_FLOAT_EQ(f.V0(i), f.G(i));
         EXPECT_EQ(f.H0(i), 0);
-        EXPECT_NEAR(f.M(i), f.G(i) * R * g.sinAlpha(i), 1e-2);
-        EXPECT_NEAR(f.phi(i), 30 * engine::degreesToRadians, 1e-6);
+        EXPECT_THAT(f.M(i), IsCloseTo(f.G(i) * R * g.sinAlpha(i), tolerance::single));
+        EXPECT_NEAR(f.phi(i), 30 * engine::degreesToRadians, tolerance::angleRad);
         EXPECT_FLOAT_EQ(f.c(i), 10);
     }
 }
@@ -229,10 +232,11 @@ TEST_F(SurfaceRun, EveryCutOfAnElementIsARowOfA9NumberedThroughTheRun) {
         EXPECT_EQ(a9.value(2).toLong(), k); // the surface number
         // The later crossing of y = 14, right of the centre, on the chord of its slice.
         const double x = a9.value(4).toDouble();
-        EXPECT_NEAR(x, 8 + std::sqrt(radii[k] * radii[k] - 144), 0.05);
-        EXPECT_NEAR(a9.value(5).toDouble(), 14, 1e-4);
-        EXPECT_NEAR(a9.value(6).toDouble(), (40 - x) * 20, 1e-3); // L * SPS
-        EXPECT_FLOAT_EQ(float(a9.value(7).toDouble()), 50);       // the resistance is smaller
+        constexpr double onTheChord = 0.05; // centimetres off the circle
+        EXPECT_NEAR(x, 8 + std::sqrt(radii[k] * radii[k] - 144), onTheChord);
+        EXPECT_NEAR(a9.value(5).toDouble(), 14, tolerance::metres);
+        EXPECT_THAT(a9.value(6).toDouble(), IsCloseTo((40 - x) * 20, tolerance::single)); // L * SPS
+        EXPECT_FLOAT_EQ(float(a9.value(7).toDouble()), 50); // the resistance is smaller
         EXPECT_TRUE(a9.value(3).toLong() > 0);
     }
 }
