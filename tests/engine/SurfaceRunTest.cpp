@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,8 @@ using fixtures::DataSetBuilder;
 namespace soil = fixtures::soil;
 namespace elements = fixtures::elements;
 using schema::E2::BVERF;
+using ::testing::Each;
+using ::testing::Not;
 
 class SurfaceRun : public EngineTest {
 protected:
@@ -34,7 +37,22 @@ protected:
     }
 
     db::Recordset rows(const QString& sql) { return project().query(sql); }
+    db::Recordset rows(const QString& sql, std::int32_t id) {
+        return project().query(sql, {vb::Variant(id)});
+    }
     vb::Variant value(const QString& sql) { return project().scalar(sql); }
+
+    // The mobilised force (A9.ZSS) of the element cut by the first trial circle in a
+    // deterministic run of the data set.
+    double deterministicZSS(DataSet set) {
+        set.E2.BTYP = schema::E2::BTYP::Deterministic;
+        const std::int32_t id = store(set);
+        EXPECT_TRUE(calculate());
+        const vb::Variant ZSS = project().scalar(
+            QStringLiteral("SELECT ZSS FROM A9 WHERE ID = ? AND NRGL = 0"), {vb::Variant(id)});
+        EXPECT_FALSE(ZSS.isNull());
+        return ZSS.isNull() ? 0 : ZSS.toDouble();
+    }
 
     engine::RunState state;
 };
@@ -247,13 +265,63 @@ TEST_F(SurfaceRun, EverySampleOfAProbabilisticSurfaceAddsItsCut) {
     set.P2.NV = 3;
     set.P2.ANKL = 10;
     set.P2.MAXR = 100;
-    store(set);
+    const std::int32_t id = store(set);
     EXPECT_TRUE(calculate());
-    db::Recordset a9 = rows(QStringLiteral("SELECT LFDPZS, NRGL FROM A9 ORDER BY LFDPZS"));
+    db::Recordset a9 =
+        rows(QStringLiteral("SELECT LFDPZS, NRGL, ZSS FROM A9 WHERE ID = ? ORDER BY LFDPZS"), id);
     ASSERT_EQ(a9.RecordCount(), 3);
+    std::vector<double> ZSS;
     for (int k = 0; k < 3; ++k, a9.MoveNext()) {
+        SCOPED_TRACE(k);
         EXPECT_EQ(a9.value(0).toLong(), k);
         EXPECT_EQ(a9.value(1).toLong(), 0); // the first trial circle only
+        ASSERT_FALSE(a9.value(2).isNull());
+        ZSS.push_back(a9.value(2).toDouble());
+    }
+    // Nothing scatters: every sample mobilises the force of the deterministic run, and every
+    // row carries it.
+    const double deterministic = deterministicZSS(set);
+    ASSERT_GT(deterministic, 0);
+    EXPECT_THAT(ZSS, Each(IsCloseTo(deterministic, tolerance::single)));
+}
+
+TEST_F(SurfaceRun, TheCutsOfAProbabilisticSurfaceCarryTheForceOfItsLastSample) {
+    // Point estimates of the unit weight: the heavier side first, the lighter one last. Both
+    // rows of the circle carry the force that the last sample mobilises, the force of a
+    // deterministic run with the lighter soil; neither the first sample's nor the critical
+    // one's (with little cohesion the heavier soil is the weaker). The small cohesion also keeps
+    // both samples free of tension, which would make them invalid.
+    constexpr float V = 0.1f;
+    const auto weighing = [](double factor) {
+        DataSet side = withDowel();
+        side.E3[0].C1H = 2;
+        side.E3[0].C2H = 2;
+        side.E3[0].GAOH = float(side.E3[0].GAOH * factor);
+        side.E3[0].GAUH = float(side.E3[0].GAUH * factor);
+        return side;
+    };
+    DataSet set = weighing(1);
+    set.E2.BTYP = schema::E2::BTYP::PointEstimate;
+    set.P2.ANKL = 10;
+    set.P2.MAXR = 100;
+    auto& weight = set.P1.at(std::size_t(schema::P1::row(0, schema::P1::LayerParameter::GAU) - 1));
+    weight.T = schema::P1::T::Normal;
+    weight.V = V;
+    const double lighter = deterministicZSS(weighing(1 - double(V)));
+    const double heavier = deterministicZSS(weighing(1 + double(V)));
+    ASSERT_THAT(heavier, Not(IsCloseTo(lighter, tolerance::singleChain))); // the sides differ
+
+    const std::int32_t id = store(set);
+    ASSERT_TRUE(calculate());
+    db::Recordset a9 =
+        rows(QStringLiteral("SELECT LFDPZS, NRGL, ZSS FROM A9 WHERE ID = ? ORDER BY LFDPZS"), id);
+    ASSERT_EQ(a9.RecordCount(), 2); // one cut per sample
+    for (int k = 0; k < 2; ++k, a9.MoveNext()) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(a9.value(0).toLong(), k);
+        EXPECT_EQ(a9.value(1).toLong(), 0);
+        ASSERT_FALSE(a9.value(2).isNull());
+        EXPECT_THAT(a9.value(2).toDouble(), IsCloseTo(lighter, tolerance::singleChain));
     }
 }
 
