@@ -138,9 +138,9 @@ TEST(Statistics, FailureProbabilitiesOfTheFittedDistributions) {
         ASSERT_TRUE(r);
         // The distributions are fitted to Single moments, whose rounding the ratio of mean to
         // deviation passes on to the probability: twice the distribution's own precision.
-        constexpr double floor = 2 * tolerance::probability;
-        EXPECT_THAT(r->statistics.PFZ, IsCloseTo(c.PFZ, tolerance::singleChain, floor));
-        EXPECT_THAT(r->statistics.PFM, IsCloseTo(c.PFM, tolerance::singleChain, floor));
+        constexpr double fitted = 2 * tolerance::probability;
+        EXPECT_THAT(r->statistics.PFZ, IsCloseTo(c.PFZ, tolerance::singleChain, fitted));
+        EXPECT_THAT(r->statistics.PFM, IsCloseTo(c.PFM, tolerance::singleChain, fitted));
         EXPECT_EQ(r->statistics.NV, 101);
     }
 }
