@@ -1,7 +1,10 @@
 #include "drawing/geometry/Axis.h"
 
+#include "CandidateLists.h"
 #include "drawing/geometry/Scales.h"
 #include "platform/vb/Error.h"
+#include "support/RuntimeErrors.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -10,32 +13,9 @@ using namespace geometry;
 
 namespace {
 
-std::vector<double> range(double from, double to, double step) {
-    std::vector<double> values;
-    for (double v = from; v <= to + step / 2; v += step) {
-        values.push_back(v);
-    }
-    return values;
-}
-
-// The lists the cross-section uses: bounds every 5 m, lengths 5 to 500 m, five tick intervals.
-CandidateLists crossSectionLists() {
-    return {range(-1000, 1000, 5), range(5, 500, 5), std::vector<double>(100, 5),
-            std::vector<double>(100, 5), std::vector<double>(100, 5)};
-}
-
 // The lists a picture of width ELX gets by default: a plain millimetre drawing.
 CandidateLists defaultLists(double ELX) {
     return {{0, ELX}, {ELX}, {1}, {0}, {0}};
-}
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 } // namespace
@@ -107,7 +87,7 @@ TEST(AxisChoice, SnapsTheWindowToTheCandidateLists) {
         if (!tc.ticks.empty()) {
             ASSERT_EQ(ticks.t.size(), tc.ticks.size());
             for (std::size_t i = 0; i < tc.ticks.size(); ++i) {
-                EXPECT_NEAR(ticks.t[i], tc.ticks[i], 1e-4) << i;
+                EXPECT_THAT(ticks.t[i], IsCloseTo(tc.ticks[i], tolerance::single)) << i;
             }
         }
     }
@@ -140,7 +120,7 @@ TEST(AxisChoice, LogarithmicTicksSitAtTheDecadesAndTheWindowEnds) {
         EXPECT_EQ(t.NIT, static_cast<int>(tc.ticks.size()) - 1);
         ASSERT_EQ(t.t.size(), tc.ticks.size());
         for (std::size_t i = 0; i < tc.ticks.size(); ++i) {
-            EXPECT_NEAR(t.t[i], tc.ticks[i], 1e-5) << i;
+            EXPECT_THAT(t.t[i], IsCloseTo(tc.ticks[i], tolerance::single)) << i;
         }
         EXPECT_EQ(t.g, t.t); // grid count = tick count: the grid lies on the ticks
     }
@@ -155,10 +135,10 @@ TEST(AxisChoice, LogarithmicAxisWithTenthsHasItsGridAtTheDecades) {
     ASSERT_EQ(t.t.size(), 20u);
     EXPECT_EQ(t.NIT, 19);
     EXPECT_FLOAT_EQ(t.t.front(), 0);
-    EXPECT_NEAR(t.t[1], std::log10(2.0), 1e-6);
+    EXPECT_THAT(t.t[1], IsCloseTo(std::log10(2.0), tolerance::single));
     EXPECT_FLOAT_EQ(t.t[9], 1);
     EXPECT_FLOAT_EQ(t.t[10], 1);
-    EXPECT_NEAR(t.t[18], 1 + std::log10(9.0), 1e-6);
+    EXPECT_THAT(t.t[18], IsCloseTo(1 + std::log10(9.0), tolerance::single));
     EXPECT_FLOAT_EQ(t.t.back(), 2);
 }
 

@@ -5,6 +5,8 @@
 #include "drawing/geometry/Transform.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/RuntimeErrors.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <functional>
@@ -15,15 +17,6 @@
 using namespace geometry;
 
 namespace {
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A window 10..60 x 0..30 at 0.5 world units per mm, 20 mm from the target's corner.
 Transform window(int OX, int OY) {
@@ -83,7 +76,8 @@ TEST(Transform, RoundTripsWithShiftsScrollingAndLogarithms) {
     log.EXMOD = 0;
     for (float v : {0.01f, 0.5f, 50.0f, 700.0f}) {
         SCOPED_TRACE(v);
-        EXPECT_NEAR(worldX(log, paperX(log, std::log10(v)), 1), v, v * 1e-5);
+        EXPECT_THAT(worldX(log, paperX(log, std::log10(v)), 1),
+                    IsCloseTo(v, tolerance::singleChain));
     }
 }
 
@@ -105,7 +99,7 @@ TEST(Lines, DirectionAnglesCoverTheFullTurn) {
                           {0, -2, 3 * pi / 2},  {-3, 0, pi},         {2, 0, 0}, {1, 1, pi / 4}};
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.x2 << ", " << tc.y2);
-        EXPECT_NEAR(directionAngle(0, 0, tc.x2, tc.y2), tc.angle, 1e-6);
+        EXPECT_NEAR(directionAngle(0, 0, tc.x2, tc.y2), tc.angle, tolerance::angleRad);
     }
 }
 
@@ -167,13 +161,14 @@ TEST(Lines, ClipsExactlyAtTheBoxEdgesInEitherDirection) {
 TEST(Lines, ArrowheadLegsAre2Point5MmOrHalfTheLine) {
     const ArrowHead h = arrowHead(0, 0, 10, 0);
     EXPECT_EQ(h.tip, (Point{10, 0}));
-    EXPECT_NEAR(h.leg1.x, 7.585, 1e-3);
-    EXPECT_NEAR(h.leg1.y, -0.647, 1e-3);
-    EXPECT_NEAR(h.leg2.x, 7.585, 1e-3);
-    EXPECT_NEAR(h.leg2.y, 0.647, 1e-3);
+    EXPECT_NEAR(h.leg1.x, 7.585, tolerance::quoted(3));
+    EXPECT_NEAR(h.leg1.y, -0.647, tolerance::quoted(3));
+    EXPECT_NEAR(h.leg2.x, 7.585, tolerance::quoted(3));
+    EXPECT_NEAR(h.leg2.y, 0.647, tolerance::quoted(3));
 
     const ArrowHead shortHead = arrowHead(0, 0, 0, 4); // a 4 mm line: legs of 2 mm
-    EXPECT_NEAR(std::hypot(shortHead.leg1.x, shortHead.leg1.y - 4), 2.0, 1e-6);
+    EXPECT_THAT(std::hypot(shortHead.leg1.x, shortHead.leg1.y - 4),
+                IsCloseTo(2.0, tolerance::single));
     const ArrowHead none = arrowHead(3, 3, 3, 3);
     EXPECT_EQ(none.leg1, (Point{3, 3}));
     EXPECT_EQ(none.leg2, (Point{3, 3}));
@@ -272,6 +267,8 @@ TEST(TextRules, TheClipBoxNarrowsByTheTextsExtentAndTheAnchorMustLieStrictlyInsi
     EXPECT_DOUBLE_EQ(centred.x, 40);
     EXPECT_DOUBLE_EQ(centred.y, 18);
     const Point upright = textStart(50, 20, 2, 2, 20, 4, std::numbers::pi / 2);
-    EXPECT_NEAR(upright.x, 46, 1e-12); // moved back "up" along the turned baseline's normal
-    EXPECT_NEAR(upright.y, 40, 1e-12); // and back along the baseline, which points up
+    // Moved back "up" along the turned baseline's normal, and back along the baseline, which
+    // points up.
+    EXPECT_NEAR(upright.x, 46, tolerance::doubleRounding);
+    EXPECT_NEAR(upright.y, 40, tolerance::doubleRounding);
 }

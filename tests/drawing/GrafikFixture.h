@@ -43,6 +43,25 @@ protected:
     }
     drawing::clsGRAFIK& make() { return make(surface); }
 
+    // Neither axis, and the stored window as it is: no candidate lists to snap it to.
+    static void noAxes(drawing::clsGRAFIK& g) {
+        g.setEAXEX(0);
+        g.setEAXEY(0);
+        g.setELXMIN(std::nullopt);
+        g.setELYMIN(std::nullopt);
+    }
+
+    // A plain picture 11 with the settings `g` on the surface: no axes, the stored window,
+    // scaled by SKALEN. What SKALEN drew is cleared, so that a test sees only its own drawing.
+    drawing::clsGRAFIK& plainPicture(const G0& g) {
+        settings(g);
+        drawing::clsGRAFIK& picture = make();
+        noAxes(picture);
+        picture.SKALEN();
+        surface.clear();
+        return picture;
+    }
+
     double written(drawing::G0Column column, std::int16_t picture = 11) const {
         return store->value(dataSet, picture, column);
     }

@@ -2,6 +2,7 @@
 #include "drawing/geometry/Ground.h"
 
 #include "GrafikFixture.h"
+#include "support/Tolerances.h"
 
 #include <QLineF>
 #include <algorithm>
@@ -16,15 +17,7 @@ namespace {
 class GroundTest : public GrafikTest {
 protected:
     drawing::clsGRAFIK& picture(double MX, double MY, double OY = 1) {
-        settings({1, OY, 0, 0, 0, 0, 0, 200 * MX, 0, 100 * MY, 0, MX, MY});
-        drawing::clsGRAFIK& g = make();
-        g.setEAXEX(0);
-        g.setEAXEY(0);
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
-        g.SKALEN();
-        surface.clear();
-        return g;
+        return plainPicture({1, OY, 0, 0, 0, 0, 0, 200 * MX, 0, 100 * MY, 0, MX, MY});
     }
     std::vector<QLineF> drawn() const {
         std::vector<QLineF> result;
@@ -44,14 +37,14 @@ TEST_F(GroundTest, TheHatchingIsABandOfDiamondsUnderTheGroundLine) {
     ASSERT_EQ(strokes.size(), 18u);
     double right = 0, bottom = 0;
     for (const QLineF& s : strokes) {
-        EXPECT_NEAR(s.length(), 1.5, 1e-5);
-        EXPECT_NEAR(std::fmod(s.angle(), 90.0), 45.0, 1e-3); // every stroke at 45 or 135 degrees
+        EXPECT_NEAR(s.length(), 1.5, tolerance::pageMm);
+        EXPECT_NEAR(std::fmod(s.angle(), 90.0), 45.0, tolerance::angleDeg); // 45 or 135 degrees
         right = std::max({right, s.x1(), s.x2()});
         bottom = std::max({bottom, s.y1(), s.y2()});
     }
     // The ground point (3, 60) lies at paper (3, 40).
-    EXPECT_NEAR(right - 3, 12.73, 0.005);
-    EXPECT_NEAR(bottom - 40, 2.12, 0.005);
+    EXPECT_NEAR(right - 3, 12.73, tolerance::quoted(2));
+    EXPECT_NEAR(bottom - 40, 2.12, tolerance::quoted(2));
     EXPECT_EQ(strokes.front().p1(), QPointF(3, 40));
 
     surface.clear();
@@ -78,7 +71,7 @@ TEST_F(GroundTest, StrokesAreWorldUnitsLongOrMillimetresWithKo2) {
         g.GELAENDESCHRAFFUR(10, 10, 1.5f, 1, 0, tc.KO);
         const auto strokes = drawn();
         ASSERT_EQ(strokes.size(), 6u);
-        EXPECT_NEAR(strokes[0].length(), tc.length, 1e-4);
+        EXPECT_NEAR(strokes[0].length(), tc.length, tolerance::pageMm);
         EXPECT_GT((strokes[0].y2() - strokes[0].y1()) * tc.below, 0.0);
     }
 }
@@ -87,7 +80,7 @@ TEST(LevelTriangle, LevelLineTriangleAndWaterLines) {
     const auto s = geometry::levelTriangle({50, 50}, 2, 0, 1, 0);
     ASSERT_EQ(s.size(), 2u + 3u + 4u);
     const auto near = [](geometry::Point p, double x, double y) {
-        return std::fabs(p.x - x) < 1e-5 && std::fabs(p.y - y) < 1e-5;
+        return std::fabs(p.x - x) < tolerance::pageMm && std::fabs(p.y - y) < tolerance::pageMm;
     };
     // The level line, 4 mm centred on the point.
     EXPECT_TRUE(near(s[0].to, 52, 50));
@@ -111,7 +104,7 @@ TEST(LevelTriangle, LevelLineTriangleAndWaterLines) {
     // Filling strokes fan out from the apex to the top edge, the left half first.
     const auto filled = geometry::levelTriangle({0, 0}, 2, 0, 0, 3);
     EXPECT_TRUE(near(filled[5].from, 0, 0));
-    EXPECT_NEAR(filled[5].to.y, -2, 1e-5);
+    EXPECT_NEAR(filled[5].to.y, -2, tolerance::pageMm);
     EXPECT_LT(filled[5].to.x, 0);
     EXPECT_GT(filled[6].to.x, 0);
     // A quarter turn clockwise on paper: the level line runs downwards.
@@ -126,5 +119,5 @@ TEST_F(GroundTest, TheLevelTriangleLeavesItsSizeInMillimetresInTheCallersVariabl
     const double first = drawn()[0].length();
     surface.clear();
     g.KOTENDREIECK(5, 2.5f, DH, 0, 0, 0); // the millimetres taken as world units again
-    EXPECT_NEAR(drawn()[0].length(), 20 * first, 1e-3);
+    EXPECT_NEAR(drawn()[0].length(), 20 * first, tolerance::pageMm);
 }

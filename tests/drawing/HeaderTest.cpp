@@ -4,6 +4,7 @@
 #include "platform/draw/Fonts.h"
 #include "platform/draw/RecordingSurface.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Tolerances.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -94,13 +95,14 @@ TEST_F(HeaderTest, ThePageNumberEndsFifteenBlanksLeftOfTheProject) {
     const auto project = run(QStringLiteral("Projekt TE0815.01"));
     const auto page = run(QStringLiteral("Seite 3/11"));
     ASSERT_TRUE(project && page);
-    EXPECT_NEAR(project->topLeft.x() + draw::textWidth(project->text, arial(10)), 210 - 15, 1e-9);
+    EXPECT_NEAR(project->topLeft.x() + draw::textWidth(project->text, arial(10)), 210 - 15,
+                tolerance::layoutMm);
     EXPECT_NEAR(page->topLeft.x() +
                     draw::textWidth(QString(15, QLatin1Char(' ')) + page->text, arial(10)),
-                project->topLeft.x(), 1e-9);
+                project->topLeft.x(), tolerance::layoutMm);
     // Its bottom lines up with the heading's bottom.
     EXPECT_NEAR(project->topLeft.y() + draw::cellHeight(arial(10)),
-                15 + draw::cellHeight(arial(16, true)), 1e-9);
+                15 + draw::cellHeight(arial(16, true)), tolerance::layoutMm);
 
     sheet.clear();
     header.setEBOKFS(vb::Variant(false));
@@ -127,11 +129,12 @@ TEST_F(HeaderTest, TheFootersRightBlockEndsAtTheMarginByItsWiderLine) {
     const auto copyright = run(header.COPYRIGHT());
     ASSERT_TRUE(developer && copyright);
     EXPECT_DOUBLE_EQ(developer->topLeft.x(), copyright->topLeft.x());
-    EXPECT_NEAR(copyright->topLeft.x() + draw::textWidth(header.COPYRIGHT(), arial(7)), 195, 1e-9);
+    EXPECT_NEAR(copyright->topLeft.x() + draw::textWidth(header.COPYRIGHT(), arial(7)), 195,
+                tolerance::layoutMm);
     // The first line stands on the bottom margin, the second one line below it.
     const double h7 = draw::cellHeight(arial(7));
-    EXPECT_NEAR(developer->topLeft.y() + h7, 297 - 15, 1e-9);
-    EXPECT_NEAR(copyright->topLeft.y(), 297 - 15, 1e-9);
+    EXPECT_NEAR(developer->topLeft.y() + h7, 297 - 15, tolerance::layoutMm);
+    EXPECT_NEAR(copyright->topLeft.y(), 297 - 15, tolerance::layoutMm);
     ASSERT_TRUE(run(QStringLiteral("Bearbeiter: MEIER")));
     EXPECT_DOUBLE_EQ(run(QStringLiteral("Bearbeiter: MEIER"))->topLeft.x(), 15);
 }
@@ -147,7 +150,7 @@ TEST_F(HeaderTest, TheHeaderKnowsNoOverbarAndRaisesNoGreekButShiftsCodesOnPaper)
     EXPECT_EQ(runs[1].font.name, "Symbol");
     const draw::Font plain = arial(16, true);
     const double after = runs[1].topLeft.x() + draw::textWidth("a", runs[1].font);
-    EXPECT_NEAR(runs[2].topLeft.x(), after + 0.35 * draw::cellHeight(plain), 1e-9);
+    EXPECT_NEAR(runs[2].topLeft.x(), after + 0.35 * draw::cellHeight(plain), tolerance::layoutMm);
     EXPECT_EQ(runs[2].text, QString(QChar(0xB0)));
 
     // On the screen the code stays where it is.
@@ -158,5 +161,6 @@ TEST_F(HeaderTest, TheHeaderKnowsNoOverbarAndRaisesNoGreekButShiftsCodesOnPaper)
     onScreen.KOPFFUSSZEILE();
     const auto screenRuns = page.all<draw::TextRun>();
     EXPECT_NEAR(screenRuns[2].topLeft.x(),
-                screenRuns[1].topLeft.x() + draw::textWidth("a", screenRuns[1].font), 1e-9);
+                screenRuns[1].topLeft.x() + draw::textWidth("a", screenRuns[1].font),
+                tolerance::layoutMm);
 }

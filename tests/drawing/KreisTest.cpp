@@ -1,6 +1,7 @@
 // KREIS: circles and arcs cut at the margin frame, chords, arrowheads and dots.
 #include "GrafikFixture.h"
 #include "drawing/geometry/Arcs.h"
+#include "support/Tolerances.h"
 
 #include <QLineF>
 #include <cmath>
@@ -19,15 +20,7 @@ class KreisTest : public GrafikTest {
 protected:
     KreisTest() { picture(1, 1); }
     drawing::clsGRAFIK& picture(double OX, double OY, double M = 1) {
-        settings({OX, OY, 10, 10, 10, 10, 0, 180 * M, 0, 80 * M, 0, M, M});
-        drawing::clsGRAFIK& g = make();
-        g.setEAXEX(0);
-        g.setEAXEY(0);
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
-        g.SKALEN();
-        surface.clear();
-        return g;
+        return plainPicture({OX, OY, 10, 10, 10, 10, 0, 180 * M, 0, 80 * M, 0, M, M});
     }
     std::vector<draw::Arc> arcs() const { return surface.all<draw::Arc>(); }
 };
@@ -50,8 +43,8 @@ TEST_F(KreisTest, MirroredAxesTurnTheArcWhetherItIsWholeOrCut) {
     g.KREIS(90, 40, 10, 0, static_cast<float>(pi / 2));
     auto a = arcs();
     ASSERT_EQ(a.size(), 1u);
-    EXPECT_NEAR(a[0].startAngle, pi / 2, 1e-6);
-    EXPECT_NEAR(a[0].endAngle, pi, 1e-6);
+    EXPECT_NEAR(a[0].startAngle, pi / 2, tolerance::angleRad);
+    EXPECT_NEAR(a[0].endAngle, pi, tolerance::angleRad);
 
     // About paper (15, 50), radius 10, cut by the left edge at 120 and 240 degrees: of the
     // quarter 90..180 degrees only 90..120 lies inside.
@@ -59,8 +52,8 @@ TEST_F(KreisTest, MirroredAxesTurnTheArcWhetherItIsWholeOrCut) {
     g.KREIS(175, 40, 10, 0, static_cast<float>(pi / 2));
     a = arcs();
     ASSERT_EQ(a.size(), 1u);
-    EXPECT_NEAR(a[0].startAngle, 90 * degree, 1e-6);
-    EXPECT_NEAR(a[0].endAngle, 120 * degree, 1e-5);
+    EXPECT_NEAR(a[0].startAngle, 90 * degree, tolerance::angleRad);
+    EXPECT_NEAR(a[0].endAngle, 120 * degree, tolerance::angleRad);
 }
 
 TEST(ArcGeometry, TheFrameCutsTheCircleIntoThePiecesInsideIt) {
@@ -70,10 +63,10 @@ TEST(ArcGeometry, TheFrameCutsTheCircleIntoThePiecesInsideIt) {
     ASSERT_TRUE(pieces);
     ASSERT_EQ(pieces->size(), 2u);
     const double a = std::atan2(40.0, 30.0) / degree; // 53.13 degrees
-    EXPECT_NEAR((*pieces)[0].first / degree, 360 - a, 1e-4);
-    EXPECT_NEAR((*pieces)[0].second / degree, a, 1e-4);
-    EXPECT_NEAR((*pieces)[1].first / degree, 180 - a, 1e-4);
-    EXPECT_NEAR((*pieces)[1].second / degree, 180 + a, 1e-4);
+    EXPECT_NEAR((*pieces)[0].first / degree, 360 - a, tolerance::angleDeg);
+    EXPECT_NEAR((*pieces)[0].second / degree, a, tolerance::angleDeg);
+    EXPECT_NEAR((*pieces)[1].first / degree, 180 - a, tolerance::angleDeg);
+    EXPECT_NEAR((*pieces)[1].second / degree, 180 + a, tolerance::angleDeg);
     // Crossing the left edge and the bottom edge twice each: from the lower left crossing to
     // the left bottom crossing, and from the right bottom crossing round to the upper left one.
     pieces = geometry::insidePieces({20, 80}, 12, frame);
@@ -84,10 +77,10 @@ TEST(ArcGeometry, TheFrameCutsTheCircleIntoThePiecesInsideIt) {
         const double t = std::atan2(up, dx) / degree;
         return t < 0 ? t + 360 : t;
     };
-    EXPECT_NEAR((*pieces)[0].first / degree, angle(-10, -c), 1e-4);
-    EXPECT_NEAR((*pieces)[0].second / degree, angle(-c, -10), 1e-4);
-    EXPECT_NEAR((*pieces)[1].first / degree, angle(c, -10), 1e-4);
-    EXPECT_NEAR((*pieces)[1].second / degree, angle(-10, c), 1e-4);
+    EXPECT_NEAR((*pieces)[0].first / degree, angle(-10, -c), tolerance::angleDeg);
+    EXPECT_NEAR((*pieces)[0].second / degree, angle(-c, -10), tolerance::angleDeg);
+    EXPECT_NEAR((*pieces)[1].first / degree, angle(c, -10), tolerance::angleDeg);
+    EXPECT_NEAR((*pieces)[1].second / degree, angle(-10, c), tolerance::angleDeg);
     // A circle containing the frame with its centre outside has no crossings.
     EXPECT_TRUE(geometry::insidePieces({100, -200}, 400, frame)->empty());
 }
@@ -119,8 +112,8 @@ TEST(ArcGeometry, APieceKeepsWhatLiesOnTheRequestedArc) {
         ASSERT_EQ(parts.size(), tc.parts.size());
         for (std::size_t i = 0; i < parts.size(); ++i) {
             // A turn is the single-precision 2 pi, a hundred-thousandth of a degree off.
-            EXPECT_NEAR(parts[i].first / degree, tc.parts[i].first, 1e-4);
-            EXPECT_NEAR(parts[i].second / degree, tc.parts[i].second, 1e-4);
+            EXPECT_NEAR(parts[i].first / degree, tc.parts[i].first, tolerance::angleDeg);
+            EXPECT_NEAR(parts[i].second / degree, tc.parts[i].second, tolerance::angleDeg);
         }
     }
 }
@@ -164,7 +157,7 @@ TEST_F(KreisTest, ChordModeDrawsTenDegreeChordsCutAtTheFrame) {
     const auto chords = surface.all<draw::Line>();
     ASSERT_EQ(chords.size(), 3u); // 10, 10 and 5 degrees
     EXPECT_NEAR(QLineF(chords[2].from, chords[2].to).length(), 2 * 20 * std::sin(2.5 * degree),
-                1e-4);
+                tolerance::pageMm);
 }
 
 TEST_F(KreisTest, AShortArcGetsAShorterArrowheadAndTheFillIsResetAfterwards) {
@@ -174,10 +167,11 @@ TEST_F(KreisTest, AShortArcGetsAShorterArrowheadAndTheFillIsResetAfterwards) {
     const auto sides = surface.all<draw::Line>();
     ASSERT_EQ(sides.size(), 3u);
     const double L = pi / 2;
-    EXPECT_NEAR(QLineF(sides[1].from, sides[1].to).length(), 2 * L * std::tan(15 * degree), 1e-4);
+    EXPECT_NEAR(QLineF(sides[1].from, sides[1].to).length(), 2 * L * std::tan(15 * degree),
+                tolerance::pageMm);
     // The tip is the arc's end, at the top of the circle.
-    EXPECT_NEAR(sides[0].from.x(), 100, 1e-5);
-    EXPECT_NEAR(sides[0].from.y(), 48, 1e-5);
+    EXPECT_NEAR(sides[0].from.x(), 100, tolerance::pageMm);
+    EXPECT_NEAR(sides[0].from.y(), 48, tolerance::pageMm);
     EXPECT_EQ(surface.fillStyle(), draw::FillTransparent);
     EXPECT_EQ(surface.fillColor(), qRgb(255, 255, 255));
 }

@@ -2,6 +2,7 @@
 #include "drawing/geometry/Loads.h"
 
 #include "GrafikFixture.h"
+#include "support/Tolerances.h"
 
 #include <QLineF>
 #include <cmath>
@@ -16,16 +17,8 @@ namespace {
 class LoadsTest : public GrafikTest {
 protected:
     drawing::clsGRAFIK& picture(double OX = 1, double OY = 1, double MSP = 0) {
-        settings({OX, OY, 10, 10, 10, 10, -90, 90, -40, 40, 0, 1, 1});
         store->set(dataSet, 11, G0Column::MSP, MSP);
-        drawing::clsGRAFIK& g = make();
-        g.setEAXEX(0);
-        g.setEAXEY(0);
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
-        g.SKALEN();
-        surface.clear();
-        return g;
+        return plainPicture({OX, OY, 10, 10, 10, 10, -90, 90, -40, 40, 0, 1, 1});
     }
     std::vector<QLineF> drawn(QRgb colour) const {
         std::vector<QLineF> result;
@@ -54,17 +47,18 @@ TEST_F(LoadsTest, TheFirstLoadAreaFixesTheScaleItsLargerResultantDrawn15MmLong) 
     const auto permanent = drawn(lightRed);
     // The segment, 11 arrows of a line and a three-stroke head each, the outer edge.
     ASSERT_EQ(permanent.size(), 1u + 11u * 4u + 1u);
-    EXPECT_NEAR(permanent[0].length(), 40, 1e-5);
-    EXPECT_NEAR(permanent[1].length(), 7.5, 1e-5);
-    EXPECT_NEAR(permanent[1 + 10 * 4].length(), 15, 1e-5);
-    EXPECT_NEAR(std::min(permanent[1].y1(), permanent[1].y2()), 50 - 7.5, 1e-5); // above it
+    EXPECT_NEAR(permanent[0].length(), 40, tolerance::pageMm);
+    EXPECT_NEAR(permanent[1].length(), 7.5, tolerance::pageMm);
+    EXPECT_NEAR(permanent[1 + 10 * 4].length(), 15, tolerance::pageMm);
+    EXPECT_NEAR(std::min(permanent[1].y1(), permanent[1].y2()), 50 - 7.5,
+                tolerance::pageMm); // above it
     // The non-permanent layer of zero loads lies on the permanent layer's edge.
     EXPECT_EQ(drawn(red).size(), 11u * 4u + 1u);
 
     // A later area of the picture keeps the stored scale, however large its loads.
     surface.clear();
     g.LASTFLAECHEN({-20, 20}, {0, 0}, loads(120, 120), 10);
-    EXPECT_NEAR(drawn(lightRed)[1].length(), 30, 1e-5);
+    EXPECT_NEAR(drawn(lightRed)[1].length(), 30, tolerance::pageMm);
     EXPECT_EQ(store->writes().size(), 1u);
 }
 
@@ -78,8 +72,8 @@ TEST_F(LoadsTest, HorizontalLoadsOfBothLayersPointTheSameWayInEveryAxisDirection
         SCOPED_TRACE(tc.OX);
         drawing::clsGRAFIK& g = picture(tc.OX, 1, 1);
         g.LASTFLAECHEN({40, 40}, {-20, 20}, loads(0, 0, 20, 20, 0, 0, 20, 20), 5);
-        EXPECT_NEAR(drawn(lightRed).back().x1(), tc.permanentEdge, 1e-5);
-        EXPECT_NEAR(drawn(red).back().x1(), tc.variableEdge, 1e-5);
+        EXPECT_NEAR(drawn(lightRed).back().x1(), tc.permanentEdge, tolerance::pageMm);
+        EXPECT_NEAR(drawn(red).back().x1(), tc.variableEdge, tolerance::pageMm);
     }
 }
 
@@ -116,15 +110,15 @@ TEST_F(LoadsTest, ASectionForceIsADoubleArrowAcrossADowelAndBesideAnAnchor) {
         g.SCHNITTKRAFT(0, 0, 10, 0, 8, tc.TYP, tc.SY);
         const auto lines = drawn(qRgb(0, 128, 0));
         ASSERT_EQ(lines.size(), tc.lines);
-        EXPECT_NEAR(lines[0].length(), 10, 1e-5);
+        EXPECT_NEAR(lines[0].length(), 10, tolerance::pageMm);
         if (tc.lines > 1) {
             const QLineF s = lines[1].x1() <= lines[1].x2() && lines[1].y1() <= lines[1].y2()
                                  ? lines[1]
                                  : QLineF(lines[1].p2(), lines[1].p1());
-            EXPECT_NEAR(s.x1(), tc.symbol.x1(), 1e-5);
-            EXPECT_NEAR(s.y1(), tc.symbol.y1(), 1e-5);
-            EXPECT_NEAR(s.x2(), tc.symbol.x2(), 1e-5);
-            EXPECT_NEAR(s.y2(), tc.symbol.y2(), 1e-5);
+            EXPECT_NEAR(s.x1(), tc.symbol.x1(), tolerance::pageMm);
+            EXPECT_NEAR(s.y1(), tc.symbol.y1(), tolerance::pageMm);
+            EXPECT_NEAR(s.x2(), tc.symbol.x2(), tolerance::pageMm);
+            EXPECT_NEAR(s.y2(), tc.symbol.y2(), tolerance::pageMm);
         }
     }
 }

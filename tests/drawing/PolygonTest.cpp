@@ -32,16 +32,7 @@ std::vector<std::pair<QPointF, QPointF>> lines(const draw::RecordingSurface& s) 
 // (10 + X, 90 - Y); the margin frame runs from 10 to 190 and from 10 to 90.
 class PolygonTest : public GrafikTest {
 protected:
-    PolygonTest() {
-        settings({1, 1, 10, 10, 10, 10, 0, 180, 0, 80, 0, 1, 1});
-        drawing::clsGRAFIK& g = make();
-        g.setEAXEX(0);
-        g.setEAXEY(0);
-        g.setELXMIN(std::nullopt); // the stored window as it is
-        g.setELYMIN(std::nullopt);
-        g.SKALEN();
-        surface.clear();
-    }
+    PolygonTest() { plainPicture({1, 1, 10, 10, 10, 10, 0, 180, 0, 80, 0, 1, 1}); }
 };
 
 } // namespace
@@ -187,11 +178,8 @@ TEST_F(PolygonTest, LogarithmsAreTakenOfCopiesAndTheCallersArraysStay) {
     // x from 1 to 1000 on a logarithmic axis: three decades over 150 mm.
     settings({1, 1, 10, 10, 10, 10, 1, 1000, 0, 80, 0, 0.02, 1});
     drawing::clsGRAFIK& g = make();
-    g.setEAXEX(0);
-    g.setEAXEY(0);
+    noAxes(g);
     g.setESKTX(1);
-    g.setELXMIN(std::nullopt);
-    g.setELYMIN(std::nullopt);
     g.SKALEN();
     surface.clear();
     const std::vector<float> xs = {-5, 10, 100};

@@ -87,7 +87,9 @@ TEST(ScreenAndPaper, TheDrawingSheetsLookAlikeOnBoth) {
             differing += std::fabs(a[i] - b[i]) > 16 ? 1 : 0;
         }
         EXPECT_GT(inkA, 2000.0); // the sheet is not blank
-        EXPECT_NEAR(inkB / inkA, 1.0, 0.2);
+        // The same ink in all, give or take the widths of the lines.
+        constexpr double sameInk = 0.2;
+        EXPECT_NEAR(inkB / inkA, 1.0, sameInk);
         EXPECT_LT(differing, static_cast<int>(a.size() / 50)) << differing << " of " << a.size();
     }
 }

@@ -1,33 +1,29 @@
 // The drawing object's set-up and SKALEN: window, automatic bounds, scales, scroll bars, axes,
 // shift captions and stored texts.
+#include "CandidateLists.h"
 #include "GrafikFixture.h"
 #include "drawing/Palette.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/ScrollBar.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace grafiktest;
 using drawing::G0Column;
 
 namespace {
 
-std::vector<double> range(double from, double to, double step) {
-    std::vector<double> values;
-    for (double v = from; v <= to + step / 2; v += step) {
-        values.push_back(v);
-    }
-    return values;
-}
-
-// The lists the cross-section uses: bounds every 5 m, lengths 5 to 500 m, five tick intervals.
-void crossSectionLists(drawing::clsGRAFIK& g) {
-    g.setELXMIN(range(-1000, 1000, 5));
-    g.setELXDIFF(range(5, 500, 5));
-    g.setELXIT(std::vector<double>(100, 5));
-    g.setELXGIT(std::vector<double>(100, 5));
+// The x axis takes the lists of the cross-section.
+void useCrossSectionLists(drawing::clsGRAFIK& g) {
+    geometry::CandidateLists lists = crossSectionLists();
+    g.setELXMIN(std::move(lists.bounds));
+    g.setELXDIFF(std::move(lists.lengths));
+    g.setELXIT(std::move(lists.ticks));
+    g.setELXGIT(std::move(lists.grid));
 }
 
 std::vector<QString> texts(const draw::RecordingSurface& s) {
@@ -124,7 +120,7 @@ TEST_F(GrafikTest, AutomaticBoundsAreSnappedAndWrittenBackWithTheShift) {
         settings({1, 1, 0, 0, 0, 0, tc.storedMin, tc.storedMax, 0, 10, 0, 1, 1});
         drawing::clsGRAFIK& g = make();
         g.setEXMOD(100);
-        crossSectionLists(g);
+        useCrossSectionLists(g);
         g.setEBOXMIN(true);
         g.setEBOXMAX(true);
         const std::vector<float> xs = {103.2f, 147.9f, 120};
@@ -180,10 +176,7 @@ TEST_F(GrafikTest, MissingScalesAreComputedCoupledAndWritten) {
         store->setCurrentDataSet(dataSet);
         settings({1, 1, 0, 0, 0, 0, 0, 40, 0, 10, 1, tc.MX, tc.MY});
         drawing::clsGRAFIK& g = make();
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
-        g.setEAXEX(0);
-        g.setEAXEY(0);
+        noAxes(g);
         g.SKALEN();
         EXPECT_EQ(store->writes().size(), tc.writes);
         EXPECT_FLOAT_EQ(g.transform().MX, tc.mx);
@@ -318,10 +311,7 @@ TEST_F(GrafikTest, ShiftedOriginsAreNamedAtTheBottomRightCornerInSize7) {
         SCOPED_TRACE(tc.name);
         surface.clear();
         drawing::clsGRAFIK& g = make();
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
-        g.setEAXEX(0);
-        g.setEAXEY(0);
+        noAxes(g);
         g.setEYMOD(2.5f);
         g.setEXMOD(tc.EXMOD);
         g.SKALEN();
@@ -329,11 +319,12 @@ TEST_F(GrafikTest, ShiftedOriginsAreNamedAtTheBottomRightCornerInSize7) {
         ASSERT_EQ(texts(surface), tc.captions);
         for (const auto& run : runs) {
             EXPECT_EQ(run.font.size, 7);
-            EXPECT_NEAR(run.topLeft.x() + draw::textWidth(run.text, run.font), 109.5, 1e-4);
+            EXPECT_NEAR(run.topLeft.x() + draw::textWidth(run.text, run.font), 109.5,
+                        tolerance::pageMm);
         }
-        EXPECT_NEAR(runs[0].topLeft.y() + draw::cellHeight(runs[0].font), 49.5, 1e-4);
+        EXPECT_NEAR(runs[0].topLeft.y() + draw::cellHeight(runs[0].font), 49.5, tolerance::pageMm);
         if (runs.size() == 2) {
-            EXPECT_NEAR(runs[0].topLeft.y() - runs[1].topLeft.y(), 3.5, 1e-4);
+            EXPECT_NEAR(runs[0].topLeft.y() - runs[1].topLeft.y(), 3.5, tolerance::pageMm);
         }
         EXPECT_EQ(surface.font().size, 8);
         EXPECT_EQ(g.fontSlot(4).size, 7);
@@ -394,7 +385,7 @@ TEST_F(GrafikTest, DataThatIsNotFiniteGivesTheBoxAndNothingNonFiniteIsStored) {
     prompts->answer(ui::vbOK);
     settings({1, 1, 0, 0, 0, 0, 0, 50, 0, 10, 0, 1, 1});
     drawing::clsGRAFIK& g = make();
-    crossSectionLists(g);
+    useCrossSectionLists(g);
     g.setEBOXMIN(true);
     g.setEBOXMAX(true);
     g.SKALEN(-1, std::vector<float>{std::numeric_limits<float>::quiet_NaN(), 5});

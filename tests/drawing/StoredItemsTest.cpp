@@ -1,5 +1,6 @@
 // SKALEN's stored polylines (G2_1 with their points in G2_2) and arcs (G3).
 #include "GrafikFixture.h"
+#include "support/Tolerances.h"
 
 #include <numbers>
 
@@ -24,10 +25,7 @@ protected:
     StoredItemsTest() { settings({1, 1, 10, 10, 10, 10, 0, 180, 0, 80, 0, 1, 1}); }
     void draw() {
         drawing::clsGRAFIK& g = make();
-        g.setEAXEX(0);
-        g.setEAXEY(0);
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
+        noAxes(g);
         g.LINIENEINSTELLUNGEN(2, 0, 0x00FF00);
         g.SKALEN();
     }
@@ -83,8 +81,8 @@ TEST_F(StoredItemsTest, ArcsTakeTheirAnglesInDegrees) {
     const auto arcs = surface.all<draw::Arc>();
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_FALSE(arcs[0].fullCircle);
-    EXPECT_NEAR(arcs[0].startAngle, std::numbers::pi / 2, 1e-6);
-    EXPECT_NEAR(arcs[0].endAngle, std::numbers::pi, 1e-6);
+    EXPECT_NEAR(arcs[0].startAngle, std::numbers::pi / 2, tolerance::angleRad);
+    EXPECT_NEAR(arcs[0].endAngle, std::numbers::pi, tolerance::angleRad);
     EXPECT_EQ(arcs[0].pen.colour, qRgb(0, 0, 128));
     EXPECT_TRUE(arcs[1].fullCircle);
 }

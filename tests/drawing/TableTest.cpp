@@ -8,6 +8,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/NumberLocale.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Tolerances.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,8 @@ TEST_F(TableTest, HeadCellsSpanTheBordersTheirRuleLeavesOut) {
     EXPECT_DOUBLE_EQ(spans[0].centre, 27.5);
     EXPECT_EQ(texts(), (std::vector<QString>{"Spannung", "Nr.", "s", "t"}));
     const draw::TextRun first = surface.all<draw::TextRun>()[0];
-    EXPECT_NEAR(first.topLeft.x() + draw::textWidth("Spannung", first.font) / 2, 27.5, 1e-9);
+    EXPECT_NEAR(first.topLeft.x() + draw::textWidth("Spannung", first.font) / 2, 27.5,
+                tolerance::layoutMm);
     // The rule under the span starts ERZ + EZH + 1 below the top edge; the double rule runs
     // through the whole head.
     const auto spanned = rulesAt(22.5);
@@ -211,11 +213,14 @@ TEST_F(TableTest, DecimalAlignmentPutsThePointAtThePatternsPlace) {
     const auto runs = surface.all<draw::TextRun>();
     ASSERT_EQ(runs.size(), 4u);
     // "#0.000": the point in the middle of the pattern ends at the column centre, 12.5.
-    EXPECT_NEAR(runs[0].topLeft.x() + draw::textWidth("12.", runs[0].font), 12.5, 1e-9);
-    EXPECT_NEAR(runs[2].topLeft.x() + draw::textWidth("3.", runs[2].font), 12.5, 1e-9);
+    EXPECT_NEAR(runs[0].topLeft.x() + draw::textWidth("12.", runs[0].font), 12.5,
+                tolerance::layoutMm);
+    EXPECT_NEAR(runs[2].topLeft.x() + draw::textWidth("3.", runs[2].font), 12.5,
+                tolerance::layoutMm);
     // "0.0000": the point lies left of the middle, so it stands left of the centre (37.5).
     const double shift = (30 / 2.0 - 1.5) * (6 / 2.0 - 2) / 6;
-    EXPECT_NEAR(runs[1].topLeft.x() + draw::textWidth("1.", runs[1].font), 37.5 - shift, 1e-9);
+    EXPECT_NEAR(runs[1].topLeft.x() + draw::textWidth("1.", runs[1].font), 37.5 - shift,
+                tolerance::layoutMm);
 
     // With a decimal comma the text has no point and starts at the centre.
     surface.clear();
@@ -283,9 +288,10 @@ TEST_F(TableTest, RowHeightColumnsTitleAndFootNote) {
     t.FUSSNOTE(v("*) gerundet"));
     const auto runs = surface.all<draw::TextRun>();
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_NEAR(runs[0].topLeft.y() + h, 2.5 - 1.5 - 1.5, 1e-9); // bottom above the frame
+    EXPECT_NEAR(runs[0].topLeft.y() + h, 2.5 - 1.5 - 1.5,
+                tolerance::layoutMm); // bottom above the frame
     EXPECT_DOUBLE_EQ(runs[1].topLeft.x(), 2.5 + 1.5);
-    EXPECT_NEAR(runs[1].topLeft.y(), 2.5 + t.bodyHeight() + 1.5 + 1.5, 1e-9);
+    EXPECT_NEAR(runs[1].topLeft.y(), 2.5 + t.bodyHeight() + 1.5 + 1.5, tolerance::layoutMm);
 }
 
 TEST_F(TableTest, BodyRowsBeyondTheCellsShowTheBoxCellByCell) {

@@ -4,6 +4,8 @@
 #include "platform/draw/Fonts.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/RuntimeErrors.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <functional>
@@ -11,6 +13,10 @@
 using namespace grafiktest;
 
 namespace {
+
+// A position the rotator snaps to screen pixels, in millimetres: it holds the 3.78 pixels per
+// millimetre as a Single, 8e-9 of the value off.
+constexpr double pixelsToMm = 1e-6;
 
 draw::Font arial(double size) {
     draw::Font f;
@@ -49,11 +55,11 @@ TEST_F(TextTest, AGreekLetterIsRaisedAndASubscriptLoweredInTheReducedSize) {
     EXPECT_EQ(r[0].text, "g");
     EXPECT_EQ(r[0].font, symbol(8));
     EXPECT_DOUBLE_EQ(r[0].topLeft.x(), 50);
-    EXPECT_NEAR(r[0].topLeft.y(), 50 - 0.1 * draw::cellHeight(symbol(8)), 1e-9);
+    EXPECT_NEAR(r[0].topLeft.y(), 50 - 0.1 * draw::cellHeight(symbol(8)), tolerance::layoutMm);
     EXPECT_EQ(r[1].text, "c");
     EXPECT_EQ(r[1].font, arial(7));
-    EXPECT_NEAR(r[1].topLeft.x(), 50 + draw::textWidth("g", symbol(8)), 1e-9);
-    EXPECT_NEAR(r[1].topLeft.y(), 50 + 0.35 * draw::cellHeight(arial(7)), 1e-9);
+    EXPECT_NEAR(r[1].topLeft.x(), 50 + draw::textWidth("g", symbol(8)), tolerance::layoutMm);
+    EXPECT_NEAR(r[1].topLeft.y(), 50 + 0.35 * draw::cellHeight(arial(7)), tolerance::layoutMm);
 }
 
 TEST_F(TextTest, SuperscriptsAndOverbarsKeepTheBaseFontAround) {
@@ -63,8 +69,8 @@ TEST_F(TextTest, SuperscriptsAndOverbarsKeepTheBaseFontAround) {
     const double w = draw::textWidth("[kN/m", arial(8));
     EXPECT_EQ(r[0].font, arial(8));
     EXPECT_EQ(r[1].font, arial(7));
-    EXPECT_NEAR(r[1].topLeft.y(), 50 - 0.25 * draw::cellHeight(arial(7)), 1e-9);
-    EXPECT_NEAR(r[2].topLeft.x(), 50 + w + draw::textWidth("2", arial(7)), 1e-9);
+    EXPECT_NEAR(r[1].topLeft.y(), 50 - 0.25 * draw::cellHeight(arial(7)), tolerance::layoutMm);
+    EXPECT_NEAR(r[2].topLeft.x(), 50 + w + draw::textWidth("2", arial(7)), tolerance::layoutMm);
     EXPECT_DOUBLE_EQ(r[2].topLeft.y(), 50);
     EXPECT_EQ(r[2].font, arial(8));
 
@@ -73,7 +79,7 @@ TEST_F(TextTest, SuperscriptsAndOverbarsKeepTheBaseFontAround) {
     const auto bars = surface.all<draw::Line>();
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].from, QPointF(50, 50));
-    EXPECT_NEAR(bars[0].to.x(), 50 + draw::textWidth("B", arial(8)), 1e-9);
+    EXPECT_NEAR(bars[0].to.x(), 50 + draw::textWidth("B", arial(8)), tolerance::layoutMm);
     EXPECT_DOUBLE_EQ(bars[0].to.y(), 50);
     EXPECT_EQ(surface.font(), arial(8));
 }
@@ -111,7 +117,7 @@ TEST_F(TextTest, AnUnknownHorizontalAnchorActsAsLeft) {
     const auto r = runs();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].topLeft, r[1].topLeft);
-    EXPECT_NEAR(r[0].topLeft.y(), 50 - draw::cellHeight(arial(8)), 1e-9);
+    EXPECT_NEAR(r[0].topLeft.y(), 50 - draw::cellHeight(arial(8)), tolerance::layoutMm);
 }
 
 TEST_F(TextTest, ANumberWithAnExponentIsRewrittenAndTheCallerSeesIt) {
@@ -133,10 +139,11 @@ TEST_F(TextTest, TurnedTextsGoThroughTheRotatorAndTheirPenMovesAlongTheBaseline)
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].angle, 90);
     // The rotator snaps the position to device pixels (189 = 50 mm x 3.78).
-    EXPECT_NEAR(r[0].topLeft.x(), 189 / 3.78, 1e-6);
-    EXPECT_NEAR(r[0].topLeft.y(), 189 / 3.78, 1e-6);
+    EXPECT_NEAR(r[0].topLeft.x(), 189 / 3.78, pixelsToMm);
+    EXPECT_NEAR(r[0].topLeft.y(), 189 / 3.78, pixelsToMm);
     // 8 points at 96 dpi: a cell of 12 pixels.
-    EXPECT_NEAR(r[0].font.size, 12 * 72.0 / (96 * draw::cellHeightPerEm(arial(8))), 1e-9);
+    EXPECT_NEAR(r[0].font.size, 12 * 72.0 / (96 * draw::cellHeightPerEm(arial(8))),
+                tolerance::doubleRounding);
     // The superscript follows upwards and is raised to the left.
     EXPECT_LT(r[1].topLeft.y(), 50 - draw::textWidth("A", arial(8)) + 0.3);
     EXPECT_LT(r[1].topLeft.x(), 50);
@@ -157,8 +164,8 @@ TEST_F(TextTest, InlineSymbolsAreDrawnInsteadOfTheirCharacters) {
     grafik->TEXT(50, 50, QStringLiteral("{s,1}3"));
     const auto arcs = surface.all<draw::Arc>();
     ASSERT_EQ(arcs.size(), 1u);
-    EXPECT_NEAR(arcs[0].centre.x(), 50.5, 1e-9);
-    EXPECT_NEAR(arcs[0].centre.y(), 50 + 0.5 * draw::cellHeight(arial(8)), 1e-9);
+    EXPECT_NEAR(arcs[0].centre.x(), 50.5, tolerance::layoutMm);
+    EXPECT_NEAR(arcs[0].centre.y(), 50 + 0.5 * draw::cellHeight(arial(8)), tolerance::layoutMm);
     EXPECT_DOUBLE_EQ(arcs[0].radius, 0.7);
     EXPECT_EQ(arcs[0].fill, qRgb(0, 0, 0));
     EXPECT_EQ(surface.fillStyle(), draw::FillTransparent);
@@ -203,20 +210,12 @@ TEST(Rotator, WritesAtTheCurrentPositionInWholePixelsWithTheCodePagesCharacters)
     r.Label(QString::fromUtf8("Höhe γ"));
     const auto runs = surface.all<draw::TextRun>();
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_NEAR(runs[0].topLeft.x(), 38 / 3.78, 1e-6);
+    EXPECT_NEAR(runs[0].topLeft.x(), 38 / 3.78, pixelsToMm);
     EXPECT_EQ(runs[0].text, QString::fromUtf8("Höhe ?"));
     EXPECT_EQ(runs[0].angle, 0);
 }
 
 TEST(Rotator, FailuresGoToTheCaller) {
-    const auto errorOf = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const vb::RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
-    };
     drawing::clsROTATOR unset;
     EXPECT_EQ(errorOf([&] { unset.Label(QStringLiteral("x")); }), vb::ObjectNotSet);
     draw::RecordingSurface surface;

@@ -3,6 +3,7 @@
 #include "engine/Elements.h"
 
 #include "HandBuilt.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -95,17 +96,19 @@ TEST(Elements, ACutInTwoSlicesCountsInTheLaterOne) {
     ASSERT_EQ(b.g.n, 50);
     const ElementCut cut = elementCut(b.in, b.g, 0);
     EXPECT_EQ(cut.slice, 38);
-    EXPECT_NEAR(cut.x, 40 + std::sqrt(500.0), 0.01);
-    EXPECT_NEAR(cut.y, 0, 0.01);
+    // The cut lies on the chord of its slice, up to b^2 / 8R = 5 mm inside the circle.
+    constexpr double onTheChord = 0.01;
+    EXPECT_NEAR(cut.x, 40 + std::sqrt(500.0), onTheChord);
+    EXPECT_NEAR(cut.y, 0, onTheChord);
     // The base rises there, more steeply than the element: anchored towards its end point.
-    EXPECT_NEAR(cut.L, 80 - cut.x, 1e-4);
+    EXPECT_NEAR(cut.L, 80 - cut.x, tolerance::metres);
 
     // Ending before the second crossing, it is cut in slice 11 only; the base falls there, so
     // the anchored length reaches back to the start point.
     const Body shorter = body({element(1, 0, 0, 50, 0)});
     const ElementCut first = elementCut(shorter.in, shorter.g, 0);
     EXPECT_EQ(first.slice, 11);
-    EXPECT_NEAR(first.L, first.x, 1e-4);
+    EXPECT_NEAR(first.L, first.x, tolerance::metres);
 }
 
 TEST(Elements, AnAnchorWhollyBeyondTheSlipSurfaceCountsWithItsLength) {
@@ -164,8 +167,8 @@ TEST(Elements, ForcesOnTheSlices) {
         distributeElementForce(b.in, b.g, b.line, e, cut, 10, f);
     }
     const double a = b.g.alpha(38);
-    EXPECT_NEAR(f.TD(38), 10 + 10 * std::cos(a) + 10, 1e-4);
-    EXPECT_NEAR(f.ND(38), 10 * std::sin(a), 1e-4);
+    EXPECT_THAT(f.TD(38), IsCloseTo(10 + 10 * std::cos(a) + 10, tolerance::single));
+    EXPECT_THAT(f.ND(38), IsCloseTo(10 * std::sin(a), tolerance::single));
 
     const ElementCut cut = elementCut(b.in, b.g, 3);
     ASSERT_GT(cut.slice, 40);
@@ -173,7 +176,8 @@ TEST(Elements, ForcesOnTheSlices) {
     const AnchorPull pull = anchorPull(100, std::atan(-0.5f), cut.x, 65);
     EXPECT_FLOAT_EQ(f.ZH(40), pull.ZH);
     EXPECT_FLOAT_EQ(f.ZV(40), pull.ZV);
-    EXPECT_NEAR(f.M(40), pull.ZV * b.line.R * b.g.sinAlpha(40) + (60 - 10) * pull.ZH, 1e-3);
+    EXPECT_THAT(f.M(40), IsCloseTo(pull.ZV * b.line.R * b.g.sinAlpha(40) + (60 - 10) * pull.ZH,
+                                   tolerance::single));
     EXPECT_EQ(f.ZH(cut.slice), 0);
 }
 

@@ -12,21 +12,14 @@
 #include "samples/DataSetBuilder.h"
 #include "samples/SampleDataSets.h"
 #include "samples/Templates.h"
+#include "support/Printers.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
 #include <sqlite3.h>
-
-// Texts in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace enginetest {
 

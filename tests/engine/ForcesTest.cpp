@@ -2,6 +2,7 @@
 #include "engine/Forces.h"
 
 #include "HandBuilt.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -69,8 +70,8 @@ TEST(BaseStrength, CohesionAndFrictionBetweenTheSurfaceElements) {
         baseParameters(in, g, SlipLine{}, 0, f);
         EXPECT_EQ(f.layer(0), 0);
         EXPECT_EQ(f.KSCH(0), 1);
-        EXPECT_NEAR(f.c(0), c.c, 1e-5);
-        EXPECT_NEAR(f.phi(0), c.phi, 1e-6);
+        EXPECT_THAT(f.c(0), IsCloseTo(c.c, tolerance::single));
+        EXPECT_NEAR(f.phi(0), c.phi, tolerance::angleRad);
         EXPECT_FLOAT_EQ(f.B(0), 0.3f);
         EXPECT_EQ(f.cR(0), 0); // residual values for the local mobilisation only
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Input states and slices built by hand, for the steps of a trial surface tested without a
-// database: polylines with their segment lines, layers with design values, one-slice columns.
+// database: polylines and prism polygons with their segment lines, layers with design values,
+// one-slice columns.
 
 #include "engine/Input.h"
 #include "engine/SafetyFactor.h"
@@ -36,6 +37,27 @@ inline engine::Polylines polylines(const std::vector<Points>& lines) {
     }
     engine::Trap trap;
     engine::fillPolygonSegments(p, last, trap);
+    return p;
+}
+
+// A prism polygon through the points given, with its segment lines, as a run forms it for its
+// trial prism.
+inline engine::PrismPolygon prismPolygon(const Points& points) {
+    const engine::Polylines line = polylines({points, {}});
+    engine::PrismPolygon p;
+    p.last = int(points.size()) - 1;
+    p.X.resize(0, p.last);
+    p.Y.resize(0, p.last);
+    p.slope.resize(1, p.last);
+    p.intercept.resize(1, p.last);
+    for (int j = 0; j <= p.last; ++j) {
+        p.X(j) = line.X(0, j);
+        p.Y(j) = line.Y(0, j);
+        if (j > 0) {
+            p.slope(j) = line.slope(0, j);
+            p.intercept(j) = line.intercept(0, j);
+        }
+    }
     return p;
 }
 

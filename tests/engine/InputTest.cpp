@@ -1,6 +1,7 @@
 // The input state of a run as the input step leaves it: conversions, design values, counts and
 // the probabilistic settings.
 #include "EngineFixture.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 
@@ -46,11 +47,11 @@ TEST_F(InputState, DeterministicRunsTakeTheFactoredDesignValues) {
     EXPECT_FLOAT_EQ(d.gammaBelow, 20.4f * 1.1f);
     EXPECT_FLOAT_EQ(d.c1, 5.0f);
     EXPECT_FLOAT_EQ(d.c2, 5.0f);
-    EXPECT_NEAR(d.phi1, 0.4326895, 1e-7); // atan(tan 30 degrees / 1.25), 24.79 degrees
-    EXPECT_NEAR(d.phi2, 0.4326895, 1e-7);
+    EXPECT_NEAR(d.phi1, 0.4326895, tolerance::quoted(7)); // atan(tan 30 degrees / 1.25), 24.79°
+    EXPECT_NEAR(d.phi2, 0.4326895, tolerance::quoted(7));
     EXPECT_FLOAT_EQ(d.residualCohesion, 2.5f);
-    EXPECT_NEAR(d.residualPhi, std::atan(std::tan(0.5235988) / 1.5), 1e-7);
-    EXPECT_NEAR(d.mohrA, 0.5235988, 1e-7); // GAAM 1
+    EXPECT_NEAR(d.residualPhi, std::atan(std::tan(0.5235988) / 1.5), tolerance::quoted(7));
+    EXPECT_NEAR(d.mohrA, 0.5235988, tolerance::quoted(7)); // GAAM 1
 }
 
 TEST_F(InputState, ProbabilisticRunsTakeTheValuesThemselves) {
@@ -60,7 +61,7 @@ TEST_F(InputState, ProbabilisticRunsTakeTheValuesThemselves) {
     const engine::DesignSoil& d = in.design(0);
     EXPECT_FLOAT_EQ(d.gammaAbove, 19.38f); // FGA acts in every run, GAGA not
     EXPECT_FLOAT_EQ(d.c1, 10.0f);
-    EXPECT_NEAR(d.phi1, 0.5235988, 1e-7);
+    EXPECT_NEAR(d.phi1, 0.5235988, tolerance::quoted(7));
     EXPECT_FLOAT_EQ(d.residualCohesion, 10.0f);
 }
 
@@ -74,7 +75,7 @@ TEST_F(InputState, LocalMobilisationWithoutSofteningTakesTheResidualValues) {
         set.E3[0].PHRH = 20;
         const engine::DesignSoil d = input(set).design(0);
         EXPECT_FLOAT_EQ(d.c1, ENT == 0 ? 0.5f : 5.0f);
-        EXPECT_NEAR(d.phi1, ENT == 0 ? d.residualPhi : 0.4326895f, 1e-7);
+        EXPECT_NEAR(d.phi1, ENT == 0 ? d.residualPhi : 0.4326895f, tolerance::quoted(7));
         EXPECT_FLOAT_EQ(d.c2, 5.0f); // never replaced
     }
 }

@@ -5,6 +5,7 @@
 #include "HandBuilt.h"
 #include "engine/SafetyFactor.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <numbers>
@@ -45,19 +46,20 @@ TEST(LocalMobilisation, ASelfCarryingBodyPassesNothingOn) {
         const double V0 = h.forces.V0(i);
         EXPECT_EQ(h.forces.EH(i - 1), 0);
         EXPECT_EQ(h.forces.EV(i - 1), 0);
-        EXPECT_NEAR(h.results.theta(i), std::numbers::pi / 2, 1e-6);
-        EXPECT_NEAR(h.results.psi(i), a, 1e-6);
-        EXPECT_NEAR(h.results.N(i), V0 * std::cos(a), 1e-3);
-        EXPECT_NEAR(h.results.T(i), V0 * std::sin(a), 1e-3); // Q sin psi
-        EXPECT_NEAR(h.results.TF(i), h.results.N(i) * std::tan(30 * degrees) + 5 / std::cos(a),
-                    1e-3);
+        EXPECT_NEAR(h.results.theta(i), std::numbers::pi / 2, tolerance::angleRad);
+        EXPECT_NEAR(h.results.psi(i), a, tolerance::angleRad);
+        EXPECT_THAT(h.results.N(i), IsCloseTo(V0 * std::cos(a), tolerance::single));
+        EXPECT_THAT(h.results.T(i), IsCloseTo(V0 * std::sin(a), tolerance::single)); // Q sin psi
+        EXPECT_THAT(h.results.TF(i),
+                    IsCloseTo(h.results.N(i) * std::tan(30 * degrees) + 5 / std::cos(a),
+                              tolerance::single));
         EXPECT_FLOAT_EQ(h.results.eta(i), h.results.TF(i) / h.results.T(i));
         EXPECT_FLOAT_EQ(h.results.muB(i), 1 / h.results.eta(i));
         EXPECT_EQ(h.results.muZS(i), 0); // no construction element
         R += h.results.TF(i);
         S += h.results.T(i);
     }
-    EXPECT_NEAR(h.result.eta, R / S, 1e-5 * R / S);
+    EXPECT_THAT(h.result.eta, IsCloseTo(R / S, tolerance::singleChain));
     EXPECT_EQ(h.result.NI, 0);
     EXPECT_EQ(h.result.KENMY, 0);
     EXPECT_TRUE(h.result.valid);
@@ -78,8 +80,9 @@ TEST(LocalMobilisation, AFullyMobilisedSliceHandsTheRestOn) {
     EXPECT_LT(h.results.theta(0), std::numbers::pi / 2);
     EXPECT_GT(h.results.eta(0), 1);
     EXPECT_EQ(h.forces.EH(-1), 0);
-    EXPECT_NEAR(h.result.eta,
-                (h.results.TF(0) + h.results.TF(1)) / (h.results.T(0) + h.results.T(1)), 1e-5);
+    EXPECT_THAT(h.result.eta,
+                IsCloseTo((h.results.TF(0) + h.results.TF(1)) / (h.results.T(0) + h.results.T(1)),
+                          tolerance::singleChain));
 }
 
 TEST(LocalMobilisation, LocalSafetyFactorAndItsGuards) {
@@ -112,10 +115,11 @@ TEST(LocalMobilisation, MobilisationDegreesShareTheMobilisedShear) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const engine::Mobilisation m = engine::mobilisationDegrees(c.eta, c.TF, c.TD, c.T, c.FMY);
-        EXPECT_NEAR(m.muB, c.muB, 1e-6);
-        EXPECT_NEAR(m.muZS, c.muZS, 1e-6);
+        EXPECT_THAT(m.muB, IsCloseTo(c.muB, tolerance::single));
+        EXPECT_THAT(m.muZS, IsCloseTo(c.muZS, tolerance::single));
         if (c.TD != 0) {
-            EXPECT_NEAR(m.muB * (c.TF - c.TD) + m.muZS * c.TD, c.TF / c.eta, 1e-4);
+            EXPECT_THAT(m.muB * (c.TF - c.TD) + m.muZS * c.TD,
+                        IsCloseTo(c.TF / c.eta, tolerance::single));
         }
     }
 }
@@ -133,7 +137,7 @@ TEST(LocalMobilisation, SofteningRepeatsWithTheResidualStrength) {
         EXPECT_FLOAT_EQ(h.forces.phi(1), float((ENT == 1 ? 12 : 20) * degrees));
         EXPECT_EQ(std::fabs(h.results.eta(1)), 1.0f);
         const double tanPhi = std::tan(double(h.forces.phi(1)));
-        EXPECT_NEAR(h.results.TF(1), h.results.N(1) * tanPhi, 1e-3);
+        EXPECT_THAT(h.results.TF(1), IsCloseTo(h.results.N(1) * tanPhi, tolerance::single));
     }
 }
 
@@ -176,9 +180,9 @@ TEST(LocalMobilisation, TheCriticalPartialSlipSurface) {
                            std::cos(double(h.forces.delta(-1)) - h.g.alpha(0));
         const double R = KENTF == 1 ? h.results.TF(0) : h.results.TF(0) + h.results.TF(1);
         const double S = (KENTF == 1 ? h.results.T(0) : h.results.T(0) + h.results.T(1)) + end;
-        EXPECT_NEAR(h.result.R, R, 1e-3);
-        EXPECT_NEAR(h.result.S, S, 1e-3);
-        EXPECT_NEAR(h.result.eta, R / S, 1e-5);
+        EXPECT_THAT(h.result.R, IsCloseTo(R, tolerance::singleChain));
+        EXPECT_THAT(h.result.S, IsCloseTo(S, tolerance::singleChain));
+        EXPECT_THAT(h.result.eta, IsCloseTo(R / S, tolerance::singleChain));
     }
 }
 
@@ -261,7 +265,8 @@ TEST_F(LocalMobilisationRun, BothDirectionsOnATrialCircle) {
     bishop.E1.KEN = QStringLiteral("Bishop");
     const auto run = prepareSurface(bishop, state, 1);
     ASSERT_EQ(run->safetyFactor(state), Flow::Next);
-    EXPECT_NEAR(eta[0], run->surfaceResult().eta, 0.25 * run->surfaceResult().eta);
+    constexpr double sameOrder = 0.25; // another method: a quarter either way
+    EXPECT_THAT(eta[0], IsCloseTo(run->surfaceResult().eta, sameOrder));
 }
 
 } // namespace

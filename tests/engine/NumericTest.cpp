@@ -4,6 +4,7 @@
 
 #include "engine/SegmentLines.h"
 #include "engine/Trap.h"
+#include "support/RuntimeErrors.h"
 #include "support/ScriptedPrompts.h"
 
 #include <cmath>
@@ -14,16 +15,6 @@
 namespace {
 
 using namespace engine;
-
-// The run-time error number a call raises; 0 when it raises none.
-int errorNumber(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 TEST(CheckedArithmetic, RaisesTheErrorsOfTheClassicRunTime) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -45,7 +36,7 @@ TEST(CheckedArithmetic, RaisesTheErrorsOfTheClassicRunTime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorNumber(c.call), c.error);
+        EXPECT_EQ(errorOf(c.call), c.error);
     }
 }
 
@@ -72,8 +63,8 @@ TEST(Interpolation, EqualAbscissaeShowTheMessageAndGiveZero) {
 }
 
 TEST(Interpolation, IntegerDifferencesBeyondSixteenBitsOverflow) {
-    EXPECT_EQ(errorNumber([] { INTERPOLATIONI(-32768, 32767, 0, 0, 1); }), vb::Overflow);
-    EXPECT_EQ(errorNumber([] { INTERPOLATIONI(0, 32767, -32768, 0, 1); }), vb::Overflow);
+    EXPECT_EQ(errorOf([] { INTERPOLATIONI(-32768, 32767, 0, 0, 1); }), vb::Overflow);
+    EXPECT_EQ(errorOf([] { INTERPOLATIONI(0, 32767, -32768, 0, 1); }), vb::Overflow);
 }
 
 // Polyline 0: (0, 10), (10, 10), (20, 0); polyline 1, shorter: (-5, 1), (5, 3).
@@ -132,7 +123,7 @@ TEST(Ordinate, PrismOrdinateOutsideThePolygonIsAFault) {
     EXPECT_FLOAT_EQ(ORDINATE1(prism, 5), -2.5f);
     EXPECT_FLOAT_EQ(ORDINATE1(prism, 10), -5.0f);
     EXPECT_FLOAT_EQ(ORDINATE1(prism, 15), -2.5f);
-    EXPECT_EQ(errorNumber([&] { ORDINATE1(prism, 25); }), vb::SubscriptOutOfRange);
+    EXPECT_EQ(errorOf([&] { ORDINATE1(prism, 25); }), vb::SubscriptOutOfRange);
 }
 
 TriangleNet net(std::initializer_list<std::array<float, 2>> nodes,
@@ -176,7 +167,7 @@ TEST(NetEdge, NetBelowZeroGivesZero) {
 
 TEST(NetEdge, CornerOutsideTheNodesIsAFault) {
     const TriangleNet broken = net({{0, 0}, {10, 0}, {5, 5}}, {{0, 1, 7}});
-    EXPECT_EQ(errorNumber([&] { NETZKANTE(broken, 5, 10); }), vb::SubscriptOutOfRange);
+    EXPECT_EQ(errorOf([&] { NETZKANTE(broken, 5, 10); }), vb::SubscriptOutOfRange);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/RunLoop.h"
 #include "engine/clsBERECHNEN.h"
 #include "platform/ui/Progress.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <functional>
@@ -254,8 +255,8 @@ TEST(GradientSearch, StepsAlongTheDifferencesOfTheProbesWhichTakeNoPart) {
     EXPECT_EQ(phases.evaluated[2], (Centre{0, 2}));
     // g = (3.5 - 1.9, 3.5 - 3.9) = (1.6, -0.4): the step 0.5 along it from the start.
     const double length = std::hypot(1.6, 0.4);
-    EXPECT_NEAR(phases.evaluated[3].x, 0.5 * 1.6 / length, 1e-5);
-    EXPECT_NEAR(phases.evaluated[3].y, -0.5 * 0.4 / length, 1e-5);
+    EXPECT_NEAR(phases.evaluated[3].x, 0.5 * 1.6 / length, tolerance::metres);
+    EXPECT_NEAR(phases.evaluated[3].y, -0.5 * 0.4 / length, tolerance::metres);
     ASSERT_EQ(phases.rows.size(), 2u);
     EXPECT_EQ(phases.rows[1].NRG, 1);
     EXPECT_EQ(phases.rows[1].centre, phases.evaluated[3]);
@@ -284,7 +285,7 @@ TEST(EvolutionSearch, PlacesEveryCentreAtDistanceRmAndAcceptsTheGenerationsBest)
         SCOPED_TRACE(i);
         const Centre& c = phases.evaluated[i];
         const Centre& base = phases.basesBefore[i];
-        EXPECT_NEAR(std::hypot(c.x - base.x, c.y - base.y), 2.5, 1e-5);
+        EXPECT_NEAR(std::hypot(c.x - base.x, c.y - base.y), 2.5, tolerance::metres);
     }
     // Every row after the start is a generation's best, evaluated before, with its own safety
     // factor; the rows improve and carry consecutive numbers.
@@ -369,8 +370,10 @@ TEST_F(CentreOptimisation, AGaussSeidelSearchFindsTheEmbankmentsCriticalCircle) 
     a2.MoveLast();
     EXPECT_LE(a2.value(4).toDouble(), 1.945);
     EXPECT_GT(a2.value(4).toDouble(), 1.8);
-    EXPECT_NEAR(a2.value(2).toDouble(), 2, 6);
-    EXPECT_NEAR(a2.value(3).toDouble(), 30, 8);
+    // Inside the area of the grid: x 2 +/- 6, y 30 +/- 8.
+    constexpr double halfWidth = 6, halfHeight = 8;
+    EXPECT_NEAR(a2.value(2).toDouble(), 2, halfWidth);
+    EXPECT_NEAR(a2.value(3).toDouble(), 30, halfHeight);
     EXPECT_EQ(project()
                   .scalar(QStringLiteral("SELECT NRG FROM A1 WHERE ID = ?"), {vb::Variant(id)})
                   .toLong(),

@@ -3,6 +3,7 @@
 // and the choice of the trial surface that the evaluation describes.
 #include "EngineFixture.h"
 #include "engine/clsBERECHNEN.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 
@@ -12,6 +13,10 @@ using namespace enginetest;
 using data::DataSet;
 using schema::E2::BTYP;
 using schema::P1::T;
+
+// The mean resistance over the mean action of the samples against the deterministic safety
+// factor: the samples of a friction angle that scatters by 10 % average out within 2 %.
+constexpr double meanOfTheSamples = 0.02;
 
 // The slope with its first trial circle only, and a Monte Carlo analysis of `samples` samples
 // in which the friction angle (30 degrees) scatters normally with the coefficient V. The
@@ -86,16 +91,18 @@ TEST_F(ProbabilisticRun, MonteCarloOfTheFrictionAngleAroundTheDeterministicSafet
     EXPECT_EQ(p4("NV", id), 2000);
     EXPECT_EQ(p4("NVU", id), 0);
     EXPECT_EQ(p4("STS", id), 0);
-    EXPECT_NEAR(p4("RQ", id) / p4("SQ", id), eta, 0.02 * eta);
-    EXPECT_NEAR(1 / p4("MQ", id), eta, 0.03 * eta);
+    EXPECT_THAT(p4("RQ", id) / p4("SQ", id), IsCloseTo(eta, meanOfTheSamples));
+    // The mean degree of mobilisation S / R is not quite the inverse of the mean R / S.
+    constexpr double meanMobilisation = 0.03;
+    EXPECT_THAT(1 / p4("MQ", id), IsCloseTo(eta, meanMobilisation));
     // About 10 % scatter of tan phi: the resistance scatters by some 10 % too.
     const double variation = p4("STR", id) / p4("RQ", id);
     EXPECT_GT(variation, 0.05);
     EXPECT_LT(variation, 0.15);
-    EXPECT_NEAR(p4("ZQ", id), p4("RQ", id) - p4("SQ", id), 1e-3 * p4("RQ", id));
+    EXPECT_THAT(p4("ZQ", id), IsCloseTo(p4("RQ", id) - p4("SQ", id), tolerance::singleChain));
     const double beta = p4("ZQ", id) / p4("STZ", id);
-    EXPECT_NEAR(p4("PFZ", id), 0.5 * std::erfc(beta / std::sqrt(2.0)), 1e-6);
-    EXPECT_NEAR(p4("BEN", id), beta, 1e-3 * beta);
+    EXPECT_NEAR(p4("PFZ", id), 0.5 * std::erfc(beta / std::sqrt(2.0)), tolerance::probability);
+    EXPECT_THAT(p4("BEN", id), IsCloseTo(beta, tolerance::singleChain));
     EXPECT_FLOAT_EQ(float(value(QStringLiteral("SELECT MAXS FROM P2 WHERE ID = ?"), id).toDouble()),
                     1000);
 
@@ -109,8 +116,8 @@ TEST_F(ProbabilisticRun, MonteCarloOfTheFrictionAngleAroundTheDeterministicSafet
     EXPECT_FLOAT_EQ(float(p5.value(3).toDouble()), 0.1f);
 
     // The classes of R hold every valid sample: their densities integrate to 1.
-    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(HR) * 20 FROM P3 WHERE ID = ?"), id).toDouble(), 1,
-                1e-5);
+    EXPECT_THAT(value(QStringLiteral("SELECT SUM(HR) * 20 FROM P3 WHERE ID = ?"), id).toDouble(),
+                IsCloseTo(1, tolerance::singleChain));
     // The critical surface of the run is its weakest sample.
     EXPECT_LT(value(QStringLiteral("SELECT ETA FROM A2 WHERE ID = ?"), id).toDouble(), eta);
     EXPECT_GT(value(QStringLiteral("SELECT COUNT(*) FROM A4 WHERE ID = ?"), id).toLong(), 0);
@@ -169,7 +176,7 @@ TEST_F(ProbabilisticRun, FailingSamplesGiveTheDesignPoint) {
     EXPECT_LT(design, mean);
     EXPECT_FLOAT_EQ(float(p5.value(2).toDouble()), 1);
     const double betaStar = (1 - design / mean) / 0.3;
-    EXPECT_NEAR(p4("PFX", id), 0.5 * std::erfc(betaStar / std::sqrt(2.0)), 1e-4);
+    EXPECT_NEAR(p4("PFX", id), 0.5 * std::erfc(betaStar / std::sqrt(2.0)), tolerance::probability);
     EXPECT_GT(p5.value(3).toDouble(), 0);
     EXPECT_LT(p5.value(3).toDouble(), 0.5);
     // Limit-state points exist: BEP is a distance.
@@ -198,10 +205,10 @@ TEST_F(ProbabilisticRun, TheEvaluationDescribesTheMostCriticalTrialSurface) {
 
     const std::int32_t id = store(set);
     ASSERT_TRUE(calculate());
-    EXPECT_NEAR(p4("RQ", id) / p4("SQ", id), eta, 0.02 * eta);
+    EXPECT_THAT(p4("RQ", id) / p4("SQ", id), IsCloseTo(eta, meanOfTheSamples));
     EXPECT_EQ(p4("NV", id), 500);
-    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(HR) * 20 FROM P3 WHERE ID = ?"), id).toDouble(), 1,
-                1e-5);
+    EXPECT_THAT(value(QStringLiteral("SELECT SUM(HR) * 20 FROM P3 WHERE ID = ?"), id).toDouble(),
+                IsCloseTo(1, tolerance::singleChain));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM A2 WHERE ID = ?"), id).toLong(), 2);
 }
 
@@ -214,7 +221,7 @@ TEST_F(ProbabilisticRun, PointEstimatesCombineBothSidesOfEveryVariable) {
     const std::int32_t id = store(set);
     ASSERT_TRUE(calculate());
     EXPECT_EQ(p4("NV", id), 4);
-    EXPECT_NEAR(p4("RQ", id) / p4("SQ", id), eta, 0.02 * eta);
+    EXPECT_THAT(p4("RQ", id) / p4("SQ", id), IsCloseTo(eta, meanOfTheSamples));
     EXPECT_GT(p4("STR", id), 0);
     db::Recordset p5 = project().query(
         QStringLiteral("SELECT IX, ZUXX FROM P5 WHERE ID = ? ORDER BY I1"), {vb::Variant(id)});

@@ -5,6 +5,7 @@
 
 #include "engine/Random.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -95,8 +96,8 @@ TEST(Accounting, EveryFailureCountsAndTheClassesStartWithTheSurface) {
     EXPECT_EQ(s.minR, 40);
     // The design point: the nearest failing sample, one deviation below the mean, in the
     // direction of the variable (alpha = 1).
-    EXPECT_NEAR(s.dmin, 1, 1e-6);
-    EXPECT_NEAR(s.designPoint[0].alpha, 1, 1e-6);
+    EXPECT_THAT(s.dmin, IsCloseTo(1, tolerance::singleChain));
+    EXPECT_THAT(s.designPoint[0].alpha, IsCloseTo(1, tolerance::single));
     EXPECT_EQ(s.designPoint[0].x, 0.45f);
     EXPECT_EQ(s.designPoint[0].p, 0.16f);
 
@@ -135,8 +136,11 @@ TEST(Statistics, FailureProbabilitiesOfTheFittedDistributions) {
         SCOPED_TRACE(c.name);
         const auto r = evaluateSamples(c.s, c.in, {});
         ASSERT_TRUE(r);
-        EXPECT_NEAR(r->statistics.PFZ, c.PFZ, 2e-7 + 1e-6 * c.PFZ);
-        EXPECT_NEAR(r->statistics.PFM, c.PFM, 2e-7 + 1e-5 * c.PFM);
+        // The distributions are fitted to Single moments, whose rounding the ratio of mean to
+        // deviation passes on to the probability: twice the distribution's own precision.
+        constexpr double fitted = 2 * tolerance::probability;
+        EXPECT_THAT(r->statistics.PFZ, IsCloseTo(c.PFZ, tolerance::singleChain, fitted));
+        EXPECT_THAT(r->statistics.PFM, IsCloseTo(c.PFM, tolerance::singleChain, fitted));
         EXPECT_EQ(r->statistics.NV, 101);
     }
 }
@@ -154,18 +158,19 @@ TEST(Statistics, ShiftedLogNormalFits) {
     const Statistics& p = r->statistics;
     // Z + 5 log-normal with mean 15 and deviation 5.
     const double zeta2 = std::log(std::pow(5.0 / 15, 2) + 1);
-    EXPECT_NEAR(p.ZETAZ, std::sqrt(zeta2), 1e-6);
-    EXPECT_NEAR(p.LAMBDAZ, std::log(15.0) - zeta2 / 2, 1e-6);
+    EXPECT_THAT(p.ZETAZ, IsCloseTo(std::sqrt(zeta2), tolerance::single));
+    EXPECT_THAT(p.LAMBDAZ, IsCloseTo(std::log(15.0) - zeta2 / 2, tolerance::single));
     EXPECT_EQ(p.ZMIN, -5);
-    EXPECT_NEAR(p.PFZ, Phi((std::log(5.0) - p.LAMBDAZ) / p.ZETAZ), 1e-7);
+    EXPECT_NEAR(p.PFZ, Phi((std::log(5.0) - p.LAMBDAZ) / p.ZETAZ), tolerance::probability);
     // M - 0.5 log-normal with mean 0.3 and deviation 0.1: P(M > 1).
-    EXPECT_NEAR(p.PFM, 1 - Phi((std::log(0.5) - p.LAMBDAM) / p.ZETAM), 1e-6);
+    EXPECT_NEAR(p.PFM, 1 - Phi((std::log(0.5) - p.LAMBDAM) / p.ZETAM), tolerance::probability);
     EXPECT_EQ(p.RMIN, 150);
     EXPECT_EQ(p.RMAX, 0);
     // The standardised minimum of R, -2.5, and its fit.
-    EXPECT_NEAR(p.NRMIN, -2.5, 1e-6);
-    EXPECT_NEAR(p.NZETAR, std::sqrt(std::log(1 / 6.25 + 1)), 1e-6);
-    EXPECT_NEAR(p.NLAMBDAR, std::log(2.5) - std::log(1 / 6.25 + 1) / 2, 1e-6);
+    EXPECT_THAT(p.NRMIN, IsCloseTo(-2.5, tolerance::single));
+    EXPECT_THAT(p.NZETAR, IsCloseTo(std::sqrt(std::log(1 / 6.25 + 1)), tolerance::single));
+    EXPECT_THAT(p.NLAMBDAR,
+                IsCloseTo(std::log(2.5) - std::log(1 / 6.25 + 1) / 2, tolerance::single));
 
     // A smallest margin of 0 or more fails never; a smallest M of 1 or more always.
     s.minZ = 0;
@@ -271,18 +276,18 @@ TEST(Statistics, ClassesLimitStatePointsAndDesignPoint) {
     EXPECT_EQ(r->classes[2].GFR, -1);
     EXPECT_EQ(r->classes[2].NGFR, 0);
     const Statistics& p = r->statistics;
-    EXPECT_NEAR(p.BEP, std::sqrt(3.25), 1e-6);
-    EXPECT_NEAR(p.PFP, Phi(-std::sqrt(3.25)), 1e-7);
-    EXPECT_NEAR(p.BEN, 10 / std::sqrt(125.0), 1e-6);
-    EXPECT_NEAR(p.PFN, Phi(-10 / std::sqrt(125.0)), 1e-7);
+    EXPECT_THAT(p.BEP, IsCloseTo(std::sqrt(3.25), tolerance::single));
+    EXPECT_NEAR(p.PFP, Phi(-std::sqrt(3.25)), tolerance::probability);
+    EXPECT_THAT(p.BEN, IsCloseTo(10 / std::sqrt(125.0), tolerance::single));
+    EXPECT_NEAR(p.PFN, Phi(-10 / std::sqrt(125.0)), tolerance::probability);
     EXPECT_FLOAT_EQ(p.PF, 0.05f);
-    EXPECT_NEAR(p.PFX, Phi(-2), 1e-7);
+    EXPECT_NEAR(p.PFX, Phi(-2), tolerance::probability);
     EXPECT_FLOAT_EQ(r->MAXS, 100);
     // The friction angle in degrees; its value at the design point too.
     ASSERT_EQ(r->variables.size(), 1u);
     EXPECT_EQ(r->variables[0].IX, 3);
     EXPECT_FLOAT_EQ(r->variables[0].XQ, 30);
-    EXPECT_NEAR(r->variables[0].PXX, 0.4 / 0.01745329251994, 1e-4);
+    EXPECT_NEAR(r->variables[0].PXX, 0.4 / 0.01745329251994, tolerance::angleDeg);
     EXPECT_FLOAT_EQ(r->variables[0].ALXX, 0.8f);
     EXPECT_FLOAT_EQ(r->variables[0].ZUXX, 0.02f);
     EXPECT_FLOAT_EQ(r->variables[0].VX, 0.1f);

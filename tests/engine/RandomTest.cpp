@@ -2,6 +2,8 @@
 // probability, and the run's generator.
 #include "engine/Random.h"
 
+#include "support/Tolerances.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -9,12 +11,6 @@
 namespace {
 
 using namespace engine;
-
-// Relative tolerance with an absolute floor: the values are Singles (7 significant digits).
-void expectClose(double actual, double expected, double relative = 2e-7) {
-    EXPECT_NEAR(actual, expected, std::max(std::fabs(expected) * relative, 1e-12))
-        << "expected " << expected;
-}
 
 TEST(NormalDistribution, KnownValues) {
     const struct {
@@ -26,7 +22,9 @@ TEST(NormalDistribution, KnownValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
-        expectClose(NORMVERT(c.x), c.F, c.x == -6.5f ? 1e-2 : 2e-7);
+        // The values are Singles; the one far in the tail is quoted to three digits.
+        EXPECT_THAT(NORMVERT(c.x),
+                    IsCloseTo(c.F, c.x == -6.5f ? tolerance::significant(3) : tolerance::single));
     }
 }
 
@@ -40,7 +38,7 @@ TEST(NormalDistribution, SaturatesBeyondSixAndAHalf) {
 TEST(NormalDistribution, AgreesWithTheExactFunctionAcrossTheRange) {
     for (double x = -6.5; x <= 6.5; x += 0.0625) {
         const double exact = 0.5 * std::erfc(-x / std::sqrt(2.0));
-        EXPECT_NEAR(NORMVERT(float(x)), exact, 1e-7) << x;
+        EXPECT_NEAR(NORMVERT(float(x)), exact, tolerance::probability) << x;
     }
 }
 
@@ -54,7 +52,7 @@ TEST(InverseNormal, KnownValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p);
-        expectClose(NORMVERTINV(c.p), c.x, 1e-6);
+        EXPECT_THAT(NORMVERTINV(c.p), IsCloseTo(c.x, tolerance::significant(7)));
     }
 }
 
@@ -68,7 +66,8 @@ TEST(InverseNormal, EqualSuccessiveValuesEndTheSecantWithTheAbscissaInHand) {
 TEST(InverseNormal, InvertsTheDistributionEverywhere) {
     for (float p = 0.0005f; p < 1.0f; p += 0.0125f) {
         const float x = NORMVERTINV(p);
-        EXPECT_NEAR(NORMVERT(x), p, 2e-7) << p;
+        // The inverse stops within 1e-7 of p; the Single it returns adds as much again.
+        EXPECT_NEAR(NORMVERT(x), p, 2 * tolerance::probability) << p;
     }
 }
 
@@ -91,7 +90,8 @@ TEST(ScatterValue, KnownValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "T " << c.T << " mean " << c.mean << " V " << c.V << " p " << c.p);
-        expectClose(STREUWERT(c.T, c.mean, c.V, c.p), c.value, 5e-7);
+        EXPECT_THAT(STREUWERT(c.T, c.mean, c.V, c.p),
+                    IsCloseTo(c.value, tolerance::significant(7)));
     }
 }
 

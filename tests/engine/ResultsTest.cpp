@@ -12,6 +12,7 @@
 #include "platform/ui/Progress.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,12 +115,17 @@ TEST_F(Results, TheRunnerWritesTheResultTablesOfEveryKindOfDataSet) {
         const double eta = best.value(2).toDouble();
         EXPECT_GT(eta, 0.8);
         EXPECT_LT(eta, 3);
-        EXPECT_NEAR(o.value(QStringLiteral("eta")).toDouble(), eta, 1e-6 * eta);
-        EXPECT_NEAR(best.value(6).toDouble(), best.value(5).toDouble() / best.value(4).toDouble(),
-                    1e-6);
-        EXPECT_NEAR(best.value(7).toDouble(), best.value(4).toDouble() - best.value(5).toDouble(),
-                    1e-3);
-        EXPECT_NEAR(best.value(4).toDouble() / best.value(5).toDouble(), eta, 2e-3 * eta);
+        // The runner prints seven significant digits.
+        EXPECT_THAT(o.value(QStringLiteral("eta")).toDouble(),
+                    IsCloseTo(eta, tolerance::significant(7)));
+        EXPECT_THAT(
+            best.value(6).toDouble(),
+            IsCloseTo(best.value(5).toDouble() / best.value(4).toDouble(), tolerance::single));
+        EXPECT_THAT(
+            best.value(7).toDouble(),
+            IsCloseTo(best.value(4).toDouble() - best.value(5).toDouble(), tolerance::single));
+        EXPECT_THAT(best.value(4).toDouble() / best.value(5).toDouble(),
+                    IsCloseTo(eta, tolerance::singleChain));
 
         // Every row of A2 or A3 is complete, but for the end of the largest circle of a centre
         // with one circle (the circle through the fixed point of the cutting).
@@ -200,13 +206,15 @@ TEST_F(Results, ElementsOtherThanAnchorsAreMobilisedByTheSafetyFactor) {
         value(QStringLiteral("SELECT ETA FROM A2 WHERE ID = ? AND NRG = 0"), id).toDouble();
     const long critical =
         value(QStringLiteral("SELECT NRGL FROM A2 WHERE ID = ? AND NRG = 0"), id).toLong();
+    // The eta of the last pass and the surface's lie within the run's EPS, 0.001, of each other.
+    constexpr double lastPass = 1e-3;
     bool found = false;
     for (a9.MoveFirst(); !a9.isEOF(); a9.MoveNext()) {
         EXPECT_GT(a9.value(1).toDouble(), 0);
         EXPECT_LT(a9.value(1).toDouble(), a9.value(0).toDouble()); // eta > 1
         if (a9.value(2).toLong() == critical) {
             found = true;
-            EXPECT_NEAR(a9.value(1).toDouble() * eta / a9.value(0).toDouble(), 1, 1e-3);
+            EXPECT_NEAR(a9.value(1).toDouble() * eta / a9.value(0).toDouble(), 1, lastPass);
         }
     }
     EXPECT_TRUE(found);
@@ -216,8 +224,9 @@ TEST_F(Results, ElementsOtherThanAnchorsAreMobilisedByTheSafetyFactor) {
                                            "IS NOT NULL"),
                             id);
     ASSERT_EQ(a4.RecordCount(), 1);
-    EXPECT_NEAR(a4.value(1).toDouble() / a4.value(0).toDouble() / a4.value(2).toDouble(), 1, 1e-3);
-    EXPECT_NEAR(a4.value(2).toDouble(), 1 / eta, 1e-6);
+    EXPECT_NEAR(a4.value(1).toDouble() / a4.value(0).toDouble() / a4.value(2).toDouble(), 1,
+                lastPass);
+    EXPECT_THAT(a4.value(2).toDouble(), IsCloseTo(1 / eta, tolerance::single));
 }
 
 TEST_F(Results, TheGridOfCentresIsWrittenPointByPoint) {
@@ -493,16 +502,19 @@ TEST_F(Results, ThePublishedReferenceSlope) {
     const ZabcalcOutcome o = calculateWithRunner(id);
     ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
     const double eta = o.value(QStringLiteral("eta")).toDouble();
-    EXPECT_NEAR(eta, fixtures::reference::homogeneousSlopeReferee,
-                0.02 * fixtures::reference::homogeneousSlopeReferee);
+    // The programs that took part lie within 2 % of the referee's value.
+    constexpr double referee = 0.02;
+    EXPECT_THAT(eta, IsCloseTo(fixtures::reference::homogeneousSlopeReferee, referee));
     // Every circle of the quadrilateral was evaluated, and the critical one passes the toe.
     EXPECT_EQ(count(QStringLiteral("A10"), id), 81);
     db::Recordset a2 = rows(QStringLiteral("SELECT A2.XA, A2.YA, A2.XE, A2.YE FROM A2 JOIN A1 ON "
                                            "A1.ID = A2.ID AND A1.NRG = A2.NRG WHERE A2.ID = ?"),
                             id);
     ASSERT_FALSE(a2.isEOF());
-    EXPECT_NEAR(a2.value(0).toDouble(), 30, 1);
-    EXPECT_NEAR(a2.value(1).toDouble(), 25, 0.5);
+    // The critical circle starts at the toe, (30, 25): within a metre of it along the 1 : 2 face.
+    constexpr double atTheToeX = 1, atTheToeY = 0.5;
+    EXPECT_NEAR(a2.value(0).toDouble(), 30, atTheToeX);
+    EXPECT_NEAR(a2.value(1).toDouble(), 25, atTheToeY);
     EXPECT_GT(a2.value(2).toDouble(), 45);
     EXPECT_LT(a2.value(2).toDouble(), 55);
 }

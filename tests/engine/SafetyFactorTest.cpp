@@ -8,6 +8,7 @@
 #include "engine/Numeric.h"
 #include "fixtures/ReferenceSlopes.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 
@@ -31,6 +32,7 @@ double bishopOracle(const engine::CalculationRun& run) {
     for (int i = 0; i < g.n; ++i) {
         D += double(f.M(i)) / R;
     }
+    constexpr double converged = 1e-13; // far below what a Single can tell
     double eta = 1;
     for (int pass = 0; pass < 1000; ++pass) {
         double resistance = 0;
@@ -41,7 +43,7 @@ double bishopOracle(const engine::CalculationRun& run) {
                           (double(g.cosAlpha(i)) + g.sinAlpha(i) * tanPhi / eta);
         }
         const double next = resistance / D;
-        if (std::fabs(next - eta) < 1e-13) {
+        if (std::fabs(next - eta) < converged) {
             return next;
         }
         eta = next;
@@ -81,7 +83,7 @@ TEST_F(SafetyFactor, BishopAgreesWithSimplifiedBishopInDoublePrecision) {
         }
         ASSERT_EQ(run->safetyFactor(state), Flow::Next);
         const double expected = bishopOracle(*run);
-        EXPECT_NEAR(run->surfaceResult().eta, expected, 1e-5 * expected);
+        EXPECT_THAT(run->surfaceResult().eta, IsCloseTo(expected, tolerance::iteration));
         EXPECT_GT(run->surfaceResult().NI, 2);
         EXPECT_LT(run->surfaceResult().NI, 100);
     }
@@ -104,16 +106,16 @@ TEST(BishopIteration, OnePassGivesTheValueAtEtaOne) {
         const double a = h.g.alpha(i), tanPhi = std::tan(double(h.forces.phi(i)));
         const double m = std::cos(a) + std::sin(a) * tanPhi;
         const double V0 = h.forces.V0(i);
-        EXPECT_NEAR(h.results.N(i), (V0 - 6 * 1.5 * std::tan(a)) / m, 1e-4);
-        EXPECT_NEAR(h.results.TF(i), (V0 * tanPhi + 6 * 1.5) / m, 1e-4);
+        EXPECT_THAT(h.results.N(i), IsCloseTo((V0 - 6 * 1.5 * std::tan(a)) / m, tolerance::single));
+        EXPECT_THAT(h.results.TF(i), IsCloseTo((V0 * tanPhi + 6 * 1.5) / m, tolerance::single));
         EXPECT_FLOAT_EQ(h.results.T(i), h.results.TF(i)); // TF / eta with eta = 1
         EXPECT_FLOAT_EQ(h.results.eta(i), 1);
         R += h.results.TF(i);
         S += V0 * std::sin(a);
     }
-    EXPECT_NEAR(result.eta, R / S, 1e-5 * R / S);
-    EXPECT_NEAR(result.R, R, 1e-3);
-    EXPECT_NEAR(result.S, S, 1e-3);
+    EXPECT_THAT(result.eta, IsCloseTo(R / S, tolerance::singleChain));
+    EXPECT_THAT(result.R, IsCloseTo(R, tolerance::singleChain));
+    EXPECT_THAT(result.S, IsCloseTo(S, tolerance::singleChain));
 }
 
 TEST(BishopIteration, LimitsAndSpecialSlices) {
@@ -137,8 +139,8 @@ TEST(BishopIteration, LimitsAndSpecialSlices) {
         auto surface = h.surface();
         engine::iterateSafetyFactor(surface, phiMean, result, trap);
         const double expected = 8 * 2 / std::cos(30 * degrees);
-        EXPECT_NEAR(h.results.TF(0), expected, 1e-4);
-        EXPECT_NEAR(h.results.TF(1), expected + 5, 1e-4);
+        EXPECT_THAT(h.results.TF(0), IsCloseTo(expected, tolerance::single));
+        EXPECT_THAT(h.results.TF(1), IsCloseTo(expected + 5, tolerance::single));
     }
     {
         SCOPED_TRACE("a Mohr slice below SI0 takes its friction angle at SI0; NMAXSI 0: once");
@@ -155,7 +157,7 @@ TEST(BishopIteration, LimitsAndSpecialSlices) {
         auto surface = h.surface();
         engine::iterateSafetyFactor(surface, phiMean, result, trap);
         EXPECT_EQ(h.results.NSI(0), 0);
-        EXPECT_NEAR(h.forces.phi(0), (25 + 10 * std::log10(0.4)) * degrees, 1e-6);
+        EXPECT_NEAR(h.forces.phi(0), (25 + 10 * std::log10(0.4)) * degrees, tolerance::angleRad);
     }
     {
         SCOPED_TRACE("a Mohr slice iterates its friction angle with its normal stress");
@@ -170,7 +172,11 @@ TEST(BishopIteration, LimitsAndSpecialSlices) {
         engine::iterateSafetyFactor(surface, phiMean, result, trap);
         EXPECT_GT(h.results.NSI(0), 0);
         const double sigma = h.results.N(0) * std::cos(20 * degrees) / 2;
-        EXPECT_NEAR(h.forces.phi(0), (25 + 10 * std::log10(sigma / 100)) * degrees, 2e-3);
+        // The slice stops when its normal force changes by less than 1 %: the friction angle may
+        // belong to a stress 1 % off, 10 log10(1.01) degrees = 7.5e-4 rad.
+        constexpr double stressOnePercentOff = 2e-3;
+        EXPECT_NEAR(h.forces.phi(0), (25 + 10 * std::log10(sigma / 100)) * degrees,
+                    stressOnePercentOff);
     }
     EXPECT_FALSE(trap.left());
     EXPECT_EQ(trap.errorCount(), 0);
@@ -261,7 +267,7 @@ TEST(InterSliceInclination, TheFourRules) {
         engine::Table<float> delta(-1, 2, 0.5f);
         engine::ERDDRUCKNEIGUNG(h.input, h.g, c.phiMean, delta);
         for (int j = -1; j <= 2; ++j) {
-            EXPECT_NEAR(delta(j), c.expected[std::size_t(j + 1)], 1e-6) << j;
+            EXPECT_NEAR(delta(j), c.expected[std::size_t(j + 1)], tolerance::angleRad) << j;
         }
     }
     // Rule 1: the pressure line at a third of the height between the slip surface and the
@@ -271,10 +277,10 @@ TEST(InterSliceInclination, TheFourRules) {
     h.input.FA = 1.0f / 3;
     engine::Table<float> delta(-1, 2);
     engine::ERDDRUCKNEIGUNG(h.input, h.g, 0, delta);
-    EXPECT_NEAR(delta(-1), 10 * degrees, 1e-6);
-    EXPECT_NEAR(delta(0), 15 * degrees, 1e-6);
-    EXPECT_NEAR(delta(1), 25 * degrees, 1e-6);
-    EXPECT_NEAR(delta(2), 30 * degrees, 1e-6);
+    EXPECT_NEAR(delta(-1), 10 * degrees, tolerance::angleRad);
+    EXPECT_NEAR(delta(0), 15 * degrees, tolerance::angleRad);
+    EXPECT_NEAR(delta(1), 25 * degrees, tolerance::angleRad);
+    EXPECT_NEAR(delta(2), 30 * degrees, tolerance::angleRad);
 }
 
 TEST_F(SafetyFactor, EarthPressureForcesFollowTheirInclination) {
@@ -291,7 +297,7 @@ TEST_F(SafetyFactor, EarthPressureForcesFollowTheirInclination) {
     for (int j = -1; j < n; ++j) {
         SCOPED_TRACE(j);
         EXPECT_FLOAT_EQ(f.delta(j), 0.1745329f);
-        EXPECT_NEAR(f.EV(j), f.EH(j) * std::tan(10 * degrees), 1e-3);
+        EXPECT_THAT(f.EV(j), IsCloseTo(f.EH(j) * std::tan(10 * degrees), tolerance::single));
     }
     EXPECT_GT(f.EH(n / 2), 0);
     // The inclined interslice forces carry part of the weight: the safety factor differs from
@@ -301,8 +307,8 @@ TEST_F(SafetyFactor, EarthPressureForcesFollowTheirInclination) {
     const auto plain = prepareSurface(without, state, 1);
     ASSERT_EQ(plain->safetyFactor(state), Flow::Next);
     EXPECT_NE(run->surfaceResult().eta, plain->surfaceResult().eta);
-    EXPECT_NEAR(run->surfaceResult().eta, plain->surfaceResult().eta,
-                0.1 * plain->surfaceResult().eta);
+    constexpr double notByMuch = 0.1;
+    EXPECT_THAT(run->surfaceResult().eta, IsCloseTo(plain->surfaceResult().eta, notByMuch));
 }
 
 TEST_F(SafetyFactor, SteepInterSliceForcesAreWarnedAboutInEveryPass) {

@@ -9,6 +9,7 @@
 #include "engine/SegmentLines.h"
 #include "engine/Trap.h"
 #include "engine/Zufallsvariablen.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <vector>
@@ -180,10 +181,11 @@ TEST(SampleValues, AnglesAndStandardisedValues) {
     }
     RandomVariable v = variable(3, 0.5f, 0.1f);
     v.x = 0.45f;
-    EXPECT_NEAR(standardisedValue(v), -1.0, 1e-6);
-    v = variable(33, 0, 0.2f); // mean 0: V is the standard deviation
+    EXPECT_THAT(standardisedValue(v),
+                IsCloseTo(-1.0, tolerance::singleChain)); // 0.45 - 0.5 cancels
+    v = variable(33, 0, 0.2f);                            // mean 0: V is the standard deviation
     v.x = 0.3f;
-    EXPECT_NEAR(standardisedValue(v), 1.5, 1e-6);
+    EXPECT_THAT(standardisedValue(v), IsCloseTo(1.5, tolerance::single));
     v = variable(2, 10, 0); // no scatter
     v.x = 10;
     EXPECT_EQ(standardisedValue(v), 0.0);

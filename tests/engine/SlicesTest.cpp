@@ -4,6 +4,7 @@
 
 #include "HandBuilt.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -46,24 +47,24 @@ TEST(Slices, AtMostTheLargestCountOfTheirWidth) {
     SliceGeometry g;
     ASSERT_EQ(divide(in, line, g), RunCheck::None);
     ASSERT_EQ(g.n, 50);
-    EXPECT_NEAR(g.XA, 0, 1e-4);
-    EXPECT_NEAR(g.XE, 80, 1e-4);
-    EXPECT_NEAR(g.b, 1.6, 1e-5);
+    EXPECT_NEAR(g.XA, 0, tolerance::metres);
+    EXPECT_NEAR(g.XE, 80, tolerance::metres);
+    EXPECT_THAT(g.b, IsCloseTo(1.6, tolerance::single));
     EXPECT_FLOAT_EQ(g.Yb(-1, 0), g.YA);
     EXPECT_FLOAT_EQ(g.ySB(-1), g.YA);
     for (const int k : {0, 17, 49}) {
         SCOPED_TRACE(k);
         const double xc = g.XA + (k + 0.5) * g.b;
         const double s = (xc - 40) / line.R;
-        EXPECT_NEAR(g.centreX(k), xc, 1e-4);
-        EXPECT_NEAR(g.sinAlpha(k), s, 1e-6);
-        EXPECT_NEAR(g.alpha(k), std::asin(s), 1e-6);
-        EXPECT_NEAR(g.yS(k), 60 - line.R * std::sqrt(1 - s * s), 1e-4);
+        EXPECT_NEAR(g.centreX(k), xc, tolerance::metres);
+        EXPECT_NEAR(g.sinAlpha(k), s, tolerance::angleRad);
+        EXPECT_NEAR(g.alpha(k), std::asin(s), tolerance::angleRad);
+        EXPECT_NEAR(g.yS(k), 60 - line.R * std::sqrt(1 - s * s), tolerance::metres);
         EXPECT_FLOAT_EQ(g.Yc(k, 0), 10);
         EXPECT_FLOAT_EQ(g.Yc(k, 1), -100);
     }
     // The last boundary is back on the ground.
-    EXPECT_NEAR(g.ySB(49), 10, 1e-3);
+    EXPECT_NEAR(g.ySB(49), 10, tolerance::metres);
     EXPECT_FLOAT_EQ(g.Yb(49, 0), 10);
 }
 
@@ -118,28 +119,14 @@ TEST(Slices, ZeroWidthShowsTheErrorBoxAndKeepsTheCountOfTheSurfaceBefore) {
     EXPECT_EQ(divide(in, line, g), RunCheck::None);
     EXPECT_EQ(prompts->recorded().at(0).text, QStringLiteral("VB-Fehler:11\nDivision durch Null"));
     EXPECT_EQ(g.n, 50);
-    EXPECT_NEAR(g.b, 1.6, 1e-5);
+    EXPECT_THAT(g.b, IsCloseTo(1.6, tolerance::single));
 }
 
 TEST(Slices, PrismBasesFollowTheChordOverTheSlice) {
     Input in = flatGround();
     in.BS = 2;
     in.NMI = 2;
-    const Polylines trough = polylines({{{-2, 12}, {2, 6}, {16, 6}, {20, 12}}, {}});
-    PrismPolygon prism;
-    prism.last = 3;
-    prism.X.resize(0, 3);
-    prism.Y.resize(0, 3);
-    prism.slope.resize(1, 3);
-    prism.intercept.resize(1, 3);
-    for (int j = 0; j <= 3; ++j) {
-        prism.X(j) = trough.X(0, j);
-        prism.Y(j) = trough.Y(0, j);
-        if (j > 0) {
-            prism.slope(j) = trough.slope(0, j);
-            prism.intercept(j) = trough.intercept(0, j);
-        }
-    }
+    const PrismPolygon prism = prismPolygon({{-2, 12}, {2, 6}, {16, 6}, {20, 12}});
     SlipLine line;
     line.circle = false;
     line.prism = &prism;
@@ -147,12 +134,12 @@ TEST(Slices, PrismBasesFollowTheChordOverTheSlice) {
     SliceGeometry g;
     Trap trap;
     ASSERT_EQ(divideIntoSlices(in, ends, line, g, trap), RunCheck::None);
-    ASSERT_EQ(g.n, 10);                             // 19.33 m
-    EXPECT_NEAR(g.alpha(0), std::atan(-1.5), 1e-5); // on the first segment
-    EXPECT_NEAR(g.alpha(5), 0, 1e-6);               // on the floor
-    EXPECT_NEAR(g.alpha(9), std::atan(1.5), 1e-5);
-    EXPECT_NEAR(g.yS(5), 6, 1e-5);
-    EXPECT_NEAR(g.sinAlpha(9), std::sin(std::atan(1.5)), 1e-6);
+    ASSERT_EQ(g.n, 10);                                            // 19.33 m
+    EXPECT_NEAR(g.alpha(0), std::atan(-1.5), tolerance::angleRad); // on the first segment
+    EXPECT_NEAR(g.alpha(5), 0, tolerance::angleRad);               // on the floor
+    EXPECT_NEAR(g.alpha(9), std::atan(1.5), tolerance::angleRad);
+    EXPECT_NEAR(g.yS(5), 6, tolerance::metres);
+    EXPECT_NEAR(g.sinAlpha(9), std::sin(std::atan(1.5)), tolerance::angleRad);
 }
 
 TEST(FreeWater, StandsOnTheGroundOnlyWithAWaterModel) {
@@ -191,7 +178,7 @@ TEST(Slices, MeanGroundInclinationForTheInterSliceRuleTwo) {
     ASSERT_EQ(divide(in, line, g), RunCheck::None);
     ASSERT_EQ(g.n, 6);
     // Centres at -5, 5, 15, 25, 35, 45: four on the slope of 1:2.
-    EXPECT_NEAR(g.meanGroundInclination, 4 * std::atan(0.5) / 6, 1e-6);
+    EXPECT_NEAR(g.meanGroundInclination, 4 * std::atan(0.5) / 6, tolerance::angleRad);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/SlipSurface.h"
 
 #include "HandBuilt.h"
+#include "support/RuntimeErrors.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 #include <functional>
@@ -19,8 +21,8 @@ TEST(CircleOnTheGround, EndPointFromTheRightThenTheStartPoint) {
     const Polylines ground = polylines({{{0, 10}, {20, 10}, {40, 0}}, {}});
     const BodyEnds ends = circleBody(ground, 20, 30, 25, 1);
     ASSERT_TRUE(ends.found());
-    EXPECT_NEAR(ends.XE, 27.62, 0.005);
-    EXPECT_NEAR(ends.YE, 6.19, 0.005);
+    EXPECT_NEAR(ends.XE, 27.62, tolerance::quoted(2));
+    EXPECT_NEAR(ends.YE, 6.19, tolerance::quoted(2));
     EXPECT_FLOAT_EQ(ends.XA, 5);
     EXPECT_FLOAT_EQ(ends.YA, 10);
 }
@@ -61,8 +63,8 @@ TEST(CircleOnTheGround, PartialBodiesChosenByKENTK) {
         SCOPED_TRACE(c.KENTK);
         const BodyEnds ends = circleBody(ground, 20, 30, 24, c.KENTK);
         ASSERT_TRUE(ends.found());
-        EXPECT_NEAR(ends.XA, c.XA, 1e-3);
-        EXPECT_NEAR(ends.XE, c.XE, 1e-3);
+        EXPECT_NEAR(ends.XA, c.XA, tolerance::quoted(4));
+        EXPECT_NEAR(ends.XE, c.XE, tolerance::quoted(4));
     }
 }
 
@@ -125,7 +127,7 @@ TEST(CircleOnTheGround, StartPointCorrectionOnASteepSegment) {
     const Polylines ground = polylines({{{0, 0}, {1, 1000}, {50, 1000}}, {}});
     float YA = 7;
     startPointCorrection(ground, 1, 0.5f, YA);
-    EXPECT_NEAR(YA, 1000 * (0.5 + 1000 / 99.9), 0.5);
+    EXPECT_THAT(YA, IsCloseTo(1000 * (0.5 + 1000 / 99.9), tolerance::single));
     float flat = 7;
     startPointCorrection(ground, 2, 10, flat); // d = 0 does not reach x = 50
     EXPECT_FLOAT_EQ(flat, 7);
@@ -135,30 +137,15 @@ TEST(CircleOnTheGround, StartPointCorrectionOnASteepSegment) {
 
 // A trough on flat ground y = 10: the prism leaves the ground at x = -0.667 and 18.667.
 PrismPolygon trough() {
-    const Polylines line = polylines({{{-2, 12}, {2, 6}, {16, 6}, {20, 12}}, {}});
-    PrismPolygon p;
-    p.last = 3;
-    p.X.resize(0, 3);
-    p.Y.resize(0, 3);
-    p.slope.resize(1, 3);
-    p.intercept.resize(1, 3);
-    for (int j = 0; j <= 3; ++j) {
-        p.X(j) = line.X(0, j);
-        p.Y(j) = line.Y(0, j);
-        if (j > 0) {
-            p.slope(j) = line.slope(0, j);
-            p.intercept(j) = line.intercept(0, j);
-        }
-    }
-    return p;
+    return prismPolygon({{-2, 12}, {2, 6}, {16, 6}, {20, 12}});
 }
 
 TEST(PrismOnTheGround, IntersectionsOfTheSegments) {
     const Polylines ground = polylines({{{-10, 10}, {30, 10}}, {}});
     const BodyEnds ends = prismBody(ground, trough(), 0.01f, 1);
     ASSERT_TRUE(ends.found());
-    EXPECT_NEAR(ends.XE, 18.6667, 1e-4);
-    EXPECT_NEAR(ends.XA, -0.6667, 1e-4);
+    EXPECT_NEAR(ends.XE, 18.6667, tolerance::quoted(4));
+    EXPECT_NEAR(ends.XA, -0.6667, tolerance::quoted(4));
     EXPECT_FLOAT_EQ(ends.YA, 10); // no next segment to correct it with
     EXPECT_FLOAT_EQ(ends.YE, 10);
 }
@@ -168,16 +155,6 @@ TEST(PrismOnTheGround, IntersectionsCloserThanEpsGiveNoStartPoint) {
     const BodyEnds ends = prismBody(ground, trough(), 20, 1);
     EXPECT_TRUE(ends.end);
     EXPECT_FALSE(ends.start);
-}
-
-// The run-time error number a call raises; 0 when it raises none.
-int errorNumber(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 TEST(SliceCount, RoundsUpExceptWithinATenThousandth) {
@@ -193,9 +170,9 @@ TEST(SliceCount, RoundsUpExceptWithinATenThousandth) {
         SCOPED_TRACE(testing::Message() << c.XE << " / " << c.BS);
         EXPECT_EQ(sliceCount(c.XA, c.XE, c.BS), c.n);
     }
-    EXPECT_EQ(errorNumber([] { sliceCount(0, 20, 0); }), vb::DivisionByZero);
-    EXPECT_EQ(errorNumber([] { sliceCount(0, 0, 0); }), vb::Overflow);
-    EXPECT_EQ(errorNumber([] { sliceCount(0, 1e6f, 1); }), vb::Overflow);
+    EXPECT_EQ(errorOf([] { sliceCount(0, 20, 0); }), vb::DivisionByZero);
+    EXPECT_EQ(errorOf([] { sliceCount(0, 0, 0); }), vb::Overflow);
+    EXPECT_EQ(errorOf([] { sliceCount(0, 1e6f, 1); }), vb::Overflow);
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "engine/CalculationRun.h"
 #include "engine/Numeric.h"
 #include "engine/clsBERECHNEN.h"
+#include "support/Tolerances.h"
 
 #include <QRegularExpression>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,8 @@ using samples::DataSetBuilder;
 namespace soil = samples::soil;
 namespace elements = samples::elements;
 using schema::E2::BVERF;
+using ::testing::Each;
+using ::testing::Not;
 
 class SurfaceRun : public EngineTest {
 protected:
@@ -33,7 +37,22 @@ protected:
     }
 
     db::Recordset rows(const QString& sql) { return project().query(sql); }
+    db::Recordset rows(const QString& sql, std::int32_t id) {
+        return project().query(sql, {vb::Variant(id)});
+    }
     vb::Variant value(const QString& sql) { return project().scalar(sql); }
+
+    // The mobilised force (A9.ZSS) of the element cut by the first trial circle in a
+    // deterministic run of the data set.
+    double deterministicZSS(DataSet set) {
+        set.E2.BTYP = schema::E2::BTYP::Deterministic;
+        const std::int32_t id = store(set);
+        EXPECT_TRUE(calculate());
+        const vb::Variant ZSS = project().scalar(
+            QStringLiteral("SELECT ZSS FROM A9 WHERE ID = ? AND NRGL = 0"), {vb::Variant(id)});
+        EXPECT_FALSE(ZSS.isNull());
+        return ZSS.isNull() ? 0 : ZSS.toDouble();
+    }
 
     engine::RunState state;
 };
@@ -47,13 +66,15 @@ TEST_F(SurfaceRun, EachCentreRecordsItsFirstAndLastTrialCircle) {
         "SELECT NRG, XARK, YARK, XERK, YERK, XARG, YARG, XERG, YERG FROM A2 ORDER BY NRG"));
     ASSERT_EQ(a2.RecordCount(), 1);
     EXPECT_EQ(a2.value(0).toLong(), 0);
-    EXPECT_NEAR(a2.value(1).toDouble(), 4.7596, 1e-3);
-    EXPECT_NEAR(a2.value(2).toDouble(), 12.3798, 1e-3);
-    EXPECT_NEAR(a2.value(3).toDouble(), 8 + std::sqrt(132.0), 1e-3);
+    // The face y = 10 + x / 2 meets the first circle where 1.25 x^2 - 32 x + 124 = 0.
+    const double XA = (32 - std::sqrt(32.0 * 32 - 5 * 124)) / 2.5;
+    EXPECT_NEAR(a2.value(1).toDouble(), XA, tolerance::metres);
+    EXPECT_NEAR(a2.value(2).toDouble(), 10 + XA / 2, tolerance::metres);
+    EXPECT_NEAR(a2.value(3).toDouble(), 8 + std::sqrt(132.0), tolerance::metres);
     EXPECT_FLOAT_EQ(float(a2.value(4).toDouble()), 18);
-    EXPECT_NEAR(a2.value(5).toDouble(), -4, 1e-4);
+    EXPECT_NEAR(a2.value(5).toDouble(), -4, tolerance::metres);
     EXPECT_FLOAT_EQ(float(a2.value(6).toDouble()), 10);
-    EXPECT_NEAR(a2.value(7).toDouble(), 8 + std::sqrt(336.0), 1e-3);
+    EXPECT_NEAR(a2.value(7).toDouble(), 8 + std::sqrt(336.0), tolerance::metres);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM A3")).toLong(), 0);
 
     // One trial circle: only its first four columns.
@@ -166,11 +187,11 @@ TEST_F(SurfaceRun, DrySlicesCarryTheirWeight) {
     for (int i = 0; i < g.n; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(f.layer(i), 0);
-        EXPECT_NEAR(f.G(i), (g.Yc(i, 0) - g.yS(i)) * g.b * 19, 1e-3);
+        EXPECT_THAT(f.G(i), IsCloseTo((g.Yc(i, 0) - g.yS(i)) * g.b * 19, tolerance::singleChain));
         EXPECT_FLOAT_EQ(f.V0(i), f.G(i));
         EXPECT_EQ(f.H0(i), 0);
-        EXPECT_NEAR(f.M(i), f.G(i) * R * g.sinAlpha(i), 1e-2);
-        EXPECT_NEAR(f.phi(i), 30 * engine::degreesToRadians, 1e-6);
+        EXPECT_THAT(f.M(i), IsCloseTo(f.G(i) * R * g.sinAlpha(i), tolerance::single));
+        EXPECT_NEAR(f.phi(i), 30 * engine::degreesToRadians, tolerance::angleRad);
         EXPECT_FLOAT_EQ(f.c(i), 10);
     }
 }
@@ -229,10 +250,11 @@ TEST_F(SurfaceRun, EveryCutOfAnElementIsARowOfA9NumberedThroughTheRun) {
         EXPECT_EQ(a9.value(2).toLong(), k); // the surface number
         // The later crossing of y = 14, right of the centre, on the chord of its slice.
         const double x = a9.value(4).toDouble();
-        EXPECT_NEAR(x, 8 + std::sqrt(radii[k] * radii[k] - 144), 0.05);
-        EXPECT_NEAR(a9.value(5).toDouble(), 14, 1e-4);
-        EXPECT_NEAR(a9.value(6).toDouble(), (40 - x) * 20, 1e-3); // L * SPS
-        EXPECT_FLOAT_EQ(float(a9.value(7).toDouble()), 50);       // the resistance is smaller
+        constexpr double onTheChord = 0.05; // centimetres off the circle
+        EXPECT_NEAR(x, 8 + std::sqrt(radii[k] * radii[k] - 144), onTheChord);
+        EXPECT_NEAR(a9.value(5).toDouble(), 14, tolerance::metres);
+        EXPECT_THAT(a9.value(6).toDouble(), IsCloseTo((40 - x) * 20, tolerance::single)); // L * SPS
+        EXPECT_FLOAT_EQ(float(a9.value(7).toDouble()), 50); // the resistance is smaller
         EXPECT_TRUE(a9.value(3).toLong() > 0);
     }
 }
@@ -243,13 +265,63 @@ TEST_F(SurfaceRun, EverySampleOfAProbabilisticSurfaceAddsItsCut) {
     set.P2.NV = 3;
     set.P2.ANKL = 10;
     set.P2.MAXR = 100;
-    store(set);
+    const std::int32_t id = store(set);
     EXPECT_TRUE(calculate());
-    db::Recordset a9 = rows(QStringLiteral("SELECT LFDPZS, NRGL FROM A9 ORDER BY LFDPZS"));
+    db::Recordset a9 =
+        rows(QStringLiteral("SELECT LFDPZS, NRGL, ZSS FROM A9 WHERE ID = ? ORDER BY LFDPZS"), id);
     ASSERT_EQ(a9.RecordCount(), 3);
+    std::vector<double> ZSS;
     for (int k = 0; k < 3; ++k, a9.MoveNext()) {
+        SCOPED_TRACE(k);
         EXPECT_EQ(a9.value(0).toLong(), k);
         EXPECT_EQ(a9.value(1).toLong(), 0); // the first trial circle only
+        ASSERT_FALSE(a9.value(2).isNull());
+        ZSS.push_back(a9.value(2).toDouble());
+    }
+    // Nothing scatters: every sample mobilises the force of the deterministic run, and every
+    // row carries it.
+    const double deterministic = deterministicZSS(set);
+    ASSERT_GT(deterministic, 0);
+    EXPECT_THAT(ZSS, Each(IsCloseTo(deterministic, tolerance::single)));
+}
+
+TEST_F(SurfaceRun, TheCutsOfAProbabilisticSurfaceCarryTheForceOfItsLastSample) {
+    // Point estimates of the unit weight: the heavier side first, the lighter one last. Both
+    // rows of the circle carry the force that the last sample mobilises, the force of a
+    // deterministic run with the lighter soil; neither the first sample's nor the critical
+    // one's (with little cohesion the heavier soil is the weaker). The small cohesion also keeps
+    // both samples free of tension, which would make them invalid.
+    constexpr float V = 0.1f;
+    const auto weighing = [](double factor) {
+        DataSet side = withDowel();
+        side.E3[0].C1H = 2;
+        side.E3[0].C2H = 2;
+        side.E3[0].GAOH = float(side.E3[0].GAOH * factor);
+        side.E3[0].GAUH = float(side.E3[0].GAUH * factor);
+        return side;
+    };
+    DataSet set = weighing(1);
+    set.E2.BTYP = schema::E2::BTYP::PointEstimate;
+    set.P2.ANKL = 10;
+    set.P2.MAXR = 100;
+    auto& weight = set.P1.at(std::size_t(schema::P1::row(0, schema::P1::LayerParameter::GAU) - 1));
+    weight.T = schema::P1::T::Normal;
+    weight.V = V;
+    const double lighter = deterministicZSS(weighing(1 - double(V)));
+    const double heavier = deterministicZSS(weighing(1 + double(V)));
+    ASSERT_THAT(heavier, Not(IsCloseTo(lighter, tolerance::singleChain))); // the sides differ
+
+    const std::int32_t id = store(set);
+    ASSERT_TRUE(calculate());
+    db::Recordset a9 =
+        rows(QStringLiteral("SELECT LFDPZS, NRGL, ZSS FROM A9 WHERE ID = ? ORDER BY LFDPZS"), id);
+    ASSERT_EQ(a9.RecordCount(), 2); // one cut per sample
+    for (int k = 0; k < 2; ++k, a9.MoveNext()) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(a9.value(0).toLong(), k);
+        EXPECT_EQ(a9.value(1).toLong(), 0);
+        ASSERT_FALSE(a9.value(2).isNull());
+        EXPECT_THAT(a9.value(2).toDouble(), IsCloseTo(lighter, tolerance::singleChain));
     }
 }
 

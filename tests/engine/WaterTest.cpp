@@ -4,6 +4,7 @@
 
 #include "HandBuilt.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Tolerances.h"
 
 #include <array>
 #include <cmath>
@@ -61,16 +62,16 @@ TEST(NetPoint, ThePlaneOfTheFirstElementThatHoldsThePoint) {
     EXPECT_EQ(NETZPUNKT(n, 30, 5), 0.0f); // outside every element
     // Element 1 (20 + 2 (x - 10) + 3 y) before element 3 (0) over the same ground, also on
     // the edge element 1 shares with element 2.
-    EXPECT_NEAR(NETZPUNKT(n, 12, 2), 30, 1e-4);
-    EXPECT_NEAR(NETZPUNKT(n, 15, 5), 45, 1e-4);
-    EXPECT_NEAR(NETZPUNKT(n, 18, 8), -60 + 5 * 18 + 6 * 8, 1e-4); // element 2 alone
+    EXPECT_NEAR(NETZPUNKT(n, 12, 2), 30, tolerance::metres);
+    EXPECT_NEAR(NETZPUNKT(n, 15, 5), 45, tolerance::metres);
+    EXPECT_NEAR(NETZPUNKT(n, 18, 8), -60 + 5 * 18 + 6 * 8, tolerance::metres); // element 2 alone
 }
 
 TEST(NetPoint, APointJustOutsideWithinTheAreaTolerance) {
     // 2 mm below the edge of element 0 the part triangles exceed its area by 0.04 %, 6 mm below
     // by 0.12 %: the first point belongs to the element, the second to none.
     const TriangleNet n = net();
-    EXPECT_NEAR(NETZPUNKT(n, 2.5f, -0.002f), 12.5 - 0.004, 1e-4);
+    EXPECT_NEAR(NETZPUNKT(n, 2.5f, -0.002f), 12.5 - 0.004, tolerance::metres);
     EXPECT_EQ(NETZPUNKT(n, 2.5f, -0.006f), 0.0f);
 }
 
@@ -137,7 +138,7 @@ TEST(BasePressure, FlowParallelToTheSlopeAndNegativePressures) {
     const SliceGeometry g = column({16, -10}, 8, 12, 0, 4, 2);
     EXPECT_FLOAT_EQ(basePorePressure(in, g, 0), 40);
     in.Z1 = 2;
-    EXPECT_NEAR(basePorePressure(in, g, 0), 35.32, 0.005);
+    EXPECT_NEAR(basePorePressure(in, g, 0), 35.32, tolerance::quoted(2));
 
     // The base above the water level: negative only with Z11 = 1.
     const SliceGeometry dry = column({16, -10}, 13, 12, 0, 4, 2);

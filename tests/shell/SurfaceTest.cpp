@@ -287,7 +287,8 @@ TEST(SurfaceStartPage, shows_the_title_page_in_the_language_of_the_window) {
         EXPECT_EQ(start->pgbBERECHNEN()->maximum(), 100);
         // The title stands centred, the version text and the bar at the left.
         const int w = window.mdiArea()->viewport()->width();
-        EXPECT_NEAR(start->lblTITEL()->x() + start->lblTITEL()->width() / 2, w / 2, 1);
+        constexpr int onePixel = 1; // halves of odd widths round
+        EXPECT_NEAR(start->lblTITEL()->x() + start->lblTITEL()->width() / 2, w / 2, onePixel);
         EXPECT_EQ(start->lblVERSION()->x(), shell::pixels(200));
         EXPECT_EQ(start->pgbBERECHNEN()->width(), shell::pixels(w * 15 / 4.0));
 

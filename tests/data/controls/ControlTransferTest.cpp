@@ -9,6 +9,7 @@
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/TextBox.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/RuntimeErrors.h"
 
 #include <functional>
 
@@ -19,16 +20,6 @@ using data::clsDATEN;
 using ControlTransfers = datatest::DataTest;
 
 const vb::NumberLocale german{QLatin1Char(','), QStringLiteral("de")};
-
-// The run-time error number that `action` raised, or 0.
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 void fill(ComboBox& box, std::initializer_list<const char*> entries) {
     for (const char* entry : entries) {

@@ -15,7 +15,6 @@
 namespace {
 
 using namespace controls;
-using controlstest::errorNumber;
 
 TEST(CheckBox, maps_values_0_1_2_to_unticked_ticked_greyed_and_back) {
     CheckBox chk(QStringLiteral("chkZ1"));
@@ -32,8 +31,8 @@ TEST(CheckBox, maps_values_0_1_2_to_unticked_ticked_greyed_and_back) {
         EXPECT_EQ(chk.Value(), value);
     }
     EXPECT_EQ(clicks, 7); // every change, by code too; setting the same value is none
-    EXPECT_EQ(errorNumber([&] { chk.Value(3); }), 380);
-    EXPECT_EQ(errorNumber([&] { chk.Value(-1); }), 380);
+    EXPECT_EQ(errorOf([&] { chk.Value(3); }), 380);
+    EXPECT_EQ(errorOf([&] { chk.Value(-1); }), 380);
     EXPECT_EQ(chk.objectName(), "chkZ1");
 }
 
@@ -69,11 +68,11 @@ TEST(ComboBox, a_drop_down_list_shows_nothing_at_list_index_minus_1) {
     EXPECT_EQ(cbo.Text(), "");
     EXPECT_EQ(clicks, 2);
 
-    EXPECT_EQ(errorNumber([&] { cbo.ListIndex(3); }), 380);
-    EXPECT_EQ(errorNumber([&] { cbo.ListIndex(-2); }), 380);
+    EXPECT_EQ(errorOf([&] { cbo.ListIndex(3); }), 380);
+    EXPECT_EQ(errorOf([&] { cbo.ListIndex(-2); }), 380);
     cbo.Text(QStringLiteral("bishop")); // an entry, letter case aside
     EXPECT_EQ(cbo.ListIndex(), 1);
-    EXPECT_EQ(errorNumber([&] { cbo.Text(QStringLiteral("Fellenius")); }), 383);
+    EXPECT_EQ(errorOf([&] { cbo.Text(QStringLiteral("Fellenius")); }), 383);
     EXPECT_EQ(cbo.ListIndex(), 1);
 }
 
@@ -104,7 +103,7 @@ TEST(ListBox, selects_by_list_index_and_refuses_positions_beyond_the_list) {
     lst.ListIndex(1);
     EXPECT_EQ(lst.Text(), "b");
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(errorNumber([&] { lst.ListIndex(2); }), 380);
+    EXPECT_EQ(errorOf([&] { lst.ListIndex(2); }), 380);
     lst.ListIndex(-1);
     EXPECT_EQ(lst.Text(), "");
 }
@@ -130,7 +129,7 @@ TEST(OptionButton, a_group_may_have_no_button_selected) {
     EXPECT_EQ(optZ1.selectedIndex(), -1);
     EXPECT_EQ(clicked, QList<int>({1, 2}));
     EXPECT_EQ(optZ1(2).Index(), 2);
-    EXPECT_EQ(errorNumber([&] { (void)optZ1(3); }), 340);
+    EXPECT_EQ(errorOf([&] { (void)optZ1(3); }), 340);
 }
 
 TEST(Controls, place_themselves_in_twips_and_keep_their_own_enabled_and_visible) {
@@ -150,7 +149,7 @@ TEST(Controls, place_themselves_in_twips_and_keep_their_own_enabled_and_visible)
     EXPECT_TRUE(txt->isEnabled());
     lbl->Visible(false);
     EXPECT_FALSE(lbl->Visible());
-    EXPECT_EQ(errorNumber([&] { txt->SetFocus(); }), 5); // the form is not shown
+    EXPECT_EQ(errorOf([&] { txt->SetFocus(); }), 5); // the form is not shown
 }
 
 TEST(TextBox, selects_by_sel_start_and_sel_length_within_the_text) {
@@ -166,7 +165,7 @@ TEST(TextBox, selects_by_sel_start_and_sel_length_within_the_text) {
     txt.SelStart(0);
     txt.SelLength(99);
     EXPECT_EQ(txt.SelLength(), 5);
-    EXPECT_EQ(errorNumber([&] { txt.SelStart(-1); }), 380);
+    EXPECT_EQ(errorOf([&] { txt.SelStart(-1); }), 380);
 }
 
 TEST(TextBox, lets_key_press_swallow_or_replace_a_character) {

@@ -8,7 +8,6 @@
 namespace {
 
 using controls::GridModel;
-using controlstest::errorNumber;
 
 // A grid of `rows` x `cols` with one fixed row and column, cells "r,c".
 GridModel numberedGrid(int rows, int cols) {
@@ -59,7 +58,7 @@ TEST(GridModel, raises_the_control_errors_instead_of_touching_memory_outside_the
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorNumber(c.action), c.error);
+        EXPECT_EQ(errorOf(c.action), c.error);
     }
     EXPECT_EQ(grid.rows(), 4);
     EXPECT_EQ(grid.text(3, 2), "3,2");
@@ -70,7 +69,7 @@ TEST(GridModel, never_removes_the_last_non_fixed_row) {
     grid.removeItem(1);
     EXPECT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.text(1, 1), "2,1"); // the rows below move up
-    EXPECT_EQ(errorNumber([&] { grid.removeItem(1); }), 30015);
+    EXPECT_EQ(errorOf([&] { grid.removeItem(1); }), 30015);
     EXPECT_EQ(controlstest::errorText([&] { grid.removeItem(1); }),
               "Cannot remove last non-fixed row");
     EXPECT_EQ(grid.rows(), 2);

@@ -15,7 +15,6 @@
 namespace {
 
 using controls::MSFlexGrid;
-using controlstest::errorNumber;
 
 // A form with one grid of 10 rows and 4 columns (one fixed row and column), shown offscreen.
 class GridOnForm : public ::testing::Test {
@@ -189,11 +188,11 @@ TEST_F(GridOnForm, refuses_invalid_colours_and_out_of_range_cells_without_harm) 
     grid->BackColor(grid->BackColorFixed());
     EXPECT_EQ(grid->BackColor(), controls::vbButtonFace);
     grid->BackColor(0x0000FF); // red of its own
-    EXPECT_EQ(errorNumber([&] { grid->BackColor(0x80000040); }), 380);
-    EXPECT_EQ(errorNumber([&] { grid->ForeColor(0x01000000); }), 380);
+    EXPECT_EQ(errorOf([&] { grid->BackColor(0x80000040); }), 380);
+    EXPECT_EQ(errorOf([&] { grid->ForeColor(0x01000000); }), 380);
     EXPECT_EQ(grid->BackColor(), 0x0000FFu);
-    EXPECT_EQ(errorNumber([&] { grid->TextMatrix(10, 0, "x"); }), 381);
-    EXPECT_EQ(errorNumber([&] { (void)grid->TextMatrix(0, -1); }), 381);
+    EXPECT_EQ(errorOf([&] { grid->TextMatrix(10, 0, "x"); }), 381);
+    EXPECT_EQ(errorOf([&] { (void)grid->TextMatrix(0, -1); }), 381);
     grid->repaint(); // draws with the colours set
 }
 

@@ -1,3 +1,4 @@
+#include "BlankImage.h"
 #include "platform/draw/ImageSurface.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/PictureBox.h"
@@ -5,6 +6,8 @@
 #include "platform/draw/RecordingSurface.h"
 #include "platform/draw/ScrollBar.h"
 #include "platform/vb/Error.h"
+#include "support/RuntimeErrors.h"
+#include "support/Tolerances.h"
 
 #include <QFile>
 #include <QPainter>
@@ -16,26 +19,8 @@
 
 namespace {
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 bool dark(QRgb pixel) {
     return qGray(pixel) < 128;
-}
-
-QImage blank(double pixelsPerMm, double widthMm, double heightMm) {
-    QImage image(static_cast<int>(widthMm * pixelsPerMm), static_cast<int>(heightMm * pixelsPerMm),
-                 QImage::Format_RGB32);
-    image.setDotsPerMeterX(static_cast<int>(pixelsPerMm * 1000));
-    image.setDotsPerMeterY(static_cast<int>(pixelsPerMm * 1000));
-    image.fill(Qt::white);
-    return image;
 }
 
 } // namespace
@@ -97,7 +82,8 @@ TEST(Pens, DashesKeepTheScreenPatternInMillimetresOnEveryDevice) {
         while (end < image.width() && dark(image.pixel(end, y))) {
             ++end;
         }
-        EXPECT_NEAR((end - first) / ppm, 18 / 3.78, 0.3);
+        constexpr double wholePixels = 0.3; // about a screen pixel, 0.26 mm
+        EXPECT_NEAR((end - first) / ppm, 18 / 3.78, wholePixels);
     }
 }
 
@@ -142,7 +128,7 @@ TEST(DrawingSurface, OutputMovesTheCurrentPositionAndResolvesThePen) {
     EXPECT_EQ(recording.currentX(), 3.0);
     EXPECT_EQ(recording.currentY(), 4.0);
     const auto line = recording.all<draw::Line>().at(0);
-    EXPECT_NEAR(line.pen.widthMm, 6 / 23.62, 1e-12);
+    EXPECT_NEAR(line.pen.widthMm, 6 / 23.62, tolerance::doubleRounding);
     EXPECT_EQ(line.pen.colour, qRgb(0, 0, 128));
 
     recording.setCurrentPosition(10, 20);
@@ -153,14 +139,16 @@ TEST(DrawingSurface, OutputMovesTheCurrentPositionAndResolvesThePen) {
 }
 
 TEST(PrinterSurface, IsAnA4SheetInMillimetresAndWritesAPdf) {
+    // The page as the printer reports it, which Qt may round in its own units.
+    constexpr double reportedMm = 0.01, reportedTwips = 1;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
     {
         draw::PrinterSurface printer({path, {}, false, 600});
-        EXPECT_NEAR(printer.scaleWidth(), 210.0, 0.01);
-        EXPECT_NEAR(printer.scaleHeight(), 297.0, 0.01);
-        EXPECT_NEAR(printer.widthTwips(), 210 * 56.7, 1.0);
-        EXPECT_NEAR(printer.pixelsPerMmX(), 600 / 25.4, 1e-9);
+        EXPECT_NEAR(printer.scaleWidth(), 210.0, reportedMm);
+        EXPECT_NEAR(printer.scaleHeight(), 297.0, reportedMm);
+        EXPECT_NEAR(printer.widthTwips(), 210 * 56.7, reportedTwips);
+        EXPECT_NEAR(printer.pixelsPerMmX(), 600 / 25.4, tolerance::doubleRounding);
         EXPECT_EQ(printer.logPixelsY(), 600);
         printer.line(10, 10, 100, 100);
         printer.EndDoc();
@@ -170,7 +158,7 @@ TEST(PrinterSurface, IsAnA4SheetInMillimetresAndWritesAPdf) {
     EXPECT_TRUE(file.read(4) == "%PDF");
 
     draw::PrinterSurface landscape({dir.filePath(QStringLiteral("quer.pdf")), {}, true, 600});
-    EXPECT_NEAR(landscape.scaleWidth(), 297.0, 0.01);
+    EXPECT_NEAR(landscape.scaleWidth(), 297.0, reportedMm);
 }
 
 TEST(PictureScrollBar, SitsOnItsPictureBoxInMillimetresAndReportsOnlyTheUsersMoves) {

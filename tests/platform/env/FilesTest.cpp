@@ -1,6 +1,7 @@
 #include "platform/env/Files.h"
 
 #include "platform/vb/Error.h"
+#include "support/RuntimeErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,15 +33,6 @@ protected:
 
     QTemporaryDir root;
 };
-
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -110,8 +102,7 @@ TEST_F(FilesTest, CopyErrorsLeaveTheTargetFolderAsItWas) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        EXPECT_EQ(errorNumberOf([&] { copyFile(path(tc.from), path(tc.to), tc.overwrite); }),
-                  tc.error);
+        EXPECT_EQ(errorOf([&] { copyFile(path(tc.from), path(tc.to), tc.overwrite); }), tc.error);
         EXPECT_EQ(listFiles(path("ziel")), QStringList{"ZAB.mdb"});
         EXPECT_EQ(read("ziel/ZAB.mdb"), "alt");
     }
@@ -120,15 +111,14 @@ TEST_F(FilesTest, CopyErrorsLeaveTheTargetFolderAsItWas) {
 TEST_F(FilesTest, FoldersAreCreatedOneLevelOrAllLevels) {
     mkdir("Benutzer");
     EXPECT_EQ(createFolder(path("benutzer/MUELLER")), path("Benutzer/MUELLER"));
-    EXPECT_EQ(errorNumberOf([&] { createFolder(path("BENUTZER/mueller")); }),
-              vb::FileAlreadyExists);
-    EXPECT_EQ(errorNumberOf([&] { createFolder(path("fehlt/MUELLER")); }), vb::PathNotFound);
+    EXPECT_EQ(errorOf([&] { createFolder(path("BENUTZER/mueller")); }), vb::FileAlreadyExists);
+    EXPECT_EQ(errorOf([&] { createFolder(path("fehlt/MUELLER")); }), vb::PathNotFound);
 
     EXPECT_EQ(createFolders(path("BENUTZER/SCHMIDT/JPG")), path("Benutzer/SCHMIDT/JPG"));
     EXPECT_EQ(createFolders(path("benutzer/schmidt/jpg")), path("Benutzer/SCHMIDT/JPG"));
     EXPECT_EQ(listFolders(path("Benutzer")), (QStringList{"MUELLER", "SCHMIDT"}));
     write("datei", "x");
-    EXPECT_EQ(errorNumberOf([&] { createFolders(path("Datei/unter")); }), vb::FileAlreadyExists);
+    EXPECT_EQ(errorOf([&] { createFolders(path("Datei/unter")); }), vb::FileAlreadyExists);
 }
 
 TEST_F(FilesTest, MoveAndDelete) {
@@ -139,15 +129,15 @@ TEST_F(FilesTest, MoveAndDelete) {
     EXPECT_EQ(read("b/ZAB.mdb"), "inhalt");
 
     write("a/ZAB.mdb", "zweite");
-    EXPECT_EQ(errorNumberOf([&] { moveFile(path("a/ZAB.mdb"), path("b/zab.MDB")); }),
+    EXPECT_EQ(errorOf([&] { moveFile(path("a/ZAB.mdb"), path("b/zab.MDB")); }),
               vb::FileAlreadyExists);
-    EXPECT_EQ(errorNumberOf([&] { moveFile(path("a/fehlt"), path("b/x")); }), vb::FileNotFound);
+    EXPECT_EQ(errorOf([&] { moveFile(path("a/fehlt"), path("b/x")); }), vb::FileNotFound);
 
     deleteFile(path("B/zab.mdb"));
     EXPECT_EQ(listFiles(path("b")), QStringList{});
-    EXPECT_EQ(errorNumberOf([&] { deleteFile(path("b/ZAB.mdb")); }), vb::FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { fileSize(path("b/ZAB.mdb")); }), vb::FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { listFiles(path("c")); }), vb::PathNotFound);
+    EXPECT_EQ(errorOf([&] { deleteFile(path("b/ZAB.mdb")); }), vb::FileNotFound);
+    EXPECT_EQ(errorOf([&] { fileSize(path("b/ZAB.mdb")); }), vb::FileNotFound);
+    EXPECT_EQ(errorOf([&] { listFiles(path("c")); }), vb::PathNotFound);
 }
 
 TEST(FilePaths, SplitAndJoinAsText) {

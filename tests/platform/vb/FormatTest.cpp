@@ -11,7 +11,6 @@ namespace {
 
 using vb::Variant;
 using vbtest::english;
-using vbtest::errorOf;
 using vbtest::german;
 using vbtest::text;
 

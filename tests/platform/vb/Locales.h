@@ -3,6 +3,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/NumberLocale.h"
 #include "support/Printers.h"
+#include "support/RuntimeErrors.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,16 +18,6 @@ inline const vb::NumberLocale english{QLatin1Char('.'), QStringLiteral("en")};
 
 inline QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-// The run-time error number that `action` raises, or 0 when it raises none.
-inline int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 } // namespace vbtest
