@@ -440,6 +440,10 @@ TEST_F(Results, CirclesThroughTheToeOfTheReferenceSlope) {
         {34, 45, 30, 51.7764, 1.0344}, // (1.0344)
         {38, 50, 30, 59.5407, 1.3071}, // (1.3072)
     };
+    // The independent values are worked out in double and written to four decimals; the run
+    // forms the same ends and slices in Singles.
+    constexpr double independentEnd = 1e-3;    // m
+    constexpr double independentFactor = 1e-3; // relative
     samples::DataSetBuilder builder = widenedReferenceSlope();
     for (const auto& c : cases) {
         builder.circleThroughFixedPoint({c.XM, c.YM}, {30, 25});
@@ -451,9 +455,9 @@ TEST_F(Results, CirclesThroughTheToeOfTheReferenceSlope) {
     ASSERT_EQ(a2.RecordCount(), long(std::size(cases)));
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "centre (" << c.XM << ", " << c.YM << ")");
-        EXPECT_NEAR(a2.value(0).toDouble(), c.XA, 1e-3);
-        EXPECT_NEAR(a2.value(1).toDouble(), c.XE, 1e-3);
-        EXPECT_NEAR(a2.value(2).toDouble(), c.eta, 1e-3 * c.eta);
+        EXPECT_NEAR(a2.value(0).toDouble(), c.XA, independentEnd);
+        EXPECT_NEAR(a2.value(1).toDouble(), c.XE, independentEnd);
+        EXPECT_THAT(a2.value(2).toDouble(), IsCloseTo(c.eta, independentFactor));
         a2.MoveNext();
     }
 }
@@ -484,7 +488,9 @@ TEST_F(Results, AGridOfCirclesThroughTheToeRunsToItsEnd) {
         const double XM = a2.value(0).toDouble();
         SCOPED_TRACE(testing::Message()
                      << "centre (" << XM << ", " << a2.value(1).toDouble() << ")");
-        EXPECT_NEAR(a2.value(2).toDouble(), std::min(2 * XM - 30, 30.0), 1e-4);
+        // The start on the level ground, formed in Singles from a radius held as a Single.
+        constexpr double startInSingles = 1e-4; // m
+        EXPECT_NEAR(a2.value(2).toDouble(), std::min(2 * XM - 30, 30.0), startInSingles);
     }
     db::Recordset critical =
         rows(QStringLiteral("SELECT A2.XM, A2.YM, A2.R, A2.ETA FROM A2 JOIN A1 ON A1.ID = A2.ID "
@@ -494,7 +500,7 @@ TEST_F(Results, AGridOfCirclesThroughTheToeRunsToItsEnd) {
     EXPECT_FLOAT_EQ(float(critical.value(0).toDouble()), 30);
     EXPECT_FLOAT_EQ(float(critical.value(1).toDouble()), 53);
     EXPECT_FLOAT_EQ(float(critical.value(2).toDouble()), 28);
-    EXPECT_NEAR(critical.value(3).toDouble(), 0.9854, 1e-3);
+    EXPECT_NEAR(critical.value(3).toDouble(), 0.9854, tolerance::quoted(4));
 }
 
 TEST_F(Results, ThePublishedReferenceSlope) {

@@ -12,6 +12,10 @@
 
 namespace {
 
+// An intersection of a circle with the ground found in Singles (a root of a quadratic of
+// values some thousands in size), against the exact value: within 1e-4 m.
+constexpr double intersectionInSingles = 1e-4;
+
 using namespace engine;
 using namespace enginetest;
 
@@ -104,8 +108,8 @@ TEST(CircleOnTheGround, ACornerPassedInTheSoilIsNoStartPoint) {
         SCOPED_TRACE(c.what);
         const BodyEnds ends = circleBody(ground, c.XM, c.YM, c.R, c.KENTK);
         ASSERT_TRUE(ends.found());
-        EXPECT_NEAR(ends.XA, c.XA, 1e-4);
-        EXPECT_NEAR(ends.XE, c.XE, 1e-4);
+        EXPECT_NEAR(ends.XA, c.XA, intersectionInSingles);
+        EXPECT_NEAR(ends.XE, c.XE, intersectionInSingles);
     }
 }
 
@@ -118,7 +122,7 @@ TEST(CircleOnTheGround, ACornerPassedInTheSoilIsNoEndPoint) {
     const BodyEnds ends = circleBody(ground, 12, 10, radiusThrough(12, 10, 10, 0), 1);
     EXPECT_FALSE(ends.end);
     EXPECT_TRUE(ends.start);
-    EXPECT_NEAR(ends.XA, 2, 1e-4);
+    EXPECT_NEAR(ends.XA, 2, intersectionInSingles);
 }
 
 TEST(CircleOnTheGround, StartPointCorrectionOnASteepSegment) {

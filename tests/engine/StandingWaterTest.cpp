@@ -3,6 +3,7 @@
 // a hand calculation; the depth of the water against everything the soil column carries.
 #include "EngineFixture.h"
 #include "engine/CalculationRun.h"
+#include "support/Tolerances.h"
 
 #include <cmath>
 
@@ -94,6 +95,10 @@ TEST_F(StandingWater, CountedOnceAsTheFreeWaterOfTheSlices) {
          {0, -18.78f, -1.12f, 0, 0, 0, 0},
          1.8033},
     };
+    // The hand calculation's forces are written to two decimals (kN/m), its factor to five
+    // significant digits; the run agrees with it to 0.1 %.
+    constexpr double handForce = 0.02;  // kN/m
+    constexpr double handFactor = 1e-3; // relative
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DataSet set = c.set;
@@ -106,13 +111,13 @@ TEST_F(StandingWater, CountedOnceAsTheFreeWaterOfTheSlices) {
         for (int i = 0; i < g.n; ++i) {
             SCOPED_TRACE(i);
             const auto k = std::size_t(i);
-            EXPECT_NEAR(f.G(i), c.G[k], 0.02);
-            EXPECT_NEAR(g.VG(i), c.VG[k], 0.02);
-            EXPECT_NEAR(g.HG(i), c.HG[k], 0.02);
-            EXPECT_NEAR(f.V0(i), c.G[k] + c.VG[k], 0.03);
+            EXPECT_NEAR(f.G(i), c.G[k], handForce);
+            EXPECT_NEAR(g.VG(i), c.VG[k], handForce);
+            EXPECT_NEAR(g.HG(i), c.HG[k], handForce);
+            EXPECT_NEAR(f.V0(i), c.G[k] + c.VG[k], 1.5 * handForce); // two rounded values
         }
         ASSERT_EQ(run->safetyFactor(state), engine::Flow::Next);
-        EXPECT_NEAR(run->surfaceResult().eta, c.eta, 0.001 * c.eta);
+        EXPECT_THAT(run->surfaceResult().eta, IsCloseTo(c.eta, handFactor));
     }
 }
 
@@ -138,6 +143,9 @@ TEST_F(StandingWater, ItsDepthChangesTheWaterNotWhatTheSoilColumnCarries) {
         set.E3[0].BQ = 0.3f;
         return set;
     };
+    // Differences of two Singles of some hundred kN/m or kN/m2: each is exact to about 3e-5,
+    // the difference to 1e-4; 1e-3 leaves room for the sums behind them.
+    constexpr double differenceOfSingles = 1e-3;
     engine::RunState other;
     const auto two = prepareSurface(withDepth(2), state);
     const auto three = prepareSurface(withDepth(3), other);
@@ -153,14 +161,14 @@ TEST_F(StandingWater, ItsDepthChangesTheWaterNotWhatTheSoilColumnCarries) {
         EXPECT_GT(two->water().du(i), 0);
         EXPECT_FLOAT_EQ(three->water().du(i), two->water().du(i));
         // The water: one metre more on the slice and at its base.
-        EXPECT_NEAR(three->geometry().VG(i) - two->geometry().VG(i), b * 10, 1e-3);
-        EXPECT_NEAR(three->water().u(i) - two->water().u(i), 10, 1e-3);
+        EXPECT_NEAR(three->geometry().VG(i) - two->geometry().VG(i), b * 10, differenceOfSingles);
+        EXPECT_NEAR(three->water().u(i) - two->water().u(i), 10, differenceOfSingles);
     }
     // The dowel: the soil above the cut, 0.5 m at 20, whatever the water on it.
     const auto& cut2 = two->elementRecords().at(0).at(0);
     const auto& cut3 = three->elementRecords().at(0).at(0);
     ASSERT_EQ(cut2.slice, 0);
-    EXPECT_NEAR(cut2.Rp, std::hypot(cut2.x, cut2.y + 0.5f) * 0.5f * 20 * 0.5f, 1e-3);
+    EXPECT_NEAR(cut2.Rp, std::hypot(cut2.x, cut2.y + 0.5f) * 0.5f * 20 * 0.5f, differenceOfSingles);
     EXPECT_FLOAT_EQ(cut3.Rp, cut2.Rp);
     // The section between slices 0 and 1, from the ground (point 0) to the slip surface
     // (point 1): excess pressure from the soil alone, the water's pressure one metre higher.
@@ -168,12 +176,12 @@ TEST_F(StandingWater, ItsDepthChangesTheWaterNotWhatTheSoilColumnCarries) {
     const engine::SliceWater& w3 = three->water();
     ASSERT_FLOAT_EQ(w2.yV(0, 1), two->geometry().ySB(0));
     EXPECT_EQ(w2.duU(0, 0), 0);
-    EXPECT_NEAR(w2.duO(0, 1), -w2.yV(0, 1) * 20 * 0.3f, 1e-3);
+    EXPECT_NEAR(w2.duO(0, 1), -w2.yV(0, 1) * 20 * 0.3f, differenceOfSingles);
     for (int k = 0; k <= 1; ++k) {
         SCOPED_TRACE(k);
         EXPECT_FLOAT_EQ(w3.duO(0, k), w2.duO(0, k));
         EXPECT_FLOAT_EQ(w3.duU(0, k), w2.duU(0, k));
-        EXPECT_NEAR(w3.uV(0, k) - w2.uV(0, k), 10, 1e-3);
+        EXPECT_NEAR(w3.uV(0, k) - w2.uV(0, k), 10, differenceOfSingles);
     }
 }
 
