@@ -80,101 +80,21 @@ void CalculationRun::PROBABILISTIK(RunState& state) {
     }
 }
 
-namespace {
-
-schema::row::P3 classRow(std::int16_t I1, const ClassRow& c) {
-    schema::row::P3 row;
-    row.I1 = I1;
-    row.RX = c.RX;
-    row.HR = c.HR;
-    row.SX = c.SX;
-    row.HS = c.HS;
-    row.GFR = c.GFR;
-    row.GFS = c.GFS;
-    row.NRX = c.NRX;
-    row.NSX = c.NSX;
-    row.NGFR = c.NGFR;
-    row.NGFS = c.NGFS;
-    row.ZX = c.ZX;
-    row.HZ = c.HZ;
-    row.MX = c.MX;
-    row.HM = c.HM;
-    row.NHR = c.NHR;
-    row.NHS = c.NHS;
-    return row;
-}
-
-schema::row::P4 statisticsRow(const Statistics& p) {
-    schema::row::P4 row;
-    row.RQ = p.RQ;
-    row.STR = p.STR;
-    row.SQ = p.SQ;
-    row.STS = p.STS;
-    row.ZQ = p.ZQ;
-    row.STZ = p.STZ;
-    row.MQ = p.MQ;
-    row.STM = p.STM;
-    row.PFZ = p.PFZ;
-    row.PFM = p.PFM;
-    row.PF = p.PF;
-    row.PFX = p.PFX;
-    row.PFP = p.PFP;
-    row.BEP = p.BEP;
-    row.PFN = p.PFN;
-    row.BEN = p.BEN;
-    row.NV = p.NV;
-    row.NVU = p.NVU;
-    row.ZETAR = p.ZETAR;
-    row.LAMBDAR = p.LAMBDAR;
-    row.RMIN = p.RMIN;
-    row.RMAX = p.RMAX;
-    row.ZETAS = p.ZETAS;
-    row.LAMBDAS = p.LAMBDAS;
-    row.SMIN = p.SMIN;
-    row.SMAX = p.SMAX;
-    row.ZETAZ = p.ZETAZ;
-    row.LAMBDAZ = p.LAMBDAZ;
-    row.ZMIN = p.ZMIN;
-    row.ZMAX = p.ZMAX;
-    row.ZETAM = p.ZETAM;
-    row.LAMBDAM = p.LAMBDAM;
-    row.MMIN = p.MMIN;
-    row.MMAX = p.MMAX;
-    row.NZETAR = p.NZETAR;
-    row.NLAMBDAR = p.NLAMBDAR;
-    row.NRMIN = p.NRMIN;
-    row.NZETAS = p.NZETAS;
-    row.NLAMBDAS = p.NLAMBDAS;
-    row.NSMIN = p.NSMIN;
-    return row;
-}
-
-schema::row::P5 variableRow(std::int16_t I1, const VariableRow& v) {
-    schema::row::P5 row;
-    row.I1 = I1;
-    row.IX = v.IX;
-    row.XQ = v.XQ;
-    row.PXX = v.PXX;
-    row.VX = v.VX;
-    row.ALXX = v.ALXX;
-    row.ZUXX = v.ZUXX;
-    return row;
-}
-
-} // namespace
-
 void CalculationRun::storeProbabilisticResults(const ProbabilisticResults& r, Trap& trap) {
     for (std::size_t i = 0; i < r.classes.size() && !trap.left(); ++i) {
         trap.step([&] {
-            data::writeRow(tables_->P3, classRow(integer(static_cast<long long>(i)), r.classes[i]));
+            ClassRow row = r.classes[i];
+            row.I1 = integer(static_cast<long long>(i));
+            data::writeRow(tables_->P3, row);
         });
     }
-    trap.step([&] { data::writeRow(tables_->P4, statisticsRow(r.statistics)); });
+    trap.step([&] { data::writeRow(tables_->P4, r.statistics); });
     trap.step([&] { tables_->P2.DVTS(QStringLiteral("MAXS"), r.MAXS); });
     for (std::size_t i = 0; i < r.variables.size() && !trap.left(); ++i) {
         trap.step([&] {
-            data::writeRow(tables_->P5,
-                           variableRow(integer(static_cast<long long>(i) + 1), r.variables[i]));
+            VariableRow row = r.variables[i];
+            row.I1 = integer(static_cast<long long>(i) + 1);
+            data::writeRow(tables_->P5, row);
         });
     }
 }

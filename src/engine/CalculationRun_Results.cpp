@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <type_traits>
 
 namespace engine {
@@ -32,58 +31,6 @@ std::int32_t surfaceNumber(std::int64_t NRGL) {
 // Whether a row of RunTables::writeCentreRow is a circle's (A2), not a prism's (A3).
 template <class Row>
 constexpr bool isCircleRow = std::is_same_v<std::remove_cvref_t<Row>, schema::row::A2>;
-
-// The row of A4 of slice STRNR. The values of anchors and construction elements stay empty
-// where they are 0.
-schema::row::A4 sliceRow(std::int16_t STRNR, const SliceRow& s) {
-    const auto unlessZero = [](float value) {
-        return value != 0.0f ? std::optional<float>(value) : std::nullopt;
-    };
-    schema::row::A4 row;
-    row.STRNR = STRNR;
-    row.X = s.X;
-    row.Y = s.Y;
-    row.TH = s.TH;
-    row.G = s.G;
-    row.XR = s.XR;
-    row.YO = s.YO;
-    row.YU = s.YU;
-    row.WV = s.WV;
-    row.WH = s.WH;
-    row.PV = s.PV;
-    row.PH = s.PH;
-    row.PVA = unlessZero(s.PVA);
-    row.PHA = unlessZero(s.PHA);
-    row.BV = s.BV;
-    row.BH = s.BH;
-    row.NS = s.NS;
-    row.SIS = s.SIS;
-    row.NSI = s.NSI;
-    row.U = s.U;
-    row.DEU = s.DEU;
-    row.PHI = s.PHI;
-    row.C = s.C;
-    row.BQ = s.BQ;
-    row.TF = s.TF;
-    row.TAF = s.TAF;
-    row.T = s.T;
-    row.SNZSS = unlessZero(s.SNZSS);
-    row.STZSS = unlessZero(s.STZSS);
-    row.SNZS = unlessZero(s.SNZS);
-    row.STZS = unlessZero(s.STZS);
-    row.EH = s.EH;
-    row.EV = s.EV;
-    row.US = s.US;
-    row.DE = s.DE;
-    row.CH = s.CH;
-    row.KA = s.KA;
-    row.MY = s.MY;
-    row.MYB = unlessZero(s.MYB);
-    row.MYZS = unlessZero(s.MYZS);
-    row.SCHNR = s.SCHNR;
-    row.CM = s.CM;
-    return row;
-}
 
 } // namespace
 
@@ -252,17 +199,14 @@ Flow CalculationRun::criticalSurface(RunState& state) {
     });
 
     for (int i = 0; i < c.n && !trap.left(); ++i) {
-        trap.step(
-            [&] { data::writeRow(tables_->A4, sliceRow(integer(i), c.slices[std::size_t(i)])); });
+        trap.step([&] {
+            SliceRow row = c.slices[std::size_t(i)];
+            row.STRNR = integer(i);
+            data::writeRow(tables_->A4, row);
+        });
     }
 
-    trap.step([&] {
-        schema::row::A6 row;
-        row.DE = c.DE;
-        row.EH = c.EH;
-        row.EV = c.EV;
-        data::writeRow(tables_->A6, row);
-    });
+    trap.step([&] { data::writeRow(tables_->A6, c.leftEnd); });
 
     // The pressures in the vertical sections, with interslice forces and a water model or with
     // excess pore-water pressure. A section ends at its first point of height exactly 0.
@@ -276,13 +220,9 @@ Flow CalculationRun::criticalSurface(RunState& state) {
                     break;
                 }
                 trap.step([&] {
-                    schema::row::A5 row;
+                    SectionPoint row = section[k];
                     row.STRNR = integer(int(j));
                     row.PKTNR = integer(int(k));
-                    row.Y = section[k].Y;
-                    row.U = section[k].U;
-                    row.DEUO = section[k].DEUO;
-                    row.DEUU = section[k].DEUU;
                     data::writeRow(tables_->A5, row);
                 });
             }

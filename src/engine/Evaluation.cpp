@@ -5,6 +5,7 @@
 #include "platform/vb/Conversions.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -16,6 +17,12 @@ QString quadrilateralText(float XM, float YM, float R) {
 }
 
 namespace {
+
+// A column of A4 that stays Null where its value is 0: the forces of construction elements and
+// the mobilisation degrees.
+std::optional<float> unlessZero(float value) {
+    return value != 0.0f ? std::optional<float>(value) : std::nullopt;
+}
 
 QString noSurfaceText(int NRG, const QString& what, float XM, float YM, float R) {
     return QStringLiteral("Bei Mittelpunkt/Prisma Nr.") + QString::number(NRG) + what +
@@ -111,8 +118,8 @@ void copyCriticalSurface(const Input& in, const SliceGeometry& g, const SliceWat
         row.WH = g.HG(i);
         row.PV = f.PV(i);
         row.PH = f.PH(i);
-        row.PVA = f.ZV(i);
-        row.PHA = f.ZH(i);
+        row.PVA = unlessZero(f.ZV(i));
+        row.PHA = unlessZero(f.ZH(i));
         row.BV = f.EQV(i);
         row.BH = f.EQH(i);
         row.NS = single(double(r.N(i)) - double(f.ND(i)) * muZS);
@@ -126,10 +133,10 @@ void copyCriticalSurface(const Input& in, const SliceGeometry& g, const SliceWat
         row.TF = single(double(r.TF(i)) - f.TD(i));
         row.TAF = single(divide(double(r.TF(i)) * cosA, g.b));
         row.T = single(double(r.T(i)) - double(f.TD(i)) * muZS);
-        row.SNZSS = single(double(f.ND(i)) * muZS);
-        row.STZSS = single(double(f.TD(i)) * muZS);
-        row.SNZS = f.ND(i);
-        row.STZS = f.TD(i);
+        row.SNZSS = unlessZero(single(double(f.ND(i)) * muZS));
+        row.STZSS = unlessZero(single(double(f.TD(i)) * muZS));
+        row.SNZS = unlessZero(f.ND(i));
+        row.STZS = unlessZero(f.TD(i));
         row.EH = f.EH(i);
         row.EV = f.EV(i);
         row.US = w.W(i);
@@ -137,21 +144,25 @@ void copyCriticalSurface(const Input& in, const SliceGeometry& g, const SliceWat
         row.CH = local ? radiansToDegrees(r.theta(i)) : 0.0f;
         row.KA = local ? radiansToDegrees(r.psi(i)) : 0.0f;
         row.MY = single(divide(1.0, local ? r.eta(i) : eta));
-        row.MYB = r.muB(i);
-        row.MYZS = r.muZS(i);
+        row.MYB = unlessZero(r.muB(i));
+        row.MYZS = unlessZero(r.muZS(i));
         row.SCHNR = integer(f.layer(i));
         row.CM = f.KSCH(i);
     }
-    critical.DE = radiansToDegrees(f.delta(-1));
-    critical.EH = f.EH(-1);
-    critical.EV = f.EV(-1);
+    critical.leftEnd.DE = radiansToDegrees(f.delta(-1));
+    critical.leftEnd.EH = f.EH(-1);
+    critical.leftEnd.EV = f.EV(-1);
 
     critical.sections.clear();
     if (in.sectionPressures()) {
         for (int j = w.yV.first1(); j <= w.yV.last1(); ++j) {
             std::vector<SectionPoint>& section = critical.sections.emplace_back();
             for (int k = w.yV.first2(); k <= w.yV.last2(); ++k) {
-                section.push_back({w.yV(j, k), w.uV(j, k), w.duO(j, k), w.duU(j, k)});
+                SectionPoint& point = section.emplace_back();
+                point.Y = w.yV(j, k);
+                point.U = w.uV(j, k);
+                point.DEUO = w.duO(j, k);
+                point.DEUU = w.duU(j, k);
             }
         }
     }

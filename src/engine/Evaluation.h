@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/SliceTables.h"
 #include "engine/Slices.h"
+#include "schema/ResultRows.h"
 
 #include <QString>
 #include <cstdint>
@@ -50,25 +51,10 @@ SurfaceRecord surfaceRecord(const SliceGeometry& g, const SlipLine& line, float 
 // otherwise.
 float mobilisedElementForce(std::int16_t KZS, float ZS, float FMY, float muZS, float eta);
 
-// One row of A4: a slice of the critical surface, its 41 columns in the order of the table.
-// Angles in degrees. PVA, PHA, SNZSS, STZSS, SNZS, STZS, MYB and MYZS are written only when not
-// 0.
-struct SliceRow {
-    float X = 0, Y = 0, TH = 0, G = 0, XR = 0, YO = 0, YU = 0;
-    float WV = 0, WH = 0, PV = 0, PH = 0, PVA = 0, PHA = 0, BV = 0, BH = 0;
-    float NS = 0, SIS = 0;
-    std::int16_t NSI = 0;
-    float U = 0, DEU = 0, PHI = 0, C = 0, BQ = 0, TF = 0, TAF = 0, T = 0;
-    float SNZSS = 0, STZSS = 0, SNZS = 0, STZS = 0;
-    float EH = 0, EV = 0, US = 0, DE = 0, CH = 0, KA = 0;
-    float MY = 0, MYB = 0, MYZS = 0;
-    std::int16_t SCHNR = 0, CM = 0;
-};
-
-// A point of a vertical section between two slices (A5).
-struct SectionPoint {
-    float Y = 0, U = 0, DEUO = 0, DEUU = 0;
-};
+// A slice of the critical surface as A4 holds it, and a point of a vertical section between two
+// slices as A5 holds it; their key columns are set when they are written.
+using SliceRow = schema::row::A4;
+using SectionPoint = schema::row::A5;
 
 // The run's critical surface as the final tables receive it.
 struct CriticalSurface {
@@ -77,7 +63,7 @@ struct CriticalSurface {
     int n = 0;
     float b = 0;
     std::vector<SliceRow> slices;
-    float DE = 0, EH = 0, EV = 0; // the interslice force before slice 0 (A6), DE in degrees
+    schema::row::A6 leftEnd; // the interslice force before slice 0
     // Sections at the inner boundaries 0 ... n - 2, points 0 ... layers + 1 (A5); empty
     // without a water model and without excess pore-water pressure.
     std::vector<std::vector<SectionPoint>> sections;

@@ -200,6 +200,7 @@ std::optional<ProbabilisticResults> evaluateSamples(const SampleStatistics& s, c
                                                     const RandomVariables& variables) {
     ProbabilisticResults out;
     Statistics& p = out.statistics;
+    p.BEP = distanceNone; // until a limit-state point is found
     out.MAXS = in.MAXS;
     const std::int64_t n = s.valid();
     if (n > std::numeric_limits<std::int32_t>::max() ||

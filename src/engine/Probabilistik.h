@@ -19,6 +19,7 @@
 // a fit that degenerates (no scatter, a class width of 0) gives the limit of its formula.
 
 #include "engine/Zufallsvariablen.h"
+#include "schema/ResultRows.h"
 
 #include <QString>
 #include <cstdint>
@@ -70,27 +71,11 @@ int classOf(float value, float lower, float width, int classes);
 void accountSample(SampleStatistics& statistics, const Input& input,
                    const RandomVariables& variables, bool valid, float R, float S, float eta);
 
-// One row of P3: class i of R, S, Z and M.
-struct ClassRow {
-    float RX = 0, HR = 0, SX = 0, HS = 0, GFR = -1, GFS = -1, NRX = 0, NSX = 0, NGFR = 0, NGFS = 0,
-          ZX = 0, HZ = 0, MX = 0, HM = 0, NHR = 0, NHS = 0;
-};
-
-// The row of P4.
-struct Statistics {
-    float RQ = 0, STR = 0, SQ = 0, STS = 0, ZQ = 0, STZ = 0, MQ = 0, STM = 0;
-    float PFZ = 0, PFM = 0, PF = 0, PFX = 0, PFP = 0, BEP = distanceNone, PFN = 0, BEN = 0;
-    std::int32_t NV = 0, NVU = 0;
-    float ZETAR = 0, LAMBDAR = 0, RMIN = 0, RMAX = 0, ZETAS = 0, LAMBDAS = 0, SMIN = 0, SMAX = 0;
-    float ZETAZ = 0, LAMBDAZ = 0, ZMIN = 0, ZMAX = 0, ZETAM = 0, LAMBDAM = 0, MMIN = 0, MMAX = 0;
-    float NZETAR = 0, NLAMBDAR = 0, NRMIN = 0, NZETAS = 0, NLAMBDAS = 0, NSMIN = 0;
-};
-
-// One row of P5: a random variable at the design point; angles in degrees.
-struct VariableRow {
-    std::int16_t IX = 0;
-    float XQ = 0, PXX = 0, VX = 0, ALXX = 0, ZUXX = 0;
-};
+// The rows of P3 (a class of R, S, Z and M), P4 (the statistics) and P5 (a random variable at
+// the design point); their key columns I1 are set when they are written.
+using ClassRow = schema::row::P3;
+using Statistics = schema::row::P4;
+using VariableRow = schema::row::P5;
 
 struct ProbabilisticResults {
     std::vector<ClassRow> classes;      // P3, I1 = 0 ... ANKL - 1

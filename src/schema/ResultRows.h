@@ -1,10 +1,12 @@
 #pragma once
 
 // One struct per result table of a data set, columns after ID in the template's order. The
-// calculation writes these rows; the result pages read them. Key columns are plain values; every
-// other column is an optional: a write stores the columns that hold a value and leaves the others
-// as they are (a new row takes the template's default), and a read gives an empty optional for
-// Null.
+// calculation writes these rows; the result pages read them. Key columns are plain values. A
+// column that the calculation writes in every row it writes is a plain value too (a read gives
+// 0 for Null); every other column is an optional: a write stores the columns that hold a value
+// and leaves the others as they are (a new row takes the template's default), and a read gives
+// an empty optional for Null. The tables that the calculation writes a whole row at a time from
+// what it holds (A4, A5, A6, P3, P4, P5) are the engine's own structs as well.
 
 #include "schema/Columns.h"
 
@@ -160,51 +162,53 @@ struct A3 {
     bool operator==(const A3&) const = default;
 };
 
-// The slices of the most critical surface.
+// The slices of the most critical surface, angles in degrees. The columns of construction
+// elements and the mobilisation degrees (PVA, PHA, SNZSS, STZSS, SNZS, STZS, MYB, MYZS) hold a
+// value only where it is not 0: a slice without one leaves them Null.
 struct A4 {
     static constexpr const char* table = "A4";
     int16 STRNR = 0;
-    std::optional<float> X;
-    std::optional<float> Y;
-    std::optional<float> TH;
-    std::optional<float> G;
-    std::optional<float> XR;
-    std::optional<float> YO;
-    std::optional<float> YU;
-    std::optional<float> WV;
-    std::optional<float> WH;
-    std::optional<float> PV;
-    std::optional<float> PH;
+    float X = 0;
+    float Y = 0;
+    float TH = 0;
+    float G = 0;
+    float XR = 0;
+    float YO = 0;
+    float YU = 0;
+    float WV = 0;
+    float WH = 0;
+    float PV = 0;
+    float PH = 0;
     std::optional<float> PVA;
     std::optional<float> PHA;
-    std::optional<float> BV;
-    std::optional<float> BH;
-    std::optional<float> NS;
-    std::optional<float> SIS;
-    std::optional<int16> NSI;
-    std::optional<float> U;
-    std::optional<float> DEU;
-    std::optional<float> PHI;
-    std::optional<float> C;
-    std::optional<float> BQ;
-    std::optional<float> TF;
-    std::optional<float> TAF;
-    std::optional<float> T;
+    float BV = 0;
+    float BH = 0;
+    float NS = 0;
+    float SIS = 0;
+    int16 NSI = 0;
+    float U = 0;
+    float DEU = 0;
+    float PHI = 0;
+    float C = 0;
+    float BQ = 0;
+    float TF = 0;
+    float TAF = 0;
+    float T = 0;
     std::optional<float> SNZSS;
     std::optional<float> STZSS;
     std::optional<float> SNZS;
     std::optional<float> STZS;
-    std::optional<float> EH;
-    std::optional<float> EV;
-    std::optional<float> US;
-    std::optional<float> DE;
-    std::optional<float> CH;
-    std::optional<float> KA;
-    std::optional<float> MY;
+    float EH = 0;
+    float EV = 0;
+    float US = 0;
+    float DE = 0;
+    float CH = 0;
+    float KA = 0;
+    float MY = 0;
     std::optional<float> MYB;
     std::optional<float> MYZS;
-    std::optional<int16> SCHNR;
-    std::optional<int16> CM;
+    int16 SCHNR = 0;
+    int16 CM = 0;
 
     static constexpr auto columns() {
         return std::tuple{
@@ -226,15 +230,16 @@ struct A4 {
     bool operator==(const A4&) const = default;
 };
 
-// Pore-water pressures in the vertical sections of the most critical surface.
+// Pore-water pressures in the vertical sections of the most critical surface: section STRNR
+// between slices STRNR and STRNR + 1, point PKTNR from the ground down.
 struct A5 {
     static constexpr const char* table = "A5";
     int16 STRNR = 0;
     int16 PKTNR = 0;
-    std::optional<float> Y;
-    std::optional<float> U;
-    std::optional<float> DEUO;
-    std::optional<float> DEUU;
+    float Y = 0;
+    float U = 0;
+    float DEUO = 0;
+    float DEUU = 0;
 
     static constexpr auto columns() {
         return std::tuple{key("STRNR", &A5::STRNR),  key("PKTNR", &A5::PKTNR),
@@ -244,12 +249,13 @@ struct A5 {
     bool operator==(const A5&) const = default;
 };
 
-// The interslice force at the left end of the most critical surface.
+// The interslice force at the left end of the most critical surface, its inclination DE in
+// degrees.
 struct A6 {
     static constexpr const char* table = "A6";
-    std::optional<float> DE;
-    std::optional<float> EH;
-    std::optional<float> EV;
+    float DE = 0;
+    float EH = 0;
+    float EV = 0;
 
     static constexpr auto columns() {
         return std::tuple{column("DE", &A6::DE), column("EH", &A6::EH), column("EV", &A6::EV)};
@@ -295,26 +301,28 @@ struct A10 {
     bool operator==(const A10&) const = default;
 };
 
-// A class of the probabilistic evaluation.
+// Class I1 of the probabilistic evaluation: midpoints and densities of R, S, Z and M, and the
+// limit-state point GFR/GFS of the class (R and S of a failing sample; -1 where the class has
+// none).
 struct P3 {
     static constexpr const char* table = "P3";
     int16 I1 = 0;
-    std::optional<float> RX;
-    std::optional<float> HR;
-    std::optional<float> SX;
-    std::optional<float> HS;
-    std::optional<float> GFR;
-    std::optional<float> GFS;
-    std::optional<float> NRX;
-    std::optional<float> NSX;
-    std::optional<float> NGFR;
-    std::optional<float> NGFS;
-    std::optional<float> ZX;
-    std::optional<float> HZ;
-    std::optional<float> MX;
-    std::optional<float> HM;
-    std::optional<float> NHR;
-    std::optional<float> NHS;
+    float RX = 0;
+    float HR = 0;
+    float SX = 0;
+    float HS = 0;
+    float GFR = 0;
+    float GFS = 0;
+    float NRX = 0;
+    float NSX = 0;
+    float NGFR = 0;
+    float NGFS = 0;
+    float ZX = 0;
+    float HZ = 0;
+    float MX = 0;
+    float HM = 0;
+    float NHR = 0;
+    float NHS = 0;
 
     static constexpr auto columns() {
         return std::tuple{
@@ -328,49 +336,50 @@ struct P3 {
     bool operator==(const P3&) const = default;
 };
 
-// Statistics and failure probabilities of the probabilistic evaluation.
+// Statistics and failure probabilities of the probabilistic evaluation. BEP, the distance of
+// the nearest limit-state point, is 1000 where there is none.
 struct P4 {
     static constexpr const char* table = "P4";
-    std::optional<float> RQ;
-    std::optional<float> STR;
-    std::optional<float> SQ;
-    std::optional<float> STS;
-    std::optional<float> ZQ;
-    std::optional<float> STZ;
-    std::optional<float> MQ;
-    std::optional<float> STM;
-    std::optional<float> PFZ;
-    std::optional<float> PFM;
-    std::optional<float> PF;
-    std::optional<float> PFX;
-    std::optional<float> PFP;
-    std::optional<float> BEP;
-    std::optional<float> PFN;
-    std::optional<float> BEN;
-    std::optional<int32> NV;
-    std::optional<int32> NVU;
-    std::optional<float> ZETAR;
-    std::optional<float> LAMBDAR;
-    std::optional<float> RMIN;
-    std::optional<float> RMAX;
-    std::optional<float> ZETAS;
-    std::optional<float> LAMBDAS;
-    std::optional<float> SMIN;
-    std::optional<float> SMAX;
-    std::optional<float> ZETAZ;
-    std::optional<float> LAMBDAZ;
-    std::optional<float> ZMIN;
-    std::optional<float> ZMAX;
-    std::optional<float> ZETAM;
-    std::optional<float> LAMBDAM;
-    std::optional<float> MMIN;
-    std::optional<float> MMAX;
-    std::optional<float> NZETAR;
-    std::optional<float> NLAMBDAR;
-    std::optional<float> NRMIN;
-    std::optional<float> NZETAS;
-    std::optional<float> NLAMBDAS;
-    std::optional<float> NSMIN;
+    float RQ = 0;
+    float STR = 0;
+    float SQ = 0;
+    float STS = 0;
+    float ZQ = 0;
+    float STZ = 0;
+    float MQ = 0;
+    float STM = 0;
+    float PFZ = 0;
+    float PFM = 0;
+    float PF = 0;
+    float PFX = 0;
+    float PFP = 0;
+    float BEP = 0;
+    float PFN = 0;
+    float BEN = 0;
+    int32 NV = 0;
+    int32 NVU = 0;
+    float ZETAR = 0;
+    float LAMBDAR = 0;
+    float RMIN = 0;
+    float RMAX = 0;
+    float ZETAS = 0;
+    float LAMBDAS = 0;
+    float SMIN = 0;
+    float SMAX = 0;
+    float ZETAZ = 0;
+    float LAMBDAZ = 0;
+    float ZMIN = 0;
+    float ZMAX = 0;
+    float ZETAM = 0;
+    float LAMBDAM = 0;
+    float MMIN = 0;
+    float MMAX = 0;
+    float NZETAR = 0;
+    float NLAMBDAR = 0;
+    float NRMIN = 0;
+    float NZETAS = 0;
+    float NLAMBDAS = 0;
+    float NSMIN = 0;
 
     static constexpr auto columns() {
         return std::tuple{column("RQ", &P4::RQ),
@@ -417,16 +426,16 @@ struct P4 {
     bool operator==(const P4&) const = default;
 };
 
-// A random variable at the design point.
+// A random variable at the design point; angles in degrees.
 struct P5 {
     static constexpr const char* table = "P5";
     int16 I1 = 0;
-    std::optional<int16> IX;
-    std::optional<float> XQ;
-    std::optional<float> PXX;
-    std::optional<float> VX;
-    std::optional<float> ALXX;
-    std::optional<float> ZUXX;
+    int16 IX = 0;
+    float XQ = 0;
+    float PXX = 0;
+    float VX = 0;
+    float ALXX = 0;
+    float ZUXX = 0;
 
     static constexpr auto columns() {
         return std::tuple{key("I1", &P5::I1),       column("IX", &P5::IX),

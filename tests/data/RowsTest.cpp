@@ -141,8 +141,9 @@ TEST_F(CatalogueRows, write_only_the_columns_that_hold_a_value_under_their_key) 
     EXPECT_EQ(data::readRows<row::A2>(project(), 7)[0], rows[0]);
 }
 
-// The columns of a row that hold a value, written one by one through the single-value writer
-// of the table-access object, as the calculation once wrote its results.
+// The columns of a row that hold a value (a plain member always does), written one by one
+// through the single-value writer of the table-access object, as the calculation once wrote its
+// results.
 template <class Row> bool writeColumnByColumn(data::clsDATEN& table, const Row& row) {
     data::Keys keys;
     schema::forEachColumn(row, [&](const auto& column, const auto& field) {
@@ -158,6 +159,10 @@ template <class Row> bool writeColumnByColumn(data::clsDATEN& table, const Row& 
                                            data::toVariant(*field), keys) &&
                           written;
             }
+        } else if (!column.key) {
+            written =
+                table.writeValue(QString::fromLatin1(column.name), data::toVariant(field), keys) &&
+                written;
         }
     });
     return written;
@@ -184,7 +189,8 @@ TEST_F(CatalogueRows, through_a_table_object_store_and_report_as_its_single_valu
     const Case cases[] = {
         {"every value fits", "A4", values, 0},
         {"two values do not fit their Single column", "A4", unstorable, 2},
-        {"the statement fails: no such table", "A4X", values, 6},
+        // Every plain column of the row and the one element column set, MYB.
+        {"the statement fails: no such table", "A4X", values, 34},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
