@@ -1,0 +1,207 @@
+#include "platform/db/DatabaseFile.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/vb/Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace db {
+
+namespace {
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+[[noreturn]] void raiseForErrno(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        vb::raise(vb::PermissionDenied);
+    case ENOSPC:
+    case EDQUOT:
+        vb::raise(vb::DiskFull);
+    case ENOENT:
+        vb::raise(vb::FileNotFound);
+    default:
+        vb::raise(vb::PathFileAccessError);
+    }
+}
+
+// Makes the content of a file (or the entries of a folder) durable.
+void syncPath(const QString& path, bool folder) {
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) {
+        raiseForErrno(errno);
+    }
+    const int rc = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // A folder that cannot be synced (some file systems refuse it) leaves the rename done.
+    if (rc != 0 && !folder) {
+        raiseForErrno(error);
+    }
+}
+
+QString folderOf(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    return folder.isEmpty() ? QStringLiteral(".") : folder;
+}
+
+void removeFile(const QString& path) {
+    if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT) {
+        raiseForErrno(errno);
+    }
+}
+
+bool exists(const QString& path) {
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+}
+
+struct HandleCloser {
+    void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+};
+using Handle = std::unique_ptr<sqlite3, HandleCloser>;
+
+void exec(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        raiseSqlite(db, ProviderError, QString::fromUtf8(sql));
+    }
+}
+
+// The page copy through the online backup into a new file. The scratch file needs neither a
+// journal nor syncs of its own while it is written: it only counts once it is complete and
+// synced, and a copy that is cut off is removed before the next one.
+void backupInto(Connection& source, const QString& scratch) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(encoded(scratch).constData(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    Handle target(raw);
+    if (rc != SQLITE_OK) {
+        if (raw == nullptr) {
+            vb::raise(vb::OutOfMemory);
+        }
+        raiseSqlite(raw, ProviderError, QString());
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    exec(raw, "PRAGMA journal_mode=OFF");
+    exec(raw, "PRAGMA synchronous=OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", source.handle(), "main");
+    if (backup == nullptr) {
+        raiseSqlite(raw, ProviderError, QStringLiteral("backup"));
+    }
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        raiseSqlite(raw, ProviderError, QStringLiteral("backup"));
+    }
+}
+
+} // namespace
+
+QString journalPath(const QString& database) {
+    return database + QStringLiteral("-journal");
+}
+
+QString scratchPath(const QString& target) {
+    return target + QStringLiteral(".new");
+}
+
+void removeDatabase(const QString& path) {
+    removeFile(journalPath(path));
+    removeFile(path);
+}
+
+void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method) {
+    if (!source.isOpen()) {
+        throw Error(ProviderError, SQLITE_MISUSE,
+                    QStringLiteral("the database connection is closed"), QString());
+    }
+    if (source.inTransaction()) {
+        throw Error(ProviderError, SQLITE_MISUSE,
+                    QStringLiteral("a database cannot be copied inside a transaction"), QString());
+    }
+    removeDatabase(scratch);
+    try {
+        if (method == CopyMethod::Pages) {
+            backupInto(source, scratch);
+        } else {
+            source.execute(QStringLiteral("VACUUM INTO ?"), {vb::Variant(scratch)});
+        }
+        syncPath(scratch, false);
+    } catch (...) {
+        try {
+            removeDatabase(scratch);
+        } catch (const vb::RuntimeError&) {
+            // The next copy removes it before it begins.
+        }
+        throw;
+    }
+}
+
+void replaceDatabase(const QString& scratch, const QString& target) {
+    if (!QFileInfo(scratch).isFile()) {
+        vb::raise(vb::FileNotFound);
+    }
+    // A link to the database is kept: its file is the one replaced.
+    QString place = target;
+    if (QFileInfo(target).isSymLink()) {
+        const QString resolved = QFileInfo(target).canonicalFilePath();
+        if (!resolved.isEmpty()) {
+            place = resolved;
+        }
+    }
+    const QString journal = journalPath(place);
+    if (exists(journal)) {
+        // Opening the old file rolls back what its journal holds (the file is sound again
+        // whatever happens next); a journal that is still there afterwards was no live one.
+        try {
+            Connection::open(place)->close();
+        } catch (const vb::RuntimeError&) {
+            // An old file that does not open is replaced all the same.
+        }
+        removeFile(journal);
+    }
+    if (std::rename(encoded(scratch).constData(), encoded(place).constData()) != 0) {
+        raiseForErrno(errno);
+    }
+    syncPath(folderOf(place), true);
+}
+
+void copyDatabase(Connection& source, const QString& target, CopyMethod method) {
+    const QString scratch = scratchPath(target);
+    writeDatabaseCopy(source, scratch, method);
+    replaceDatabase(scratch, target);
+}
+
+QString quickCheck(Connection& connection) {
+    sqlite3* db = connection.handle();
+    if (db == nullptr) {
+        return QStringLiteral("the database connection is closed");
+    }
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    if (rc != SQLITE_OK) {
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    rc = sqlite3_step(raw);
+    if (rc != SQLITE_ROW) {
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    const QString result =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+    return result == QLatin1String("ok") ? QString() : result;
+}
+
+} // namespace db
