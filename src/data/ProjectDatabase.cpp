@@ -137,6 +137,10 @@ QString projectDatabaseProblem(db::Connection& connection, LayoutRule rule) {
     if (!structure.isEmpty()) {
         return structure;
     }
+    const QString format = db::formatProblem(connection.path());
+    if (!format.isEmpty()) {
+        return format;
+    }
     return layoutProblem(connection, rule);
 }
 

@@ -200,7 +200,8 @@ bool frmMAIN::MDIForm_Load() {
     }
     fillInformationPanels();
     applyConnectionState();
-    if (hasWorkingCopy()) {
+    {
+        // Without a working copy the panel shows that no data set is current.
         ui::StepRunner run(ui::ErrorBoxStyle::english(programTitle));
         run.step([&] { STATUSDATENSATZ(); });
     }

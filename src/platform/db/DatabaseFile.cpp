@@ -184,6 +184,21 @@ void copyDatabase(Connection& source, const QString& target, CopyMethod method) 
     replaceDatabase(scratch, target);
 }
 
+QString formatProblem(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // Bytes 18 and 19 of the header: the versions that may write and read the file (1 rollback
+    // journal, 2 write-ahead log); the engine opens a higher one for reading only.
+    const QByteArray header = file.read(20);
+    if (header.size() < 20 || quint8(header[18]) <= 2) {
+        return {};
+    }
+    return QStringLiteral("the file format version %1 cannot be written")
+        .arg(int(quint8(header[18])));
+}
+
 QString quickCheck(Connection& connection) {
     sqlite3* db = connection.handle();
     if (db == nullptr) {
@@ -199,9 +214,15 @@ QString quickCheck(Connection& connection) {
     if (rc != SQLITE_ROW) {
         return QString::fromUtf8(sqlite3_errmsg(db));
     }
-    const QString result =
-        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
-    return result == QLatin1String("ok") ? QString() : result;
+    QString result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+    if (result == QLatin1String("ok")) {
+        return {};
+    }
+    // The report begins with a line that names the schema ("*** in database main ***").
+    if (result.startsWith(QLatin1String("***")) && result.contains(QLatin1Char('\n'))) {
+        result = result.mid(result.indexOf(QLatin1Char('\n')) + 1);
+    }
+    return result.simplified();
 }
 
 } // namespace db

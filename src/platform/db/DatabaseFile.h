@@ -50,4 +50,9 @@ void removeDatabase(const QString& path);
 // engine's error as its problem.
 QString quickCheck(Connection& connection);
 
+// A file format that the engine reads but cannot write (the header names a newer writer): empty
+// when the file can be written like any other database. A copy would keep that format, so such
+// a file is no database for the program to work on.
+QString formatProblem(const QString& path);
+
 } // namespace db
