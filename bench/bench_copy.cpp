@@ -8,29 +8,19 @@
 #include "platform/db/DatabaseFile.h"
 #include "platform/env/Files.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The template databases: $ZAB_PROGRAM_DIR, else the program folder beside the benchmarks.
-QString templates() {
-    const QString fromEnvironment = qEnvironmentVariable("ZAB_PROGRAM_DIR");
-    if (!fromEnvironment.isEmpty()) {
-        return fromEnvironment;
-    }
-    return QDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())
-        .absoluteFilePath(QStringLiteral("../ZAB"));
-}
-
 // A project with a few data sets whose slice results fill about 40 MB.
 struct Project {
     Project() {
         project = dir.filePath(QStringLiteral("ZAB.mdb"));
         copy = dir.filePath(QStringLiteral("Kopie.mdb"));
-        fixtures::copyTemplate(QStringLiteral("ZAB.mdb"), project, templates());
+        fixtures::copyTemplate(QStringLiteral("ZAB.mdb"), project,
+                               QStringLiteral(ZAB_BENCH_PROGRAM_DIR));
         auto cnn = db::Connection::open(project);
         for (int i = 0; i < 4; ++i) {
             fixtures::DataSet set = fixtures::samples::homogeneousEmbankment();
