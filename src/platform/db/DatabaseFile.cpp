@@ -6,9 +6,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <iterator>
 #include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -37,18 +39,27 @@ QByteArray encoded(const QString& path) {
     }
 }
 
-// Makes the content of a file (or the entries of a folder) durable.
-void syncPath(const QString& path, bool folder) {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | (folder ? O_DIRECTORY : 0));
+// Makes the content of a file durable.
+void syncFile(const QString& path) {
+    const int fd = ::open(encoded(path).constData(), O_RDONLY);
     if (fd < 0) {
         raiseForErrno(errno);
     }
     const int rc = ::fsync(fd);
     const int error = errno;
     ::close(fd);
-    // A folder that cannot be synced (some file systems refuse it) leaves the rename done.
-    if (rc != 0 && !folder) {
+    if (rc != 0) {
         raiseForErrno(error);
+    }
+}
+
+// Makes a rename in the folder durable. The rename is done when this runs, so a folder that
+// cannot be synced (some file systems refuse it) is no failure of the replacement.
+void syncFolder(const QString& folder) {
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
 }
 
@@ -66,6 +77,10 @@ void removeFile(const QString& path) {
 bool exists(const QString& path) {
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
+
+// How long a copy waits for a source that another process has locked, and how often it looks.
+constexpr int lockWaitMs = 5000;
+constexpr int lockRetryMs = 50;
 
 struct HandleCloser {
     void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
@@ -100,7 +115,16 @@ void backupInto(Connection& source, const QString& scratch) {
     if (backup == nullptr) {
         raiseSqlite(raw, ProviderError, QStringLiteral("backup"));
     }
-    const int stepped = sqlite3_backup_step(backup, -1);
+    // The source may be locked for a moment by another process's commit: the copy waits as
+    // long as a connection waits for a lock, and then gives up.
+    int stepped = SQLITE_OK;
+    for (int waited = 0;; waited += lockRetryMs) {
+        stepped = sqlite3_backup_step(backup, -1);
+        if ((stepped != SQLITE_BUSY && stepped != SQLITE_LOCKED) || waited >= lockWaitMs) {
+            break;
+        }
+        sqlite3_sleep(lockRetryMs);
+    }
     const int finished = sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
         raiseSqlite(raw, ProviderError, QStringLiteral("backup"));
@@ -138,7 +162,7 @@ void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod me
         } else {
             source.execute(QStringLiteral("VACUUM INTO ?"), {vb::Variant(scratch)});
         }
-        syncPath(scratch, false);
+        syncFile(scratch);
     } catch (...) {
         try {
             removeDatabase(scratch);
@@ -161,21 +185,27 @@ void replaceDatabase(const QString& scratch, const QString& target) {
             place = resolved;
         }
     }
-    const QString journal = journalPath(place);
-    if (exists(journal)) {
-        // Opening the old file rolls back what its journal holds (the file is sound again
-        // whatever happens next); a journal that is still there afterwards was no live one.
+    // The files the engine keeps beside a database: the rollback journal, and the write-ahead
+    // log with its index that another program may have left (this one never uses them).
+    const QString companions[] = {journalPath(place), place + QStringLiteral("-wal"),
+                                  place + QStringLiteral("-shm")};
+    if (std::any_of(std::begin(companions), std::end(companions), exists)) {
+        // Opening the old file rolls back what its journal holds and takes a log into it (the
+        // file is sound again whatever happens next); what is still there afterwards was no
+        // live part of it.
         try {
             Connection::open(place)->close();
         } catch (const vb::RuntimeError&) {
             // An old file that does not open is replaced all the same.
         }
-        removeFile(journal);
+        for (const QString& companion : companions) {
+            removeFile(companion);
+        }
     }
     if (std::rename(encoded(scratch).constData(), encoded(place).constData()) != 0) {
         raiseForErrno(errno);
     }
-    syncPath(folderOf(place), true);
+    syncFolder(folderOf(place));
 }
 
 void copyDatabase(Connection& source, const QString& target, CopyMethod method) {

@@ -29,11 +29,12 @@ enum class CopyMethod {
 void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method);
 
 // Puts the finished copy `scratch` in the place of the database file `target` with one rename,
-// so that the target is at every moment either the old file or the new one. A journal beside
-// the target belongs to the old file: it is rolled back into the old file first (so a cut-off
-// replacement still leaves a sound old file) and otherwise removed, always before the rename,
-// so that no connection ever plays it into the new file. No connection may be open on the
-// target. 53 when `scratch` is missing, 70 without permission, 75 for other failures.
+// so that the target is at every moment either the old file or the new one. A journal (or a
+// write-ahead log another program left) beside the target belongs to the old file: it is
+// rolled back into the old file first (so a cut-off replacement still leaves a sound old file)
+// and otherwise removed, always before the rename, so that no connection ever plays it into the
+// new file. No connection may be open on the target. 53 when `scratch` is missing, 70 without
+// permission, 75 for other failures.
 void replaceDatabase(const QString& scratch, const QString& target);
 
 // Both in one: the copy of `source` goes through the scratch file scratchPath(target).

@@ -48,17 +48,37 @@ TEST_F(DatabaseFile, a_copy_holds_what_was_committed_also_beside_a_hot_journal) 
     }
 }
 
-TEST_F(DatabaseFile, a_replaced_file_never_meets_the_journal_of_the_old_one) {
-    // The target's old file was cut off in a commit: its journal is hot. Played into the new
-    // file it would mix pages of both.
-    const QString target = file("target.mdb");
+TEST_F(DatabaseFile, a_replaced_file_never_meets_the_journal_or_log_of_the_old_one) {
     const QString fresh = otherDatabase("fresh.mdb");
     const QByteArray wanted = dbfiles::content(fresh);
     connection->close();
+    const QString target = file("target.mdb");
+    // The target's old file was cut off in a commit: its journal is hot. Played into the new
+    // file it would mix pages of both.
     ASSERT_TRUE(dbfiles::makeTornCopy(path, target, dbfiles::uncommittedWrite));
-
     db::copyDatabase(*db::Connection::open(fresh), target);
     EXPECT_FALSE(QFile::exists(db::journalPath(target)));
+    EXPECT_EQ(dbfiles::content(target), wanted);
+    EXPECT_EQ(dbfiles::integrity(target), "ok");
+
+    // Another program used the old file with a write-ahead log and was killed before the log
+    // went back into the file.
+    const QString logged = file("logged.mdb");
+    ASSERT_TRUE(QFile::copy(path, logged));
+    {
+        auto writer = db::Connection::open(logged);
+        writer->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        writer->execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+        writer->execute(QStringLiteral("DELETE FROM E3"));
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            QFile::remove(target + suffix);
+            ASSERT_TRUE(QFile::copy(logged + suffix, target + suffix)) << suffix;
+        }
+    }
+    db::copyDatabase(*db::Connection::open(fresh), target);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        EXPECT_FALSE(QFile::exists(target + suffix)) << suffix;
+    }
     EXPECT_EQ(dbfiles::content(target), wanted);
     EXPECT_EQ(dbfiles::integrity(target), "ok");
 }
