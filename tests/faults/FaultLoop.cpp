@@ -14,8 +14,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <optional>
-#include <set>
 
 namespace faults {
 
@@ -25,7 +23,7 @@ namespace {
 const QByteArray neverCommitted =
     "UPDATE E1 SET KOM='nie gespeichert'; INSERT INTO E1 (ID,KEN) VALUES (77,'Nie')";
 
-// The databases the runs start from, made once per loop.
+// The databases the runs start from, made once per process.
 struct Stock {
     QTemporaryDir dir;
     QString A;     // the project database: one data set
@@ -34,6 +32,7 @@ struct Stock {
     QString tornB;
     QString R0; // B with the first data set prepared for its calculation
     QByteArray a, b, r0;
+    bool torn = false; // the torn files could be made
 
     Stock() {
         A = dir.filePath(QStringLiteral("A.mdb"));
@@ -64,8 +63,8 @@ struct Stock {
             data::resetResults(*cnn, damm);
             transaction.commit();
         }
-        dbfiles::makeTornCopy(A, tornA, neverCommitted);
-        dbfiles::makeTornCopy(B, tornB, neverCommitted);
+        torn = dbfiles::makeTornCopy(A, tornA, neverCommitted) &&
+               dbfiles::makeTornCopy(B, tornB, neverCommitted);
         a = dbfiles::content(A);
         b = dbfiles::content(B);
         r0 = dbfiles::content(R0);
@@ -143,12 +142,13 @@ ChildRun runChild(Operation operation, const Layout& layout, long killAt, long k
     return finish(child);
 }
 
-// The contents a database may hold after a run, old or new.
+// A database of the operation: its content before and after it (empty: no file). A run that
+// was cut off must leave the one or the other, a run that ended the content after.
 struct Expectation {
     QString name;
     QString path;
-    std::set<QByteArray> allowed;
-    bool mayBeMissing = false;
+    QByteArray before;
+    QByteArray after;
 };
 
 class Checker {
@@ -170,37 +170,35 @@ public:
         }
     }
 
-    // What each database may hold after a run that was cut off anywhere (or not at all).
     std::vector<Expectation> expectations() const {
         const Layout& l = layout_;
+        const QString project = QStringLiteral("project");
+        const QString workingCopy = QStringLiteral("working copy");
+        const QByteArray& a = stock_.a;
+        const QByteArray& b = stock_.b;
         switch (operation_) {
         case Operation::StartFresh:
-            return {{QStringLiteral("project"), l.project(), {stock_.a}},
-                    {QStringLiteral("working copy"), l.workingCopy(), {stock_.a}, true}};
+            return {{project, l.project(), a, a}, {workingCopy, l.workingCopy(), {}, a}};
         case Operation::StartNo:
-            return {{QStringLiteral("project"), l.project(), {stock_.a}},
-                    {QStringLiteral("working copy"), l.workingCopy(), {stock_.b, stock_.a}}};
+            return {{project, l.project(), a, a}, {workingCopy, l.workingCopy(), b, a}};
         case Operation::StartYes:
-            return {{QStringLiteral("project"), l.project(), {stock_.a}},
-                    {QStringLiteral("working copy"), l.workingCopy(), {stock_.b}}};
-        case Operation::Save:
-            return {{QStringLiteral("project"), l.project(), {stock_.a, stock_.b}},
-                    {QStringLiteral("working copy"), l.workingCopy(), {stock_.b}}};
         case Operation::Compact:
-            return {{QStringLiteral("project"), l.project(), {stock_.a}},
-                    {QStringLiteral("working copy"), l.workingCopy(), {stock_.b}}};
+            return {{project, l.project(), a, a}, {workingCopy, l.workingCopy(), b, b}};
+        case Operation::Save:
+            return {{project, l.project(), a, b}, {workingCopy, l.workingCopy(), b, b}};
         case Operation::Export:
-            return {{QStringLiteral("project"), l.project(), {stock_.a, exported_}},
-                    {QStringLiteral("export source"), l.exportSource(), {stock_.b}}};
+            return {{project, l.project(), a, exported_},
+                    {QStringLiteral("export source"), l.exportSource(), b, b}};
         case Operation::Calculate:
-            return {{QStringLiteral("project"), l.project(), {stock_.a}},
-                    {QStringLiteral("working copy"), l.workingCopy(), {stock_.r0, calculated_}}};
+            return {{project, l.project(), a, a},
+                    {workingCopy, l.workingCopy(), stock_.r0, calculated_}};
         }
         return {};
     }
 
-    // Checks the files after a run; every finding is one line of `failures`.
-    void check(const QString& run, QStringList& failures) const {
+    // Checks the files after a run that was cut off or `ended`; every finding is one line of
+    // `failures`.
+    void check(const QString& run, bool ended, QStringList& failures) const {
         // What the next start-up copies must be what the engine reads from the project
         // database: the copy of a project that a cut-off export left with a hot journal.
         QByteArray startedFrom;
@@ -213,20 +211,20 @@ public:
             startedFrom = dbfiles::content(layout_.workingCopy());
         }
         for (const Expectation& e : expectations()) {
-            if (!QFile::exists(e.path)) {
-                if (!e.mayBeMissing) {
-                    failures << run + QStringLiteral(": the %1 is missing").arg(e.name);
+            QByteArray content;
+            if (QFile::exists(e.path)) {
+                const QString integrity = dbfiles::integrity(e.path);
+                if (integrity != QLatin1String("ok")) {
+                    failures
+                        << run + QStringLiteral(": the %1 is damaged: %2").arg(e.name, integrity);
+                    continue;
                 }
-                continue;
+                content = dbfiles::content(e.path);
             }
-            const QString integrity = dbfiles::integrity(e.path);
-            if (integrity != QLatin1String("ok")) {
-                failures << run + QStringLiteral(": the %1 is damaged: %2").arg(e.name, integrity);
-                continue;
-            }
-            const QByteArray content = dbfiles::content(e.path);
-            if (!e.allowed.contains(content)) {
-                failures << run + QStringLiteral(": the %1 is neither old nor new").arg(e.name);
+            if (content != e.after && (ended || content != e.before)) {
+                failures << run + (ended ? QStringLiteral(": the %1 is not the new one")
+                                         : QStringLiteral(": the %1 is neither old nor new"))
+                                      .arg(e.name);
             }
             if (!startedFrom.isEmpty() && e.path == layout_.project() && content != startedFrom) {
                 failures << run + QStringLiteral(": the next start copied another project");
@@ -254,6 +252,10 @@ Report runLoop(Operation operation, int atWrite, int atRandom, quint32 seed) {
     Report report;
     report.operation = operation;
     const Stock& stock = theStock();
+    if (!stock.torn) {
+        report.failures << QStringLiteral("the files cut off in a commit could not be made");
+        return report;
+    }
     QTemporaryDir work;
     const Layout layout{work.filePath(QStringLiteral("run"))};
     Checker checker(operation, stock, layout);
@@ -271,7 +273,7 @@ Report runLoop(Operation operation, int atWrite, int atRandom, quint32 seed) {
         }
         span = k == 0 ? clean.micros : std::min(span, clean.micros);
         checker.learn();
-        checker.check(QStringLiteral("uninterrupted"), report.failures);
+        checker.check(QStringLiteral("uninterrupted"), true, report.failures);
     }
     report.writes = clean.writes;
 
@@ -286,7 +288,7 @@ Report runLoop(Operation operation, int atWrite, int atRandom, quint32 seed) {
         if (run.killed) {
             ++report.killedAtWrite;
         }
-        checker.check(QStringLiteral("killed at write %1").arg(n), report.failures);
+        checker.check(QStringLiteral("killed at write %1").arg(n), !run.killed, report.failures);
     }
     QRandomGenerator random(seed);
     for (int k = 0; k < atRandom; ++k) {
@@ -298,7 +300,8 @@ Report runLoop(Operation operation, int atWrite, int atRandom, quint32 seed) {
         } else {
             ++report.ranThrough;
         }
-        checker.check(QStringLiteral("killed after %1 µs").arg(delay), report.failures);
+        checker.check(QStringLiteral("killed after %1 µs").arg(delay), !run.killed,
+                      report.failures);
     }
     return report;
 }
