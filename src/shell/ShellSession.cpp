@@ -1,8 +1,9 @@
 #include "shell/ShellSession.h"
 
-#include "data/Compaction.h"
 #include "data/DataSets.h"
 #include "data/HandOver.h"
+#include "data/ProjectDatabase.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
 #include "platform/env/Settings.h"
@@ -121,8 +122,7 @@ ShellSession::StartResult ShellSession::start() {
             return StartResult::End;
         }
     }
-    run.step([&] { makeWorkingCopy(); });
-    run.step([&] { cnnX_ = db::Connection::open(XMDBPFAD()); });
+    run.step([&] { openWorkingCopy(); });
     return StartResult::Running;
 }
 
@@ -188,7 +188,7 @@ ShellSession::StartResult ShellSession::checkInstallation() {
     return StartResult::Running;
 }
 
-void ShellSession::makeWorkingCopy() {
+void ShellSession::openWorkingCopy() {
     const QString copy = XMDBPFAD();
     if (env::fileExists(copy)) {
         const QString question =
@@ -199,18 +199,41 @@ void ShellSession::makeWorkingCopy() {
                                  "bis zum Abbruch vorhandenen Daten gepeichert werden?");
         if (ui::prompts().MsgBox(question, ui::vbYesNo | ui::vbQuestion, programTitle) ==
             ui::vbYes) {
+            try {
+                cnnX_ = data::openProjectDatabase(copy);
+            } catch (const data::DamagedDatabase& damaged) {
+                // The run goes on without a working copy; the file stays for the next start.
+                damaged.show(data::DatabaseRole::WorkingCopy, sprache_, programTitle);
+                return;
+            }
             // The rescued changes are not in the project database yet: the exit asks about them.
             modified_ = true;
             return;
         }
     }
-    env::copyFile(env::resolvePath(projectDatabasePath()), copy, true);
+    // The copy is read through a connection on the project database, which first rolls back
+    // what a cut-off write (an export into this project, say) left in its journal; a damaged
+    // project database is not copied at all, and an old working copy stays as it was.
+    std::shared_ptr<db::Connection> project;
+    try {
+        project = data::openProjectDatabase(env::resolvePath(projectDatabasePath()));
+    } catch (const data::DamagedDatabase& damaged) {
+        damaged.show(data::DatabaseRole::Project, sprache_, programTitle);
+        return;
+    }
+    db::copyDatabase(*project, copy);
+    project->close();
     modified_ = false;
+    cnnX_ = db::Connection::open(copy);
 }
 
 ShellSession::DataSetStatus ShellSession::currentDataSets() const {
-    const std::vector<data::DataSetEntry> current = data::currentDataSets(*cnnX_);
     DataSetStatus status;
+    if (!hasConnection()) {
+        status.text = QStringLiteral("-");
+        return status;
+    }
+    const std::vector<data::DataSetEntry> current = data::currentDataSets(*cnnX_);
     if (current.empty()) {
         status.text = QStringLiteral("-");
         return status;
@@ -232,8 +255,26 @@ ShellSession::DataSetStatus ShellSession::currentDataSets() const {
 // ---------------------------------------------------------------------------------------------
 // Save and compaction
 
+bool ShellSession::checkWorkingCopy(const QString& title) {
+    try {
+        data::checkProjectDatabase(*cnnX_);
+    } catch (const data::DamagedDatabase& damaged) {
+        damaged.show(data::DatabaseRole::WorkingCopy, sprache_, title);
+        return false;
+    }
+    return true;
+}
+
 bool ShellSession::save() {
+    // Without a working copy there is nothing to save (the commands are disabled then).
+    if (!hasConnection()) {
+        return false;
+    }
     const QString title = menuCaption("mnuSPEICHERN");
+    // A damaged working copy never replaces the project database.
+    if (!checkWorkingCopy(title)) {
+        return false;
+    }
     ui::StepRunner run(ui::ErrorBoxStyle::english(title));
     float size = 0.0f;
     run.assign(size, [&] { return sizeInMegabytes(env::fileSize(XMDBPFAD())); });
@@ -256,7 +297,11 @@ bool ShellSession::save() {
     {
         ui::BusyCursor busy;
         run.step([&] {
-            env::copyFile(XMDBPFAD(), env::resolvePath(projectDatabasePath()), true);
+            if (!hasConnection()) {
+                vb::raise(vb::ObjectNotSet);
+            }
+            // The copy of the open working copy replaces the project database in one rename.
+            db::copyDatabase(*cnnX_, env::resolvePath(projectDatabasePath()));
             written = true;
         });
     }
@@ -268,7 +313,13 @@ bool ShellSession::save() {
 }
 
 void ShellSession::compact() {
+    if (!hasConnection()) {
+        return;
+    }
     const QString title = menuCaption("mnuKOMPRIMIEREN");
+    if (!checkWorkingCopy(title)) {
+        return;
+    }
     ui::StepRunner run(ui::ErrorBoxStyle::english(title));
     ui::BusyCursor busy;
     const QString source = XMDBPFAD();
@@ -277,11 +328,8 @@ void ShellSession::compact() {
     run.assign(before, [&] { return sizeInMegabytes(env::fileSize(source)); });
     bool compacted = false;
     run.step([&] {
-        // A file left by an interrupted compaction would stand in the way.
-        if (env::fileExists(target)) {
-            env::deleteFile(target);
-        }
-        data::writeCompactedCopy(*cnnX_, target);
+        // A file left by an interrupted compaction is removed first.
+        db::writeDatabaseCopy(*cnnX_, target, db::CopyMethod::Compacted);
         compacted = true;
     });
     bool swapped = false;
@@ -290,18 +338,13 @@ void ShellSession::compact() {
             cnnX_->close();
             // One rename replaces the working copy with the compacted file: there is no moment
             // without a working copy.
-            std::error_code error;
-            std::filesystem::rename(std::filesystem::path(target.toStdString()),
-                                    std::filesystem::path(source.toStdString()), error);
-            if (error) {
-                vb::raise(vb::PathFileAccessError);
-            }
+            db::replaceDatabase(target, source);
             swapped = true;
         });
     }
-    if (!swapped && env::fileExists(target)) {
+    if (!swapped) {
         try {
-            env::deleteFile(target);
+            db::removeDatabase(target);
         } catch (const vb::RuntimeError&) {
             // The stale file is removed before the next compaction.
         }
@@ -350,7 +393,8 @@ bool ShellSession::queryUnload(int unloadMode) {
     ui::StepRunner run(ui::ErrorBoxStyle::english(programTitle));
     bool cancel = false;
     run.step([&] {
-        if ((unloadMode == CloseBox || unloadMode == Code) && modified_) {
+        // Without a working copy there is nothing to save.
+        if ((unloadMode == CloseBox || unloadMode == Code) && modified_ && hasConnection()) {
             const QString question =
                 sprache_ == 1 ? QStringLiteral("Do you want to save changes to project ") +
                                     projekt_ + QStringLiteral("?")
@@ -398,12 +442,18 @@ void ShellSession::unload() {
             }
         });
     }
+    // A working copy that was never opened (damaged, or kept beside a damaged project
+    // database) stays on disk: it is the user's only copy of the changes it may hold, and the
+    // next start asks about it again.
+    const bool opened = hasConnection();
     run.step([&] {
         if (cnnX_) {
             cnnX_->close();
         }
     });
-    run.step([&] { env::deleteFile(XMDBPFAD()); });
+    if (opened) {
+        run.step([&] { db::removeDatabase(XMDBPFAD()); });
+    }
 }
 
 } // namespace shell

@@ -50,6 +50,9 @@ public:
     // The project context.
     std::shared_ptr<db::Connection> cnnX() const override { return cnnX_; }
     std::shared_ptr<db::Connection> cnnX_V() const override { return cnnX_V_; }
+    // True while the working copy is open. Without it (a damaged project database or working
+    // copy, a failed start) every command that needs it is disabled and refuses.
+    bool hasConnection() const { return cnnX_ && cnnX_->isOpen(); }
     static QString BENUTZER();
     static bool EBOINF() { return false; }
     static QString DATENBANKPFAD();
@@ -77,17 +80,20 @@ public:
     // The caption of a menu item in the language in force (titles of the commands' boxes).
     QString menuCaption(const char* object) const;
 
-    // File/Save: offers compaction above 10 MB, copies the working copy over the project
-    // database and clears the modified flag. Returns whether the project database was written.
+    // File/Save: checks the working copy, offers compaction above 10 MB, puts a copy of the
+    // working copy in the place of the project database and clears the modified flag. Returns
+    // whether the project database was written; without a working copy, or with a damaged one
+    // (after its message), nothing is written.
     bool save();
     // Extras/Compact: rebuilds the working copy without its free space and reopens cnnX on it.
-    // The working copy is never lost: any failure before the swap keeps it.
+    // The working copy is never lost: any failure before the swap keeps it. Does nothing without
+    // a working copy; a damaged one is refused with its message.
     void compact();
 
     // The question before the main window closes; returns true when the closing is cancelled.
     bool queryUnload(int unloadMode);
     // Unloads the other forms, hands the ADMIN row back, closes the connections and deletes the
-    // working copy.
+    // working copy (one that was never opened stays).
     void unload();
 
     // Panel 6: the current data sets' names and, as tool tip, the comment or the list of names.
@@ -103,7 +109,11 @@ public:
 private:
     StartResult handOver(ui::StepRunner& run);
     StartResult checkInstallation();
-    void makeWorkingCopy();
+    // Makes the working copy from the project database, or keeps the one an interrupted run
+    // left, and opens cnnX on it; a damaged database leaves the session without a connection.
+    void openWorkingCopy();
+    // False, after the message that names the file, when the working copy is damaged.
+    bool checkWorkingCopy(const QString& title);
     void startFrameProgram() const;
 
     Hooks hooks_;

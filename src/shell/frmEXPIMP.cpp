@@ -2,6 +2,7 @@
 
 #include "data/DataSetTransfer.h"
 #include "data/ProjectContext.h"
+#include "data/ProjectDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/env/Files.h"
 #include "platform/ui/BusyCursor.h"
@@ -217,10 +218,16 @@ void frmEXPIMP::dirEXP_Change() {
         if (sameFile(candidate, context_.XMDBPFAD())) {
             return;
         }
-        // The new project is opened before the old one is let go: a file that is no project
-        // database leaves the project opened before as it was.
-        auto opened = db::Connection::open(candidate);
-        opened->table(QStringLiteral("E1"));
+        // The new project is opened before the old one is let go: a file that is no sound
+        // project database is refused with its message and leaves the project opened before as
+        // it was.
+        std::shared_ptr<db::Connection> opened;
+        try {
+            opened = data::openProjectDatabase(candidate, data::LayoutRule::EveryTable);
+        } catch (const data::DamagedDatabase& damaged) {
+            damaged.show(data::DatabaseRole::External, sprache_, windowTitle());
+            return;
+        }
         if (cnnEXP_) {
             cnnEXP_->close();
         }

@@ -199,7 +199,9 @@ bool frmMAIN::MDIForm_Load() {
         applyEnglishTexts();
     }
     fillInformationPanels();
-    if (session_.cnnX() && session_.cnnX()->isOpen()) {
+    applyConnectionState();
+    {
+        // Without a working copy the panel shows that no data set is current.
         ui::StepRunner run(ui::ErrorBoxStyle::english(programTitle));
         run.step([&] { STATUSDATENSATZ(); });
     }
@@ -233,11 +235,20 @@ void frmMAIN::STATUSDATENSATZ() {
 }
 
 void frmMAIN::mnuSPEICHERN_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     session_.save();
+    applyConnectionState();
 }
 
 void frmMAIN::mnuKOMPRIMIEREN_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     session_.compact();
+    // A working copy that could not be opened again leaves its commands disabled.
+    applyConnectionState();
 }
 
 void frmMAIN::mnuSCHLIESSEN_Click() {
@@ -293,6 +304,7 @@ void frmMAIN::leaveInputMode() {
     for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"}) {
         menuItem(QString::fromUtf8(menu))->setEnabled(true);
     }
+    applyConnectionState();
 }
 
 void frmMAIN::enterPagesMode() {
@@ -309,6 +321,7 @@ void frmMAIN::leavePagesMode() {
     }
     menuItem(QStringLiteral("mnuDATEI"))->setEnabled(true);
     menuItem(QStringLiteral("mnuEXTRAS"))->setEnabled(true);
+    applyConnectionState();
 }
 
 void frmMAIN::stbMAIN_MouseDown(int x) {
@@ -346,9 +359,10 @@ void frmMAIN::stbMAIN_PanelClick(int panel) {
 }
 
 void frmMAIN::savePanel8() {
-    // Saving needs the input form; without it the panel has nothing to save.
+    // Saving needs the input form and the working copy; without them the panel has nothing to
+    // save.
     InputFormLink* form = inputForm();
-    if (form == nullptr) {
+    if (form == nullptr || !hasWorkingCopy()) {
         return;
     }
     const QString title = stbMAIN_->Panels(8)->Text();

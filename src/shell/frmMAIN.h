@@ -128,6 +128,12 @@ private:
     // Creates the input form and shows it in the MDI area; raises 429 without a factory.
     InputFormLink* showInputForm();
     void setDataSetMenusEnabled(bool enabled);
+    // Without a working copy the commands that need it are disabled: the data-set commands,
+    // Save, the evaluate menu and Compact. Called wherever menus are enabled again.
+    void applyConnectionState();
+    // The guard of those commands when they are reached anyway (a key, a script): true when
+    // the working copy is open; otherwise the command does nothing.
+    bool hasWorkingCopy() const { return session_.hasConnection(); }
     // The end of a page command: the bar at 100, a pause to read it, then hidden at 0.
     void finishProgress();
     QString caption(const char* menu) const;

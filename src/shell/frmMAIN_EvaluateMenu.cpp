@@ -85,6 +85,13 @@ void frmMAIN::finishProgress() {
 }
 
 void frmMAIN::mnuAUSWERTEN_Click() {
+    if (!hasWorkingCopy()) {
+        applyConnectionState();
+        for (const char* item : {"mnuEINGABEGRAFIK", "mnuBERECHNEN", "mnuNEUBERECHNEN"}) {
+            menuItem(QString::fromUtf8(item))->setEnabled(false);
+        }
+        return;
+    }
     ui::StepRunner run(ui::ErrorBoxStyle::english(caption("mnuAUSWERTEN")));
     ui::BusyCursor busy;
     const auto enable = [this](std::initializer_list<const char*> items, bool enabled) {
@@ -124,6 +131,9 @@ void frmMAIN::mnuAUSWERTEN_Click() {
 }
 
 void frmMAIN::mnuEINGABEGRAFIK_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     ui::StepRunner run(ui::ErrorBoxStyle::english(caption("mnuEINGABEGRAFIK")));
     run.step([&] {
         if (!pages_) {
@@ -148,6 +158,9 @@ void frmMAIN::mnuEINGABEGRAFIK_Click() {
 }
 
 void frmMAIN::mnuBERECHNEN_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     ui::StepRunner run(ui::ErrorBoxStyle::english(caption("mnuBERECHNEN")));
     run.step([&] {
         if (!pages_) {
@@ -173,6 +186,9 @@ void frmMAIN::mnuBERECHNEN_Click() {
 }
 
 void frmMAIN::mnuNEUBERECHNEN_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     ui::StepRunner run(ui::ErrorBoxStyle::english(caption("mnuNEUBERECHNEN")));
     // Without a calculation nothing is reset: the stored results stay as they are.
     run.step([&] {

@@ -42,6 +42,21 @@ void frmMAIN::setDataSetMenusEnabled(bool enabled) {
     for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"}) {
         menuItem(QString::fromUtf8(menu))->setEnabled(enabled);
     }
+    if (enabled) {
+        applyConnectionState();
+    }
+}
+
+void frmMAIN::applyConnectionState() {
+    const bool connected = hasWorkingCopy();
+    for (const char* item : {"mnuNEU", "mnuOEFFNEN", "mnuAUSWAHL", "mnuEXPIMP", "mnuLOESCHEN",
+                             "mnuSPEICHERN", "mnuKOMPRIMIEREN"}) {
+        menuItem(QString::fromUtf8(item))->setEnabled(connected);
+    }
+    // The evaluate menu follows the modes as well; without a working copy it stays disabled.
+    if (!connected) {
+        menuItem(QStringLiteral("mnuAUSWERTEN"))->setEnabled(false);
+    }
 }
 
 void frmMAIN::showAUSWAHL(const QString& mode) {
@@ -69,6 +84,9 @@ InputFormLink* frmMAIN::showInputForm() {
 }
 
 void frmMAIN::mnuNEU_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     ui::StepRunner run(ui::ErrorBoxStyle::english(caption("mnuNEU")));
     InputFormLink* form = nullptr;
     run.assign(form, [&] { return showInputForm(); });
@@ -84,6 +102,9 @@ void frmMAIN::mnuNEU_Click() {
 }
 
 void frmMAIN::mnuOEFFNEN_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     const QString title = caption("mnuOEFFNEN");
     const bool english = session_.SPRACHE() == 1;
     ui::StepRunner run(ui::ErrorBoxStyle::english(title));
@@ -135,6 +156,9 @@ void frmMAIN::mnuOEFFNEN_Click() {
 }
 
 void frmMAIN::mnuAUSWAHL_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     ui::StepRunner run(ui::ErrorBoxStyle::english(caption("mnuAUSWAHL")));
     run.step([&] { showAUSWAHL(QStringLiteral("A")); });
     if (run.left() || tag_ != answerOK) {
@@ -145,6 +169,9 @@ void frmMAIN::mnuAUSWAHL_Click() {
 }
 
 void frmMAIN::mnuEXPIMP_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     setDataSetMenusEnabled(false);
     // The dialog handles its own failures; this only keeps anything unexpected inside.
     ui::StepRunner run(ui::ErrorBoxStyle::english(caption("mnuEXPIMP")));
@@ -160,6 +187,9 @@ void frmMAIN::mnuEXPIMP_Click() {
 }
 
 void frmMAIN::mnuLOESCHEN_Click() {
+    if (!hasWorkingCopy()) {
+        return;
+    }
     const QString title = caption("mnuLOESCHEN");
     const bool english = session_.SPRACHE() == 1;
     ui::StepRunner run(ui::ErrorBoxStyle::english(title));

@@ -125,7 +125,75 @@ TEST_F(Runner, ASeedRepeatsAProbabilisticRun) {
     EXPECT_NE(other.value(QStringLiteral("rq")), first.value(QStringLiteral("rq")));
 }
 
+TEST_F(Runner, ReadsTheCodesAsTheCalculationDoesBeforeAnythingIsWritten) {
+    // A text that is no number is an input error: no run, and the database as it was.
+    const struct {
+        const char* name;
+        const char* column;
+        const char* stored;
+        int exitCode;
+    } cases[] = {
+        {"text method", "BVERF", "Bishop", 1},
+        {"text calculation type", "BTYP", "deterministisch", 1},
+        {"a number text is a number", "BVERF", "1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto database = db::Connection::open(path);
+        database->execute(QStringLiteral("UPDATE [E2] SET [BVERF]=1, [BTYP]=0"));
+        database->execute(QStringLiteral("UPDATE [E2] SET [%1]=? WHERE [ID]=?")
+                              .arg(QString::fromLatin1(c.column)),
+                          {vb::Variant(QString::fromLatin1(c.stored)), vb::Variant(first)});
+        database->execute(QStringLiteral("DELETE FROM [A1]"));
+        database->close();
+        const Outcome o = zabcalc({path, QStringLiteral("Hang")});
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.err.toStdString();
+        ASSERT_FALSE(o.out.isEmpty());
+        EXPECT_EQ(o.out.front(), c.exitCode == 0 ? "result=true" : "result=false");
+        database = db::Connection::open(path);
+        const long current =
+            database->scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]")).toLong();
+        const long a1 = database->scalar(QStringLiteral("SELECT count(*) FROM [A1]")).toLong();
+        if (c.exitCode == 1) {
+            EXPECT_TRUE(o.err.contains(QStringLiteral("E2.%1").arg(c.column)));
+            EXPECT_TRUE(o.err.contains(QStringLiteral("Type mismatch"))) << o.err.toStdString();
+            EXPECT_TRUE(o.value(QStringLiteral("eta")).isEmpty());
+            EXPECT_EQ(current, second);
+            EXPECT_EQ(a1, 0);
+        } else {
+            EXPECT_FALSE(o.value(QStringLiteral("eta")).isEmpty());
+            EXPECT_EQ(current, first);
+        }
+        EXPECT_TRUE(o.out.back().startsWith(QStringLiteral("seconds=")));
+    }
+}
+
+TEST_F(Runner, NeverReportsValuesThatTheTablesDoNotHold) {
+    // The database refuses the rows of the centres: the run goes on after its messages, but
+    // its critical surface cannot be read back.
+    auto database = db::Connection::open(path);
+    database->execute(QStringLiteral(
+        "CREATE TRIGGER voll BEFORE INSERT ON A2 BEGIN SELECT RAISE(ABORT, 'voll'); END"));
+    database->close();
+    const Outcome o = zabcalc({path, QStringLiteral("Hang")});
+    EXPECT_EQ(o.exitCode, 1);
+    ASSERT_FALSE(o.out.isEmpty());
+    EXPECT_EQ(o.out.front(), QStringLiteral("result=false"));
+    EXPECT_TRUE(o.err.contains(QStringLiteral("cannot be read back from A2")))
+        << o.err.toStdString();
+    for (const char* name : {"eta", "xm", "ym", "r", "nrg"}) {
+        EXPECT_TRUE(o.value(QString::fromLatin1(name)).isEmpty()) << name;
+    }
+}
+
 TEST_F(Runner, UsageAndFileErrors) {
+    const QString archive = dir.filePath(QStringLiteral("ARCHIV.mdb"));
+    samples::copyTemplate(QStringLiteral("ARCHIV.mdb"), archive);
+    const auto contents = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray archiveBefore = contents(archive);
     const struct {
         const char* name;
         QStringList arguments;
@@ -134,6 +202,7 @@ TEST_F(Runner, UsageAndFileErrors) {
         {"one argument", {path}},
         {"missing database", {dir.filePath(QStringLiteral("nirgends.mdb")), QStringLiteral("1")}},
         {"not a database", {ZABCALC_PATH, QStringLiteral("1")}},
+        {"another program's database", {archive, QStringLiteral("1")}},
         {"unknown data set", {path, QStringLiteral("Damm")}},
         {"a seed that is not a whole number", {"--seed", "x", path, QStringLiteral("Hang")}},
         {"a seed without its number", {path, QStringLiteral("Hang"), "--seed"}},
@@ -145,6 +214,8 @@ TEST_F(Runner, UsageAndFileErrors) {
         EXPECT_TRUE(o.out.isEmpty());
         EXPECT_FALSE(o.err.isEmpty());
     }
+    // Nothing is written into a database that is refused.
+    EXPECT_EQ(contents(archive), archiveBefore);
 }
 
 } // namespace

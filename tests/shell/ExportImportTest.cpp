@@ -257,10 +257,11 @@ TEST_F(ExportImport, a_data_set_arrives_whole_or_not_at_all) {
     dialog->cmdEXP()->click();
     EXPECT_EQ(rowCounts(*external, 4), rowCounts(cnn(), damm));
 
-    // A target without the last table of the copy: the error box, and nothing of the data
-    // set stays behind.
+    // A target that refuses the rows of the last table of the copy: the error box, and
+    // nothing of the data set stays behind.
     auto broken = externalProject("DEFEKT");
-    broken->execute("DROP TABLE G3");
+    broken->execute("CREATE TRIGGER voll BEFORE INSERT ON G3 BEGIN SELECT RAISE(ABORT, 'voll'); "
+                    "END");
     dialog->dirEXP()->setPath(folderOf(broken));
     prompts->answer(ui::vbOK);
     dialog->cmdEXP()->click();
@@ -274,6 +275,17 @@ TEST_F(ExportImport, a_data_set_arrives_whole_or_not_at_all) {
             << table;
     }
     EXPECT_EQ(texts(dialog->lstEXP()), QStringList{"<leer>"});
+
+    // A database without one of the tables of a data set is no project to copy into: it is
+    // refused when it is chosen, and the project opened before stays.
+    auto lacking = externalProject("OHNE");
+    lacking->execute("DROP TABLE G3");
+    prompts->answer(ui::vbOK);
+    dialog->dirEXP()->setPath(folderOf(lacking));
+    EXPECT_EQ(prompts->last().text,
+              "Die Datenbank " + lacking->path() + " ist beschädigt oder keine Projektdatenbank.");
+    EXPECT_EQ(prompts->last().title, "Export/Import");
+    EXPECT_EQ(dialog->cnnEXP()->path(), broken->path());
 }
 
 class ExportImportEnglish : public ExportImport {

@@ -4,6 +4,7 @@
 #include "platform/ui/PromptService.h"
 #include "platform/vb/NumberLocale.h"
 #include "shell/ShellTexts.h"
+#include "support/DatabaseFiles.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>
@@ -141,6 +142,54 @@ TEST(ShellStartUp, asks_after_an_interrupted_run_whether_to_keep_its_working_cop
         EXPECT_EQ(Suite::dataSets(suite.workingCopy(), "Damm"), answer == ui::vbYes ? 1 : 0);
         // Kept changes are not yet in the project database, so the exit will ask about them.
         EXPECT_EQ(session.modified(), answer == ui::vbYes);
+    }
+}
+
+TEST(ShellStartUp, a_journal_left_by_a_cut_off_write_never_mixes_into_the_working_copy) {
+    // A process killed while it committed leaves the file with pages of the new content and,
+    // beside it, the journal with the old ones: only the pair is the database.
+    const QByteArray neverCommitted = "INSERT INTO E1 (ID,KEN) VALUES (99,'Nie gespeichert')";
+    enum Torn { Project, WorkingCopy };
+    struct Case {
+        const char* name;
+        Torn torn;
+        int answer; // to the interrupted-run question; 0: there is none
+    };
+    const Case cases[] = {
+        {"an export into the project was cut off", Project, 0},
+        {"the working copy was cut off, No", WorkingCopy, ui::vbNo},
+        {"the working copy was cut off, Yes", WorkingCopy, ui::vbYes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Suite suite;
+        db::Connection::open(suite.projectDatabase())
+            ->execute("INSERT INTO E1 (ID,KEN) VALUES (1,'Damm')");
+        if (c.torn == WorkingCopy) {
+            ScriptedPrompts prompts;
+            ShellSession first;
+            ASSERT_EQ(first.start(), ShellSession::StartResult::Running);
+            first.cnnX()->execute("INSERT INTO E1 (ID,KEN) VALUES (2,'Einschnitt')");
+        }
+        const QString tornFile = c.torn == Project ? suite.projectDatabase() : suite.workingCopy();
+        const QByteArray committed = dbfiles::content(tornFile);
+        const QByteArray project = dbfiles::content(suite.projectDatabase());
+        ASSERT_TRUE(dbfiles::makeTornCopy(tornFile, tornFile, neverCommitted));
+
+        ScriptedPrompts prompts;
+        if (c.answer != 0) {
+            prompts->answer(c.answer);
+        }
+        ShellSession session;
+        ASSERT_EQ(session.start(), ShellSession::StartResult::Running);
+        ASSERT_TRUE(session.hasConnection());
+        session.cnnX()->close();
+        EXPECT_FALSE(QFile::exists(suite.workingCopy() + "-journal"));
+        // No: the project as it is; Yes: the working copy as it was last committed.
+        EXPECT_EQ(dbfiles::content(suite.workingCopy()),
+                  c.answer == ui::vbYes ? committed : project);
+        EXPECT_EQ(Suite::dataSets(suite.workingCopy(), "Nie gespeichert"), 0);
+        EXPECT_EQ(dbfiles::integrity(suite.workingCopy()), "ok");
     }
 }
 

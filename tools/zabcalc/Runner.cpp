@@ -2,6 +2,7 @@
 
 #include "data/DataSets.h"
 #include "data/ProjectContext.h"
+#include "data/ProjectDatabase.h"
 #include "data/ResultValidity.h"
 #include "engine/clsBERECHNEN.h"
 #include "platform/db/Connection.h"
@@ -13,6 +14,8 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <utility>
+#include <variant>
 
 namespace zabcalc {
 
@@ -57,55 +60,126 @@ void prepare(db::Connection& project, std::int32_t id) {
     transaction.commit();
 }
 
-std::optional<CriticalSurface> criticalSurface(db::Connection& project, std::int32_t id) {
+// The codes that decide what the run reads and what it leaves, as the calculation converts
+// them: a missing row or a Null reads as 0, a number text as its number, any other text fails
+// with "Type mismatch".
+struct Codes {
+    std::int16_t BVERF = 0;
+    std::int16_t BTYP = 0;
+};
+
+std::int16_t code(const vb::Variant& value) {
+    return value.isNull() || value.isEmpty() ? std::int16_t(0) : vb::CInt(value);
+}
+
+// The codes, or the reason why the input holds none.
+std::variant<Codes, QString> readCodes(db::Connection& project, std::int32_t id) {
+    db::Recordset e2 = project.query(QStringLiteral("SELECT [BVERF],[BTYP] FROM [E2] WHERE [ID]=?"),
+                                     {vb::Variant(id)});
+    Codes codes;
+    if (e2.isEOF()) {
+        return codes;
+    }
+    const std::pair<const char*, std::int16_t*> columns[] = {{"BVERF", &codes.BVERF},
+                                                             {"BTYP", &codes.BTYP}};
+    int field = 0;
+    for (const auto& [name, target] : columns) {
+        const vb::Variant value = e2.value(field++);
+        try {
+            *target = code(value);
+        } catch (const vb::RuntimeError& error) {
+            return QStringLiteral("E2.%1 of data set %2 is no code (\"%3\"): %4 %5")
+                .arg(QString::fromLatin1(name), QString::number(id), value.toString(),
+                     QString::number(error.number()), error.error().english);
+        }
+    }
+    return codes;
+}
+
+// A stored real, or nothing when the value is missing.
+std::optional<float> real(const vb::Variant& value) {
+    if (value.isNull() || value.isEmpty()) {
+        return std::nullopt;
+    }
+    return vb::CSng(value);
+}
+
+// The critical surface as A1 and its A2 or A3 row hold it: nothing when the run found none,
+// the reason when it cannot be read back.
+std::variant<std::optional<CriticalSurface>, QString>
+criticalSurface(db::Connection& project, std::int32_t id, const Codes& codes) {
     const db::Params key{vb::Variant(id)};
     db::Recordset a1 =
         project.query(QStringLiteral("SELECT [NRG],[NRGL] FROM [A1] WHERE [ID]=?"), key);
-    if (a1.isEOF() || a1.value(0).isNull()) {
-        return std::nullopt;
+    if (a1.isEOF()) {
+        return QStringLiteral("the data set has no A1 row after the run");
+    }
+    if (a1.value(0).isNull()) {
+        return std::optional<CriticalSurface>{};
     }
     CriticalSurface surface;
     surface.NRG = vb::CInt(a1.value(0));
-    surface.NRGL = vb::CLng(a1.value(1));
-    const std::int16_t method =
-        vb::CInt(project.scalar(QStringLiteral("SELECT [BVERF] FROM [E2] WHERE [ID]=?"), key));
-    surface.circle = method < 3 || method == 5;
+    surface.NRGL = a1.value(1).isNull() ? 0 : vb::CLng(a1.value(1));
+    surface.circle = codes.BVERF < 3 || codes.BVERF == 5;
     const db::Params row{vb::Variant(id), vb::Variant(surface.NRG)};
+    const QString table = surface.circle ? QStringLiteral("A2") : QStringLiteral("A3");
+    const QString missing =
+        QStringLiteral("the critical surface NRG=%1 cannot be read back from %2")
+            .arg(QString::number(surface.NRG), table);
     if (surface.circle) {
         db::Recordset a2 = project.query(
             QStringLiteral("SELECT [ETA],[XM],[YM],[R] FROM [A2] WHERE [ID]=? AND [NRG]=?"), row);
-        if (!a2.isEOF()) {
-            surface.ETA = vb::CSng(a2.value(0));
-            surface.XM = vb::CSng(a2.value(1));
-            surface.YM = vb::CSng(a2.value(2));
-            surface.R = vb::CSng(a2.value(3));
+        if (a2.isEOF()) {
+            return missing;
+        }
+        float* const targets[] = {&surface.ETA, &surface.XM, &surface.YM, &surface.R};
+        for (int field = 0; field < 4; ++field) {
+            const std::optional<float> value = real(a2.value(field));
+            if (!value) {
+                return missing;
+            }
+            *targets[field] = *value;
         }
     } else {
-        surface.ETA = vb::CSng(
-            project.scalar(QStringLiteral("SELECT [ETA] FROM [A3] WHERE [ID]=? AND [NRG]=?"), row));
+        db::Recordset a3 =
+            project.query(QStringLiteral("SELECT [ETA] FROM [A3] WHERE [ID]=? AND [NRG]=?"), row);
+        const std::optional<float> eta = a3.isEOF() ? std::nullopt : real(a3.value(0));
+        if (!eta) {
+            return missing;
+        }
+        surface.ETA = *eta;
     }
-    return surface;
+    return std::optional<CriticalSurface>{surface};
 }
 
-std::optional<ProbabilisticSummary> probabilisticSummary(db::Connection& project, std::int32_t id) {
+std::variant<ProbabilisticSummary, QString> probabilisticSummary(db::Connection& project,
+                                                                 std::int32_t id) {
     db::Recordset p4 = project.query(
         QStringLiteral("SELECT [RQ],[STR],[SQ],[STS],[ZQ],[STZ],[MQ],[STM],[PF],[PFZ],[PFM],"
                        "[PFN],[BEN],[PFX],[PFP],[BEP],[NV],[NVU] FROM [P4] WHERE [ID]=?"),
         {vb::Variant(id)});
+    const QString missing = QStringLiteral("the statistics cannot be read back from P4");
     if (p4.isEOF()) {
-        return std::nullopt;
+        return missing;
     }
     ProbabilisticSummary s;
     float* const reals[] = {&s.RQ, &s.STR, &s.SQ,  &s.STS, &s.ZQ,  &s.STZ, &s.MQ,  &s.STM,
                             &s.PF, &s.PFZ, &s.PFM, &s.PFN, &s.BEN, &s.PFX, &s.PFP, &s.BEP};
     int field = 0;
     for (float* value : reals) {
-        const vb::Variant v = p4.value(field++);
-        *value = v.isNull() ? 0.0f : vb::CSng(v);
+        const std::optional<float> v = real(p4.value(field++));
+        if (!v) {
+            return missing;
+        }
+        *value = *v;
     }
-    s.NV = p4.value(field).isNull() ? 0 : vb::CLng(p4.value(field));
-    ++field;
-    s.NVU = p4.value(field).isNull() ? 0 : vb::CLng(p4.value(field));
+    for (std::int32_t* count : {&s.NV, &s.NVU}) {
+        const vb::Variant v = p4.value(field++);
+        if (v.isNull() || v.isEmpty()) {
+            return missing;
+        }
+        *count = vb::CLng(v);
+    }
     return s;
 }
 
@@ -115,8 +189,15 @@ Outcome calculate(const QString& path, const QString& dataSet, std::optional<std
     if (!env::fileExists(path)) {
         vb::raise(vb::FileNotFound);
     }
-    const auto project = db::Connection::open(env::resolvePath(path));
+    // Nothing is written into a file that is no sound project database.
+    const auto project = data::openProjectDatabase(env::resolvePath(path));
     const std::int32_t id = findDataSet(*project, dataSet);
+    Outcome outcome;
+    const auto codes = readCodes(*project, id);
+    if (const QString* reason = std::get_if<QString>(&codes)) {
+        outcome.reason = *reason;
+        return outcome;
+    }
     prepare(*project, id);
 
     data::SimpleProjectContext context;
@@ -125,17 +206,37 @@ Outcome calculate(const QString& path, const QString& dataSet, std::optional<std
     context.decimalSeparator = env::userLocale().decimalSeparator;
     data::ScopedProjectContext scope(context);
 
-    Outcome outcome;
     QElapsedTimer timer;
     timer.start();
     engine::clsBERECHNEN run(nullptr, seed);
     outcome.result = run.BERECHNUNG();
     outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
-    outcome.critical = criticalSurface(*project, id);
-    const vb::Variant kind =
-        project->scalar(QStringLiteral("SELECT [BTYP] FROM [E2] WHERE [ID]=?"), {vb::Variant(id)});
-    if (!kind.isNull() && vb::CInt(kind) > 0) {
-        outcome.probabilistic = probabilisticSummary(*project, id);
+
+    // Results are reported only as the tables hold them: a successful run whose results cannot
+    // be read back whole is no success; after a failed run whatever reads back whole is shown.
+    const auto surface = criticalSurface(*project, id, std::get<Codes>(codes));
+    std::variant<ProbabilisticSummary, QString> summary = QString();
+    const bool probabilistic = std::get<Codes>(codes).BTYP > 0;
+    if (probabilistic) {
+        summary = probabilisticSummary(*project, id);
+    }
+    if (outcome.result) {
+        if (const QString* reason = std::get_if<QString>(&surface)) {
+            outcome.result = false;
+            outcome.reason = *reason;
+            return outcome;
+        }
+        if (const QString* reason = std::get_if<QString>(&summary); probabilistic && reason) {
+            outcome.result = false;
+            outcome.reason = *reason;
+            return outcome;
+        }
+    }
+    if (const auto* critical = std::get_if<std::optional<CriticalSurface>>(&surface)) {
+        outcome.critical = *critical;
+    }
+    if (const auto* statistics = std::get_if<ProbabilisticSummary>(&summary)) {
+        outcome.probabilistic = *statistics;
     }
     return outcome;
 }

@@ -49,6 +49,10 @@ struct ProbabilisticSummary {
 
 struct Outcome {
     bool result = false;
+    // Why the result is false although the calculation did not say so: an input code that is
+    // no number (the run did not start), or results that could not be read back after the run
+    // (no values are reported then, rather than made-up ones). Empty otherwise.
+    QString reason;
     std::optional<CriticalSurface> critical;
     std::optional<ProbabilisticSummary> probabilistic;
     double seconds = 0;
@@ -58,7 +62,14 @@ struct Outcome {
 // `path`, as the recalculate command does: the data set becomes the only current one, its A1
 // row is created anew and the result rows of an earlier run are removed. The random generator
 // of a probabilistic run starts from `seed`, or from the clock. Raises vb::RuntimeError when
-// the file or the data set cannot be found or prepared.
+// the file or the data set cannot be found or prepared, and data::DamagedDatabase (before
+// anything is written) when the file is no sound project database.
+//
+// The codes of the method (E2.BVERF) and of the kind of calculation (E2.BTYP) are read first,
+// with the conversion the calculation uses: a text that is no number there is an input error,
+// reported in `reason` before anything is written. After the run the critical surface (A1 with
+// its A2 or A3 row) and a probabilistic run's P4 row must read back whole; otherwise the result
+// is false with the reason.
 Outcome calculate(const QString& path, const QString& dataSet,
                   std::optional<std::uint64_t> seed = std::nullopt);
 

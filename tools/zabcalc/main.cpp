@@ -9,6 +9,14 @@
 // rq=, str=, sq=, sts=, zq=, stz=, mq=, stm=, pf=, pfz=, pfm=, pfn=, ben=, pfx=, pfp=, bep=,
 // nv=, nvu=; and seconds= (wall time of the calculation).
 // Exit status: 0 result true, 1 result false, 2 usage or file error; 0 after --help.
+//
+// Values are printed only as the result tables hold them, never made up: a run that reports
+// success but whose critical surface (A1 with its A2 or A3 row) or statistics (P4) cannot be
+// read back whole prints result=false and the reason on stderr. A method or calculation code
+// (E2.BVERF, E2.BTYP) that the calculation cannot read as a number is an input error: the run
+// does not start and nothing is written; result=false and the reason on stderr. A file that is
+// no sound project database (damaged, or without the tables and columns of a project) is a file
+// error; nothing is written into it.
 #include "cli/CommandLine.h"
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
@@ -75,6 +83,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    if (!outcome.reason.isEmpty()) {
+        std::fprintf(stderr, "zabcalc: %s: %s\n", qPrintable(operands[0]),
+                     qPrintable(outcome.reason));
+    }
     std::printf("result=%s\n", outcome.result ? "true" : "false");
     if (const auto& surface = outcome.critical) {
         print("eta", surface->ETA);

@@ -1,0 +1,168 @@
+#include "data/ProjectDatabase.h"
+
+#include "ProjectTemplateScript.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseFile.h"
+#include "platform/db/Error.h"
+#include "platform/ui/PromptService.h"
+
+#include <QFile>
+#include <QStringList>
+#include <memory>
+#include <sqlite3.h>
+#include <utility>
+#include <vector>
+
+namespace data {
+
+namespace {
+
+struct TemplateTable {
+    QString name;
+    QStringList columns;
+};
+
+// The tables and columns of the empty project database, read once from its script.
+std::vector<TemplateTable> readTemplateLayout() {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+    std::vector<TemplateTable> tables;
+    if (raw == nullptr ||
+        sqlite3_exec(raw, detail::projectTemplateScript, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        qFatal("the script of the empty project database does not run: %s",
+               raw != nullptr ? sqlite3_errmsg(raw) : "out of memory");
+    }
+    const auto each = [&](const char* sql, const QString& parameter, auto&& row) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
+        const QByteArray bound = parameter.toUtf8();
+        if (!parameter.isEmpty()) {
+            sqlite3_bind_text(st, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            row(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+        }
+    };
+    each("SELECT name FROM sqlite_schema WHERE type='table' ORDER BY name", {},
+         [&](const QString& name) {
+             tables.push_back({name, {}});
+         });
+    for (TemplateTable& table : tables) {
+        each("SELECT name FROM pragma_table_info(?) ORDER BY cid", table.name,
+             [&](const QString& column) { table.columns << column; });
+    }
+    return tables;
+}
+
+const std::vector<TemplateTable>& templateLayout() {
+    static const std::vector<TemplateTable> layout = readTemplateLayout();
+    return layout;
+}
+
+QString layoutProblem(db::Connection& connection, LayoutRule rule) {
+    for (const TemplateTable& expected : templateLayout()) {
+        const db::TableInfo* table = nullptr;
+        try {
+            table = &connection.table(expected.name);
+        } catch (const db::Error& error) {
+            return error.sqliteCode() == SQLITE_ERROR
+                       ? QStringLiteral("table %1 is missing").arg(expected.name)
+                       : error.sqliteMessage();
+        }
+        if (rule == LayoutRule::EveryTable) {
+            continue;
+        }
+        for (const QString& column : expected.columns) {
+            if (table->columnIndex(column) < 0) {
+                return QStringLiteral("column %1.%2 is missing").arg(expected.name, column);
+            }
+        }
+    }
+    return {};
+}
+
+// Failures of the engine that mean the file is no (sound) database, as opposed to a file that
+// cannot be reached (missing, no permission, locked, out of memory).
+bool isDamage(int sqliteCode) {
+    switch (sqliteCode & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR: // the schema cannot be read: an unknown file format or a broken schema
+        return true;
+    default:
+        return false;
+    }
+}
+
+vb::Error errorFor(const QString& path, const QString& problem) {
+    return {damagedDatabaseNumber,
+            QStringLiteral("The database %1 is damaged or not a project database (%2).")
+                .arg(path, problem),
+            QStringLiteral("Die Datenbank %1 ist beschädigt oder keine Projektdatenbank (%2).")
+                .arg(path, problem)};
+}
+
+} // namespace
+
+QString damagedDatabaseText(DatabaseRole role, const QString& path, std::int16_t sprache) {
+    const bool english = sprache == 1;
+    if (role == DatabaseRole::Project) {
+        return english ? QStringLiteral("The project database %1 is damaged or not a project "
+                                        "database.")
+                             .arg(path)
+                       : QStringLiteral("Die Projektdatenbank %1 ist beschädigt oder keine "
+                                        "Projektdatenbank.")
+                             .arg(path);
+    }
+    return english
+               ? QStringLiteral("The database %1 is damaged or not a project database.").arg(path)
+               : QStringLiteral("Die Datenbank %1 ist beschädigt oder keine Projektdatenbank.")
+                     .arg(path);
+}
+
+DamagedDatabase::DamagedDatabase(QString path, QString problem)
+    : vb::RuntimeError(errorFor(path, problem)), path_(std::move(path)),
+      problem_(std::move(problem)) {}
+
+void DamagedDatabase::show(DatabaseRole role, std::int16_t sprache, const QString& title) const {
+    ui::prompts().MsgBox(damagedDatabaseText(role, path_, sprache),
+                         ui::vbOKOnly | ui::vbExclamation, title);
+}
+
+QString projectDatabaseProblem(db::Connection& connection, LayoutRule rule) {
+    const QString structure = db::quickCheck(connection);
+    if (!structure.isEmpty()) {
+        return structure;
+    }
+    const QString format = db::formatProblem(connection.path());
+    if (!format.isEmpty()) {
+        return format;
+    }
+    return layoutProblem(connection, rule);
+}
+
+void checkProjectDatabase(db::Connection& connection, LayoutRule rule) {
+    const QString problem = projectDatabaseProblem(connection, rule);
+    if (!problem.isEmpty()) {
+        throw DamagedDatabase(connection.path(), problem);
+    }
+}
+
+std::shared_ptr<db::Connection> openProjectDatabase(const QString& path, LayoutRule rule) {
+    std::shared_ptr<db::Connection> connection;
+    try {
+        connection = db::Connection::open(path);
+    } catch (const db::Error& error) {
+        if (isDamage(error.sqliteCode())) {
+            throw DamagedDatabase(path, error.sqliteMessage());
+        }
+        throw;
+    }
+    checkProjectDatabase(*connection, rule);
+    return connection;
+}
+
+} // namespace data

@@ -1,0 +1,258 @@
+#include "platform/db/DatabaseFile.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/vb/Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <iterator>
+#include <memory>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace db {
+
+namespace {
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+[[noreturn]] void raiseForErrno(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        vb::raise(vb::PermissionDenied);
+    case ENOSPC:
+    case EDQUOT:
+        vb::raise(vb::DiskFull);
+    case ENOENT:
+        vb::raise(vb::FileNotFound);
+    default:
+        vb::raise(vb::PathFileAccessError);
+    }
+}
+
+// Makes the content of a file durable.
+void syncFile(const QString& path) {
+    const int fd = ::open(encoded(path).constData(), O_RDONLY);
+    if (fd < 0) {
+        raiseForErrno(errno);
+    }
+    const int rc = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (rc != 0) {
+        raiseForErrno(error);
+    }
+}
+
+// Makes a rename in the folder durable. The rename is done when this runs, so a folder that
+// cannot be synced (some file systems refuse it) is no failure of the replacement.
+void syncFolder(const QString& folder) {
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString folderOf(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    return folder.isEmpty() ? QStringLiteral(".") : folder;
+}
+
+void removeFile(const QString& path) {
+    if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT) {
+        raiseForErrno(errno);
+    }
+}
+
+bool exists(const QString& path) {
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+}
+
+// How long a copy waits for a source that another process has locked, and how often it looks.
+constexpr int lockWaitMs = 5000;
+constexpr int lockRetryMs = 50;
+
+struct HandleCloser {
+    void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+};
+using Handle = std::unique_ptr<sqlite3, HandleCloser>;
+
+void exec(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        raiseSqlite(db, ProviderError, QString::fromUtf8(sql));
+    }
+}
+
+// The page copy through the online backup into a new file. The scratch file needs neither a
+// journal nor syncs of its own while it is written: it only counts once it is complete and
+// synced, and a copy that is cut off is removed before the next one.
+void backupInto(Connection& source, const QString& scratch) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(encoded(scratch).constData(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    Handle target(raw);
+    if (rc != SQLITE_OK) {
+        if (raw == nullptr) {
+            vb::raise(vb::OutOfMemory);
+        }
+        raiseSqlite(raw, ProviderError, QString());
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    exec(raw, "PRAGMA journal_mode=OFF");
+    exec(raw, "PRAGMA synchronous=OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", source.handle(), "main");
+    if (backup == nullptr) {
+        raiseSqlite(raw, ProviderError, QStringLiteral("backup"));
+    }
+    // The source may be locked for a moment by another process's commit: the copy waits as
+    // long as a connection waits for a lock, and then gives up.
+    int stepped = SQLITE_OK;
+    for (int waited = 0;; waited += lockRetryMs) {
+        stepped = sqlite3_backup_step(backup, -1);
+        if ((stepped != SQLITE_BUSY && stepped != SQLITE_LOCKED) || waited >= lockWaitMs) {
+            break;
+        }
+        sqlite3_sleep(lockRetryMs);
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        raiseSqlite(raw, ProviderError, QStringLiteral("backup"));
+    }
+}
+
+} // namespace
+
+QString journalPath(const QString& database) {
+    return database + QStringLiteral("-journal");
+}
+
+QString scratchPath(const QString& target) {
+    return target + QStringLiteral(".new");
+}
+
+void removeDatabase(const QString& path) {
+    removeFile(journalPath(path));
+    removeFile(path);
+}
+
+void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method) {
+    if (!source.isOpen()) {
+        throw Error(ProviderError, SQLITE_MISUSE,
+                    QStringLiteral("the database connection is closed"), QString());
+    }
+    if (source.inTransaction()) {
+        throw Error(ProviderError, SQLITE_MISUSE,
+                    QStringLiteral("a database cannot be copied inside a transaction"), QString());
+    }
+    removeDatabase(scratch);
+    try {
+        if (method == CopyMethod::Pages) {
+            backupInto(source, scratch);
+        } else {
+            source.execute(QStringLiteral("VACUUM INTO ?"), {vb::Variant(scratch)});
+        }
+        syncFile(scratch);
+    } catch (...) {
+        try {
+            removeDatabase(scratch);
+        } catch (const vb::RuntimeError&) {
+            // The next copy removes it before it begins.
+        }
+        throw;
+    }
+}
+
+void replaceDatabase(const QString& scratch, const QString& target) {
+    if (!QFileInfo(scratch).isFile()) {
+        vb::raise(vb::FileNotFound);
+    }
+    // A link to the database is kept: its file is the one replaced.
+    QString place = target;
+    if (QFileInfo(target).isSymLink()) {
+        const QString resolved = QFileInfo(target).canonicalFilePath();
+        if (!resolved.isEmpty()) {
+            place = resolved;
+        }
+    }
+    // The files the engine keeps beside a database: the rollback journal, and the write-ahead
+    // log with its index that another program may have left (this one never uses them).
+    const QString companions[] = {journalPath(place), place + QStringLiteral("-wal"),
+                                  place + QStringLiteral("-shm")};
+    if (std::any_of(std::begin(companions), std::end(companions), exists)) {
+        // Opening the old file rolls back what its journal holds and takes a log into it (the
+        // file is sound again whatever happens next); what is still there afterwards was no
+        // live part of it.
+        try {
+            Connection::open(place)->close();
+        } catch (const vb::RuntimeError&) {
+            // An old file that does not open is replaced all the same.
+        }
+        for (const QString& companion : companions) {
+            removeFile(companion);
+        }
+    }
+    if (std::rename(encoded(scratch).constData(), encoded(place).constData()) != 0) {
+        raiseForErrno(errno);
+    }
+    syncFolder(folderOf(place));
+}
+
+void copyDatabase(Connection& source, const QString& target, CopyMethod method) {
+    const QString scratch = scratchPath(target);
+    writeDatabaseCopy(source, scratch, method);
+    replaceDatabase(scratch, target);
+}
+
+QString formatProblem(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // Bytes 18 and 19 of the header: the versions that may write and read the file (1 rollback
+    // journal, 2 write-ahead log); the engine opens a higher one for reading only.
+    const QByteArray header = file.read(20);
+    if (header.size() < 20 || quint8(header[18]) <= 2) {
+        return {};
+    }
+    return QStringLiteral("the file format version %1 cannot be written")
+        .arg(int(quint8(header[18])));
+}
+
+QString quickCheck(Connection& connection) {
+    sqlite3* db = connection.handle();
+    if (db == nullptr) {
+        return QStringLiteral("the database connection is closed");
+    }
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    if (rc != SQLITE_OK) {
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    rc = sqlite3_step(raw);
+    if (rc != SQLITE_ROW) {
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    QString result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+    if (result == QLatin1String("ok")) {
+        return {};
+    }
+    // The report begins with a line that names the schema ("*** in database main ***").
+    if (result.startsWith(QLatin1String("***")) && result.contains(QLatin1Char('\n'))) {
+        result = result.mid(result.indexOf(QLatin1Char('\n')) + 1);
+    }
+    return result.simplified();
+}
+
+} // namespace db

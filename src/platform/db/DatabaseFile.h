@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+class Connection;
+
+// Whole database files: copies, replacement, removal and the structural check. A database file
+// is never copied or replaced byte by byte around the engine: a rollback journal beside it may
+// hold the only good version of some of its pages (a write that was cut off), and only the
+// engine knows how to put them back. So every copy reads the source through a connection
+// (which first rolls back what such a journal holds), and a file that takes the place of
+// another never meets the other one's journal.
+
+// The rollback journal of a database file.
+QString journalPath(const QString& database);
+
+enum class CopyMethod {
+    Pages,     // page by page through the online backup: the database as it is
+    Compacted, // rebuilt without its free pages (VACUUM INTO)
+};
+
+// Writes a consistent copy of the database open on `source` into the new file `scratch` and
+// syncs it to disk. A file or journal of that name (left by a copy that was cut off) is removed
+// first; a copy that fails removes what it wrote. The source must not be inside a transaction
+// (its uncommitted state is no database to copy). Raises the engine's error, or 75 when the file
+// cannot be synced.
+void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method);
+
+// Puts the finished copy `scratch` in the place of the database file `target` with one rename,
+// so that the target is at every moment either the old file or the new one. A journal (or a
+// write-ahead log another program left) beside the target belongs to the old file: it is
+// rolled back into the old file first (so a cut-off replacement still leaves a sound old file)
+// and otherwise removed, always before the rename, so that no connection ever plays it into the
+// new file. No connection may be open on the target. 53 when `scratch` is missing, 70 without
+// permission, 75 for other failures.
+void replaceDatabase(const QString& scratch, const QString& target);
+
+// Both in one: the copy of `source` goes through the scratch file scratchPath(target).
+void copyDatabase(Connection& source, const QString& target, CopyMethod method = CopyMethod::Pages);
+QString scratchPath(const QString& target);
+
+// Removes a database file and its journal, the journal first (a journal without its file could
+// otherwise meet a new file of the same name). Missing files are fine; 70 when one cannot be
+// removed.
+void removeDatabase(const QString& path);
+
+// The engine's structural check of the whole file (PRAGMA quick_check): empty when the file is
+// sound, otherwise the first problem found. A file too damaged to be checked at all reports the
+// engine's error as its problem.
+QString quickCheck(Connection& connection);
+
+// A file format that the engine reads but cannot write (the header names a newer writer): empty
+// when the file can be written like any other database. A copy would keep that format, so such
+// a file is no database for the program to work on.
+QString formatProblem(const QString& path);
+
+} // namespace db

@@ -1,0 +1,66 @@
+// Where the fault loops put their files. The program runs in development mode (its folder lies
+// below a folder named "Source"), so a run needs no frame program: the project is TE0000.00
+// beside the program folder, and the working copy lies in BENUTZER/MEIER beside it too.
+#pragma once
+
+#include <QString>
+
+namespace faults {
+
+// The operations a fault loop runs and interrupts.
+enum class Operation {
+    StartFresh, // start-up without a working copy: the copy of the project database
+    StartNo,    // start-up after an interrupted run, No: the project replaces the working copy
+    StartYes,   // start-up after an interrupted run, Yes: the working copy is kept
+    Save,       // File/Save
+    Compact,    // Extras/Compact
+    Export,     // an export of a data set into the project database
+    Calculate,  // the result writes of a calculation in the working copy
+};
+
+inline const Operation allOperations[] = {
+    Operation::StartFresh, Operation::StartNo, Operation::StartYes, Operation::Save,
+    Operation::Compact,    Operation::Export,  Operation::Calculate};
+
+inline QString nameOf(Operation operation) {
+    switch (operation) {
+    case Operation::StartFresh:
+        return QStringLiteral("start-fresh");
+    case Operation::StartNo:
+        return QStringLiteral("start-no");
+    case Operation::StartYes:
+        return QStringLiteral("start-yes");
+    case Operation::Save:
+        return QStringLiteral("save");
+    case Operation::Compact:
+        return QStringLiteral("compact");
+    case Operation::Export:
+        return QStringLiteral("export");
+    case Operation::Calculate:
+        return QStringLiteral("calculate");
+    }
+    return {};
+}
+
+// The user the runs start as, and the data set an export copies.
+inline const QString userName = QStringLiteral("meier");
+inline const QString exportedDataSet = QStringLiteral("Zweiter");
+
+// The files of a run below its folder `root`.
+struct Layout {
+    QString root;
+
+    QString base() const { return root + QStringLiteral("/Source"); }
+    QString programFolder() const { return base() + QStringLiteral("/ZAB"); }
+    QString project() const { return base() + QStringLiteral("/TE0000.00/ZAB.mdb"); }
+    QString workingCopy() const { return base() + QStringLiteral("/BENUTZER/MEIER/ZAB.mdb"); }
+    // The other project's database, the source of an export into this project.
+    QString exportSource() const { return base() + QStringLiteral("/QUELLE.mdb"); }
+};
+
+// The environment variables that tell the child when to kill itself: at the n-th counted write,
+// or that many microseconds after the operation began.
+inline constexpr const char* killAtVariable = "ZAB_FAULT_AT";
+inline constexpr const char* killAfterVariable = "ZAB_FAULT_AFTER_US";
+
+} // namespace faults

@@ -1,0 +1,21 @@
+// The short fault loops: every operation killed at a few writes and at a few random moments.
+// The long loops (hundreds of kills each) are bench/bench_faults.
+#include "FaultLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FaultLoop, no_cut_off_operation_leaves_a_torn_or_mixed_database) {
+    for (const faults::Operation operation : faults::allOperations) {
+        SCOPED_TRACE(faults::nameOf(operation).toStdString());
+        const faults::Report report = faults::runLoop(operation, 4, 2, 19);
+        EXPECT_GT(report.writes, 0);
+        EXPECT_GT(report.kills(), 0);
+        for (const QString& failure : report.failures) {
+            ADD_FAILURE() << failure.toStdString();
+        }
+    }
+}
+
+} // namespace
