@@ -26,8 +26,12 @@ std::vector<RunText> runsOf(const draw::markup::Segments& s) {
 }
 
 void PrintTo(const RunText& r, std::ostream* out) {
-    *out << (r.tag ? "{" + r.kind.toStdString() + "}" : std::string("plain")) << " \""
-         << r.text.toStdString() << '"';
+    if (r.tag) {
+        *out << '{' << r.kind.toStdString() << '}';
+    } else {
+        *out << "plain";
+    }
+    *out << " \"" << r.text.toStdString() << '"';
 }
 
 } // namespace
