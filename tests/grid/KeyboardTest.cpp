@@ -1,0 +1,102 @@
+// The editor on a real grid with its events forwarded, driven by keys and the mouse as the user
+// drives it.
+#include "EditorFixture.h"
+#include "grid/EditorEvents.h"
+
+#include <QTest>
+
+using namespace gridtest;
+
+namespace {
+
+// An index column and a number column formatted "#0.00"; one data row; German locale.
+class Keyboard : public EditorOnForm {
+protected:
+    Keyboard() : EditorOnForm(2), locale(german) {
+        attach();
+        flx.ELSB({15, 20});
+        flx.ELST1({"Nr.", "{g,1}g"});
+        flx.ELSTYP({1, 0});
+        flx.ELFORMAT({"#0", "#0.00"});
+        flx.ELMIN({std::nullopt, 0});
+        flx.ELMAX({std::nullopt, 100});
+        ::grid::forwardEditorEvents(flx);
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        grid->Row(1);
+        grid->Col(1);
+        grid->setFocus();
+    }
+    // Keys go where the focus is, as they do for the user.
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    vb::ScopedNumberLocale locale;
+};
+
+TEST_F(Keyboard, typing_a_number_and_enter_writes_it_formatted_in_the_locale) {
+    press(Qt::Key_1);
+    ASSERT_EQ(QApplication::focusWidget(), textBox);
+    press(Qt::Key_8);
+    EXPECT_EQ(textBox->Text(), "18");
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid->TextMatrix(1, 1), "18,00");
+    EXPECT_FALSE(textBox->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->Rows(), 2); // Enter in the overlay commits; it appends nothing
+
+    // A refused value keeps the overlay and the cell's text.
+    prompts->answer(ui::vbOK);
+    press(Qt::Key_2);
+    press(Qt::Key_0);
+    press(Qt::Key_0);
+    press(Qt::Key_Return);
+    EXPECT_EQ(prompts->last().text,
+              "Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: 0, Maximum: 100");
+    EXPECT_EQ(prompts->last().title, "MSFlexGrid / Spalte {g,1}g");
+    EXPECT_TRUE(textBox->Visible());
+    EXPECT_EQ(textBox->Text(), "200");
+    EXPECT_EQ(grid->TextMatrix(1, 1), "18,00");
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid->TextMatrix(1, 1), "20,00");
+}
+
+TEST_F(Keyboard, enter_in_the_last_cell_appends_a_row_only_when_switched_on) {
+    press(Qt::Key_Return);
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->TextMatrix(2, 0), "1");
+
+    flx.EBOH(false);
+    grid->Col(1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid->Rows(), 3);
+}
+
+TEST_F(Keyboard, a_click_commits_the_overlay_and_a_drag_from_the_fill_corner_fills) {
+    grid->Rows(5);
+    press(Qt::Key_3);
+    // The centre of a cell in the grid's cell area, in pixels; x at a share of its width.
+    const auto at = [&](int row, int col, double share) {
+        const auto& cells = grid->model();
+        const double x = *cells.colLeft(col) + share * cells.colWidth(col);
+        const double y = *cells.rowTop(row) + cells.rowHeight(row) / 2.0;
+        return QPoint(units::twipsToPixels(x), units::twipsToPixels(y));
+    };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at(1, 1, 0.5));
+    EXPECT_FALSE(textBox->Visible());
+    EXPECT_EQ(grid->TextMatrix(1, 1), "3,00");
+
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at(1, 1, 0.93));
+    EXPECT_TRUE(flx.fillMode());
+    const QPoint to = at(3, 1, 0.5);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), grid->viewport()->mapToGlobal(QPointF(to)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(column(1), QStringList({"3,00", "3,00", "3,00", ""}));
+    EXPECT_FALSE(flx.fillMode());
+}
+
+} // namespace
