@@ -4,27 +4,16 @@
 //   BM_Numbering   NUMMERIEREN: the running numbers of all index cells
 //   BM_Update      AKTUALISIEREN: renumbering, then every cell formatted by its column's
 //                  pattern ("#0" for the index columns, "#0.00", "#0.000", "0.00E+0")
+#include "BenchApplication.h"
 #include "grid/clsFLX.h"
 #include "platform/controls/MSFlexGrid.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/NumberLocale.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
-
-// Widgets need an application object; the benchmark's own main makes none.
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_grid";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
-    }
-}
 
 struct GridUnderTest {
     GridUnderTest() {

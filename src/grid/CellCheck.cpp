@@ -7,21 +7,9 @@
 
 namespace grid {
 
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
-
 std::optional<QString> checkCell(QString& value, float lower, float upper, bool wholeNumber,
                                  bool date) {
-    value = trimBlanks(value);
+    value = vb::Trim(value);
     if (value.isEmpty()) {
         return std::nullopt;
     }

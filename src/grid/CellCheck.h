@@ -5,9 +5,6 @@
 
 namespace grid {
 
-// The text without leading and trailing blanks (other white space stays).
-QString trimBlanks(const QString& text);
-
 // The check of a typed value before it goes into a cell, in the user's locale. `value` is
 // trimmed of leading and trailing blanks in place and the trimmed text is checked:
 //   - an empty text passes;
