@@ -100,3 +100,37 @@ TEST_F(Keyboard, a_click_commits_the_overlay_and_a_drag_from_the_fill_corner_fil
 }
 
 } // namespace
+
+namespace {
+
+// Twelve columns of 20 mm, more than the grid shows.
+class Scrolling : public EditorOnForm {
+protected:
+    Scrolling() {
+        attach();
+        flx.ELSB(::grid::Widths(12, 20));
+        ::grid::forwardEditorEvents(flx);
+    }
+};
+
+TEST_F(Scrolling, a_scroll_commits_the_overlay_and_a_failing_heading_shows_a_box) {
+    grid->Row(1);
+    grid->Col(1);
+    flx.BEARBEITEN('4');
+    grid->LeftCol(3);
+    EXPECT_FALSE(textBox->Visible());
+    EXPECT_EQ(grid->TextMatrix(1, 1), "4");
+
+    // Headings for three of the twelve columns: each missing one has its box when set; the
+    // headings drawn after a scroll fail once, in a box, instead of ending the program.
+    for (int i = 0; i < 9; ++i) {
+        prompts->answer(ui::vbOK);
+    }
+    flx.ELST1({"a", "b", "c"});
+    prompts->answer(ui::vbOK);
+    grid->LeftCol(4);
+    EXPECT_EQ(prompts->last().title, "MSFlexGrid / Beschriften");
+    EXPECT_EQ(prompts->last().text, "VB-Error: 9\nSubscript out of range");
+}
+
+} // namespace
