@@ -85,6 +85,7 @@ public:
     // Nothing until set: a header row one line high.
     const std::optional<Texts>& ELST2() const { return headings2_; }
     void ELST2(const Texts& headings);
+    void ELST2(std::nullopt_t) { headings2_.reset(); }
     const Texts& ELSTTT() const { return toolTips_; }
     void ELSTTT(const Texts& toolTips);
     const Codes& ELSTYP() const { return types_; }

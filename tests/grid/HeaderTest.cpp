@@ -66,6 +66,11 @@ TEST_F(Headings, the_header_row_is_two_lines_high_with_a_second_heading_line) {
     flx.ELST2({"[m]", "", "", "", ""});
     flx.SCHRIFTEINSTELLUNGEN(QString(), 9);
     EXPECT_EQ(grid->RowHeight(0), 2 * line);
+    flx.ELST2(std::nullopt);
+    flx.SCHRIFTEINSTELLUNGEN(QString(), 9);
+    EXPECT_EQ(grid->RowHeight(0), line);
+    flx.ELST2({"[m]", "", "", "", ""});
+    flx.SCHRIFTEINSTELLUNGEN(QString(), 9);
 
     flx.ELST1({"x", "y", "", "", ""});
     flx.drawHeadings(surface);

@@ -134,3 +134,32 @@ TEST_F(Scrolling, a_scroll_commits_the_overlay_and_a_failing_heading_shows_a_box
 }
 
 } // namespace
+
+namespace {
+
+// A pick-list column edited in the overlay combo box by keys.
+class PickListKeys : public EditorOnForm {
+protected:
+    PickListKeys() : EditorOnForm(2) {
+        attach();
+        flx.ELSTYP({1, 7});
+        flx.ELCBO(1, {"C", "M"});
+        ::grid::forwardEditorEvents(flx);
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        grid->Row(1);
+        grid->Col(1);
+        grid->setFocus();
+    }
+};
+
+TEST_F(PickListKeys, a_typed_letter_opens_the_combo_box_and_enter_commits_it) {
+    QTest::keyClick(grid, 'M');
+    ASSERT_TRUE(comboBox->Visible());
+    EXPECT_EQ(comboBox->Text(), "M");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(comboBox->Visible());
+    EXPECT_EQ(grid->TextMatrix(1, 1), "M");
+}
+
+} // namespace
