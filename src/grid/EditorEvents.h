@@ -16,11 +16,12 @@ class clsFLX;
 //   grid and picture mouse move  TOOLTIP(x, y)
 //   key press in an overlay   EINFUEGEN(character)
 //
-// Call it once the editor's grid and overlay controls are set. A form connects its own
-// follow-ups (updating the tab after a key press, say) after this call, so that they run after
-// the editor's. The connections end with the editor or the control. A failure that escapes the
-// headings (BESCHRIFTEN has no box of its own) is shown in the box "MSFlexGrid / Beschriften"
-// instead of ending the program.
+// The row buttons, the copy and paste buttons and Ctrl+C/Ctrl+V stay with the form, which knows
+// which grid has the focus. Call it once the editor's grid and overlay controls are set. A form
+// connects its own follow-ups (updating the tab after a key press, say) after this call, so that
+// they run after the editor's. The connections end with the editor or the control. A failure that
+// escapes the headings (BESCHRIFTEN has no box of its own) is shown in the box "MSFlexGrid /
+// Beschriften" instead of ending the program.
 void forwardEditorEvents(clsFLX& editor);
 
 } // namespace grid
