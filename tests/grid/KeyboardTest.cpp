@@ -9,10 +9,25 @@ using namespace gridtest;
 
 namespace {
 
-// An index column and a number column formatted "#0.00"; one data row; German locale.
-class Keyboard : public EditorOnForm {
+// A form whose grid forwards its events to the editor and has the focus on cell (1, 1) of an
+// active window, as the user finds it.
+class Typing : public EditorOnForm {
 protected:
-    Keyboard() : EditorOnForm(2), locale(german) {
+    using EditorOnForm::EditorOnForm;
+    void startTyping() {
+        ::grid::forwardEditorEvents(flx);
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        grid->Row(1);
+        grid->Col(1);
+        grid->setFocus();
+    }
+};
+
+// An index column and a number column formatted "#0.00"; one data row; German locale.
+class Keyboard : public Typing {
+protected:
+    Keyboard() : Typing(2), locale(german) {
         attach();
         flx.ELSB({15, 20});
         flx.ELST1({"Nr.", "{g,1}g"});
@@ -20,12 +35,7 @@ protected:
         flx.ELFORMAT({"#0", "#0.00"});
         flx.ELMIN({std::nullopt, 0});
         flx.ELMAX({std::nullopt, 100});
-        ::grid::forwardEditorEvents(flx);
-        QApplication::setActiveWindow(&form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        grid->Row(1);
-        grid->Col(1);
-        grid->setFocus();
+        startTyping();
     }
     // Keys go where the focus is, as they do for the user.
     static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
@@ -138,18 +148,13 @@ TEST_F(Scrolling, a_scroll_commits_the_overlay_and_a_failing_heading_shows_a_box
 namespace {
 
 // A pick-list column edited in the overlay combo box by keys.
-class PickListKeys : public EditorOnForm {
+class PickListKeys : public Typing {
 protected:
-    PickListKeys() : EditorOnForm(2) {
+    PickListKeys() : Typing(2) {
         attach();
         flx.ELSTYP({1, 7});
         flx.ELCBO(1, {"C", "M"});
-        ::grid::forwardEditorEvents(flx);
-        QApplication::setActiveWindow(&form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        grid->Row(1);
-        grid->Col(1);
-        grid->setFocus();
+        startTyping();
     }
 };
 
