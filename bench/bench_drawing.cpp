@@ -7,6 +7,7 @@
 //                                primitives (transformation, clipping, arcs, layout)
 //   BM_CrossSectionOnPictureBox  the same picture drawn on a picture box's image
 //   BM_PaintRecordedPrimitives   painting the recorded primitives onto the image
+#include "BenchApplication.h"
 #include "drawing/MemoryPictureStore.h"
 #include "drawing/Palette.h"
 #include "drawing/clsGRAFIK.h"
@@ -15,7 +16,6 @@
 #include "platform/draw/RecordingSurface.h"
 #include "platform/vb/Units.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -26,17 +26,6 @@ namespace {
 
 using drawing::paletteColour;
 using Points = std::vector<float>;
-
-// Fonts need an application object; the benchmark's own main makes none.
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_drawing";
-    static char* argv[] = {name, nullptr};
-    if (!qGuiApp) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 std::shared_ptr<drawing::MemoryPictureStore> pictureSettings() {
     using C = drawing::G0Column;

@@ -124,11 +124,18 @@ void MarkupWriter::rotated(const QString& text, double x, double y, const draw::
 void writeAlignedText(draw::DrawingSurface& target, const FontSlots& fontSlots,
                       const MarkupStyle& style, const QString& text, double x, double y, int ARX,
                       int ARY, ui::ErrorPrefix language, ui::PrefixForm form) {
+    writeAlignedText(target, fontSlots, style, text, x, y, ARX, ARY,
+                     ui::ErrorBoxStyle::standard(
+                         language, QStringLiteral("Sub TEXT, Klassenmodul clsGRAFIK"), form));
+}
+
+void writeAlignedText(draw::DrawingSurface& target, const FontSlots& fontSlots,
+                      const MarkupStyle& style, const QString& text, double x, double y, int ARX,
+                      int ARY, const ui::ErrorBoxStyle& box) {
     if (text.isEmpty()) {
         return;
     }
-    ui::StepRunner run(ui::ErrorBoxStyle::standard(
-        language, QStringLiteral("Sub TEXT, Klassenmodul clsGRAFIK"), form));
+    ui::StepRunner run(box);
     const draw::Font base = target.font();
     const double W = draw::textWidth(draw::markup::measuredText(text), base);
     const double H = draw::cellHeight(base);

@@ -36,6 +36,8 @@ struct MarkupStyle {
     static MarkupStyle drawing() { return {}; }
     static MarkupStyle table() { return {false, true, true, false}; }
     static MarkupStyle header(bool printer) { return {false, false, false, printer}; }
+    // The grid editor's column headings: overbars, but no inline symbols and no raised Greek.
+    static MarkupStyle gridHeading() { return {false, true, false, false}; }
 };
 
 // Writes the runs of a text with mark-up one by one from a pen position (the top-left corner of
@@ -75,5 +77,9 @@ private:
 void writeAlignedText(draw::DrawingSurface& target, const FontSlots& fontSlots,
                       const MarkupStyle& style, const QString& text, double x, double y, int ARX,
                       int ARY, ui::ErrorPrefix language, ui::PrefixForm form);
+// The same with the failure box of the caller's own.
+void writeAlignedText(draw::DrawingSurface& target, const FontSlots& fontSlots,
+                      const MarkupStyle& style, const QString& text, double x, double y, int ARX,
+                      int ARY, const ui::ErrorBoxStyle& box);
 
 } // namespace drawing

@@ -33,19 +33,6 @@ int gridColumn(const QString& SPNR) {
     return vb::CLng(vb::Variant(SPNR));
 }
 
-// Blanks at both ends removed (tabs and other white space stay).
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
-
 QString gridMessage(const QString& SPV, const QString& table, const QString& SPNR, int gridIndex,
                     const char* verb, const vb::Error& error) {
     return QStringLiteral("Werte der Spalte ") + SPV + QStringLiteral(" der Tabelle ") + table +
@@ -88,7 +75,7 @@ bool clsDATEN::DFTF(const QString& SPV, const controls::MSFlexGrid& msgFLX, cons
         for (int r = msgFLX.FixedRows(); r < msgFLX.Rows() && !steps.cancelled(); ++r) {
             steps.step([&] {
                 values[std::size_t(r - msgFLX.FixedRows())] =
-                    trimBlanks(msgFLX.TextMatrix(r, gridColumn(SPNR)));
+                    vb::Trim(msgFLX.TextMatrix(r, gridColumn(SPNR)));
             });
         }
     }

@@ -76,4 +76,7 @@ double Fix(double value);
 // anything else ends the number; no number gives 0.
 double Val(QStringView text);
 
+// Trim: the text without blanks at both ends; tabs and other white space stay.
+QString Trim(const QString& text);
+
 } // namespace vb

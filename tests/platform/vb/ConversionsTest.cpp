@@ -154,6 +154,12 @@ TEST(Val, reads_the_leading_number_with_a_point_whatever_the_locale) {
     EXPECT_EQ(errorOf([] { vb::Val(u"1e400"); }), vb::Overflow);
 }
 
+TEST(Trim, removes_blanks_at_both_ends_and_keeps_other_white_space) {
+    EXPECT_EQ(vb::Trim(QStringLiteral("  12 ")), QStringLiteral("12"));
+    EXPECT_EQ(vb::Trim(QStringLiteral("\t1 2\n ")), QStringLiteral("\t1 2\n"));
+    EXPECT_EQ(vb::Trim(QStringLiteral("   ")), QString());
+}
+
 TEST(IsNumeric, follows_the_locale_decimal_character) {
     struct Case {
         Variant value;

@@ -1,0 +1,39 @@
+#include "grid/CellCheck.h"
+
+#include "grid/DateTexts.h"
+#include "platform/vb/Conversions.h"
+
+#include <cmath>
+
+namespace grid {
+
+std::optional<QString> checkCell(QString& value, float lower, float upper, bool wholeNumber,
+                                 bool date) {
+    value = vb::Trim(value);
+    if (value.isEmpty()) {
+        return std::nullopt;
+    }
+    if (date) {
+        if (isDate(value)) {
+            return std::nullopt;
+        }
+        return QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!");
+    }
+    // A number beyond the range of a Single is refused like any other text that is no number,
+    // so the cell never receives a value that cannot be stored.
+    const std::optional<double> number = vb::parseNumber(value);
+    if (!number || !vb::fitsSingle(*number)) {
+        return QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!");
+    }
+    const float x = static_cast<float>(*number);
+    if (x < lower || x > upper) {
+        return QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: ") +
+               vb::CStr(lower) + QStringLiteral(", Maximum: ") + vb::CStr(upper);
+    }
+    if (wholeNumber && x != std::floor(x)) {
+        return QStringLiteral("Eingegeber Wert ist keine ganze Zahl!");
+    }
+    return std::nullopt;
+}
+
+} // namespace grid

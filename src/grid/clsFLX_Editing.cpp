@@ -1,0 +1,267 @@
+// The grid editor: the overlay editors, the commit of a cell with its check, the clipboard and
+// filling a dragged selection.
+#include "grid/CellCheck.h"
+#include "grid/EditorBoxes.h"
+#include "grid/GridRules.h"
+#include "grid/clsFLX.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/MSFlexGrid.h"
+#include "platform/controls/TextBox.h"
+#include "platform/ui/PromptService.h"
+#include "platform/ui/StepRunner.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Units.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace grid {
+
+namespace {
+
+constexpr int enterKey = 13;
+constexpr int copyCommand = -1;
+constexpr int pasteCommand = -1;
+constexpr int fillCommand = -2;
+
+} // namespace
+
+bool clsFLX::PRUEFEN(QString& value, float lower, float upper, bool wholeNumber, bool date,
+                     const QString& titlePart) {
+    if (const auto message = checkCell(value, lower, upper, wholeNumber, date)) {
+        ui::prompts().MsgBox(*message, ui::vbOKOnly | ui::vbExclamation, editorTitle(titlePart));
+        return false;
+    }
+    return true;
+}
+
+void clsFLX::BEARBEITEN(int BOB, float X) {
+    ui::StepRunner run(editorBox("Bearbeiten"));
+    if (BOB == enterKey) {
+        const auto lastCell = run.value([&] {
+            const controls::MSFlexGrid& g = grid();
+            return g.Col() == g.Cols() - 1 && g.Row() == g.Rows() - 1;
+        });
+        if (!lastCell || !*lastCell || !appendOnEnter_) {
+            return;
+        }
+        controls::MSFlexGrid& g = *grid_;
+        run.step([&] { g.Rows(g.Rows() + 1); });
+        run.step([&] { g.Row(g.Rows() - 1); });
+        run.step([&] { g.Col(g.FixedCols()); });
+        run.step([&] { g.LeftCol(g.FixedCols()); });
+        if (coupledGridSet()) {
+            controls::MSFlexGrid& k = *coupled_->grid_;
+            run.step([&] { k.Rows(k.Rows() + 1); });
+            run.step([&] { k.Row(k.Rows() - 1); });
+            run.step([&] { k.Col(k.FixedCols()); });
+            run.step([&] { coupled_->NUMMERIEREN(); });
+        }
+        run.step([&] { NUMMERIEREN(); });
+    } else if (BOB == copyCommand) {
+        // Rows end in CR LF on the clipboard, which other programs read as line breaks.
+        run.step([&] {
+            QString text = grid().Clip();
+            text.replace(QLatin1Char('\r'), QStringLiteral("\r\n"));
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(text);
+        });
+    } else if (BOB == fillCommand) {
+        run.step([&] {
+            // The current cell as it lies now; reading CellLeft would scroll it into view
+            // under the pointer.
+            const controls::MSFlexGrid& g = grid();
+            const std::optional<int> left = g.model().colLeft(g.Col());
+            const double frame = units::pixelsToTwips(g.viewport()->x());
+            fillMode_ = left && g.model().colIsVisible(g.Col()) &&
+                        inFillCorner(*left + frame, g.CellWidth(), X);
+        });
+    } else if (BOB == 0 || BOB > 32) {
+        openOverlay(BOB);
+    }
+}
+
+void clsFLX::openOverlay(int BOB) {
+    ui::StepRunner run(editorBox("Bearbeiten"));
+    const auto type = run.value([&] { return element(types_, grid().Col()); });
+    if (!type) {
+        return;
+    }
+    controls::MSFlexGrid& g = *grid_;
+    const auto remember = [&] {
+        run.step([&] {
+            editRow_ = vb::CInt(double(g.Row()));
+            editCol_ = vb::CInt(double(g.Col()));
+        });
+    };
+    if (textBox_ && *type < PickListColumn && !textBox_->Visible()) {
+        controls::TextBox& t = *textBox_;
+        run.step([&] {
+            t.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth(), g.CellHeight());
+        });
+        run.step([&] {
+            t.Visible(true);
+            t.raise();
+        });
+        run.step([&] { t.SetFocus(); });
+        run.step([&] { t.Alignment(vb::IsNumeric(vb::Variant(g.Text())) ? 1 : 0); });
+        run.step([&] {
+            if (BOB == 0) {
+                t.Text(g.Text());
+                t.SelStart(0);
+                t.SelLength(int(t.Text().size()));
+            } else {
+                t.Text(QString(QChar(BOB)));
+                t.SelStart(1);
+            }
+        });
+        remember();
+    }
+    if (comboBox_ && *type == PickListColumn && !comboBox_->Visible()) {
+        controls::ComboBox& box = *comboBox_;
+        run.step([&] {
+            box.Clear();
+            // A pick-list column without a list offers no entries.
+            for (const QString& entry : element(pickLists_, g.Col()).value_or(PickList())) {
+                box.AddItem(entry);
+            }
+        });
+        run.step([&] { box.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth()); });
+        run.step([&] {
+            box.Visible(true);
+            box.raise();
+        });
+        run.step([&] { box.SetFocus(); });
+        run.step([&] {
+            if (BOB == 0) {
+                box.Text(g.Text());
+                box.SelStart(0);
+                box.SelLength(int(box.Text().size()));
+            } else {
+                box.Text(g.Text() + QChar(BOB));
+                box.SelStart(int(box.Text().size()));
+            }
+        });
+        remember();
+    }
+}
+
+void clsFLX::EINFUEGEN(int BOE) {
+    if (BOE == 0 || BOE == enterKey) {
+        commitOverlay();
+    } else if (BOE == pasteCommand) {
+        ui::StepRunner run(editorBox("Einfügen"));
+        run.step([&] {
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            if (data != nullptr && data->hasText()) {
+                grid().Clip(data->text());
+            }
+        });
+    } else if (BOE == fillCommand) {
+        fill();
+    }
+}
+
+void clsFLX::commitOverlay() {
+    ui::StepRunner run(editorBox("Einfügen"));
+    const int c = editCol_;
+    const auto type = run.value([&] { return element(types_, c); });
+    if (!type) {
+        return;
+    }
+    // Either overlay: its text, its clearing.
+    const auto commit = [&](QWidget& overlay, const std::function<QString()>& text,
+                            const std::function<void(const QString&)>& setText,
+                            const std::function<void()>& clear) {
+        if (!text().isEmpty()) {
+            float lower = 0.0f;
+            float upper = 0.0f;
+            run.step([&] {
+                const std::optional<double>& lo = element(lower_, c);
+                const std::optional<double>& hi = element(upper_, c);
+                if (lo && hi) {
+                    lower = vb::CSng(*lo);
+                    upper = vb::CSng(*hi);
+                }
+            });
+            bool accepted = true;
+            run.step([&] {
+                const QString heading = headings1_ ? element(*headings1_, c) : QString();
+                QString value = text();
+                switch (*type) {
+                case IndexLevel1:
+                case IndexLevel2:
+                case IndexLevel3:
+                    if (lower < upper) {
+                        accepted = PRUEFEN(value, lower, upper, true, false,
+                                           QStringLiteral("Indexspalte ") + heading);
+                    }
+                    break;
+                case DateColumn:
+                    accepted = PRUEFEN(value, 0, 0, false, true,
+                                       QStringLiteral("Datumsspalte ") + heading);
+                    break;
+                case TimeColumn:
+                    accepted = PRUEFEN(value, 0, 0, false, true,
+                                       QStringLiteral("Uhrzeitspalte ") + heading);
+                    break;
+                default:
+                    if (lower < upper) {
+                        accepted = PRUEFEN(value, lower, upper, false, false,
+                                           QStringLiteral("Spalte ") + heading);
+                    }
+                    break;
+                }
+            });
+            if (!accepted) {
+                return; // the overlay stays open with its text; the cell keeps its own
+            }
+        }
+        run.step([&] {
+            const std::optional<QString>& pattern = element(formats_, c);
+            if (pattern && !text().isEmpty()) {
+                setText(vb::Format(vb::Variant(text()), *pattern));
+            }
+        });
+        run.step([&] { grid().TextMatrix(editRow_, editCol_, text()); });
+        run.step([&] { clear(); });
+        run.step([&] { overlay.setVisible(false); });
+        run.step([&] { grid().SetFocus(); });
+    };
+
+    if (textBox_ && textBox_->Visible() && *type < PickListColumn) {
+        controls::TextBox& t = *textBox_;
+        commit(
+            t, [&] { return t.Text(); }, [&](const QString& s) { t.Text(s); },
+            [&] { t.Text(QString()); });
+    }
+    if (comboBox_ && comboBox_->Visible() && *type == PickListColumn) {
+        controls::ComboBox& box = *comboBox_;
+        commit(
+            box, [&] { return box.Text(); }, [&](const QString& s) { box.Text(s); },
+            [&] { clearComboText(box); });
+    }
+}
+
+void clsFLX::fill() {
+    if (!fillMode_) {
+        return;
+    }
+    ui::StepRunner run(editorBox("Einfügen"));
+    // Only towards larger row and column numbers: a selection dragged up or left stays as it is.
+    run.step([&] {
+        controls::MSFlexGrid& g = grid();
+        const QString text = g.Text();
+        for (int r = g.Row(); r <= g.RowSel(); ++r) {
+            for (int c = g.Col(); c <= g.ColSel(); ++c) {
+                g.TextMatrix(r, c, text);
+            }
+        }
+    });
+    run.step([&] { fillMode_ = false; });
+}
+
+} // namespace grid
