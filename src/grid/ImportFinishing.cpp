@@ -21,10 +21,6 @@ std::optional<std::array<int, 3>> positionsOf(const std::array<int, 3>& found) {
     return found;
 }
 
-void showPatternMessage(const QString& text) {
-    ui::prompts().MsgBox(text, ui::vbOKOnly | ui::vbExclamation, editorTitle("Importieren"));
-}
-
 } // namespace
 
 QString cutPrefixAndSuffix(const QString& value, const QString& prefix, const QString& suffix) {
@@ -102,31 +98,29 @@ void finishImportedRows(controls::MSFlexGrid& grid, const ImportPreset& preset,
         });
     }
 
-    if (!preset.DATUM.isEmpty()) {
-        if (const auto positions = datePositions(preset.DATUM)) {
-            if (columns.date >= 0) {
-                rewrite(columns.date, [&](const QString& t) {
-                    return rebuildFromPositions(t, *positions, QLatin1Char('.'));
-                });
-            }
-        } else {
-            showPatternMessage(QStringLiteral("Es wurde für diese Konfiguration ein ungültiges "
-                                              "Datumsformat im Menü Elektronikvorgaben "
-                                              "eingegeben!"));
+    // Dates and times are rebuilt alike; an invalid pattern is reported and skips its step.
+    const auto rebuild = [&](const QString& pattern,
+                             const std::optional<std::array<int, 3>>& positions, int col,
+                             QChar separator, const char* format) {
+        if (pattern.isEmpty()) {
+            return;
         }
-    }
-    if (!preset.UHRZEIT.isEmpty()) {
-        if (const auto positions = timePositions(preset.UHRZEIT)) {
-            if (columns.time >= 0) {
-                rewrite(columns.time, [&](const QString& t) {
-                    return rebuildFromPositions(t, *positions, QLatin1Char(':'));
-                });
-            }
-        } else {
-            showPatternMessage(QStringLiteral("Es wurde für diese Konfiguration ein ungültiges "
-                                              "Zeitformat im Menü Elektronikvorgaben eingegeben!"));
+        if (!positions) {
+            ui::prompts().MsgBox(
+                QStringLiteral("Es wurde für diese Konfiguration ein ungültiges ") +
+                    QString::fromUtf8(format) +
+                    QStringLiteral(" im Menü Elektronikvorgaben eingegeben!"),
+                ui::vbOKOnly | ui::vbExclamation, editorTitle("Importieren"));
+        } else if (col >= 0) {
+            rewrite(col, [&](const QString& t) {
+                return rebuildFromPositions(t, *positions, separator);
+            });
         }
-    }
+    };
+    rebuild(preset.DATUM, datePositions(preset.DATUM), columns.date, QLatin1Char('.'),
+            "Datumsformat");
+    rebuild(preset.UHRZEIT, timePositions(preset.UHRZEIT), columns.time, QLatin1Char(':'),
+            "Zeitformat");
 
     for (int m = 0; m < preset.count; ++m) {
         rewrite(element(targets, m), repairLeadingDecimal);

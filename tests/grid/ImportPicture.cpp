@@ -5,11 +5,9 @@
 //     xvfb-run build/tests/grid/grid_import_picture import.png
 //
 // For looking at the result on a real display server; not a test.
+#include "PictureForm.h"
 #include "data/ProjectContext.h"
 #include "fixtures/ImportPresets.h"
-#include "grid/EditorEvents.h"
-#include "grid/clsFLX.h"
-#include "platform/controls/OleColor.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ScriptedPromptService.h"
 #include "platform/vb/NumberLocale.h"
@@ -17,8 +15,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 
 namespace {
@@ -77,22 +73,8 @@ int main(int argc, char** argv) {
     const QString file = dir.filePath(QStringLiteral("pegel_nord.txt"));
     fixtures::writeMeasurementFile(file, loggerLines(), "\n");
 
-    QWidget form;
-    form.setWindowTitle(QStringLiteral("Pegelmessung"));
-    form.resize(640, 300);
-    auto* grid = new controls::MSFlexGrid(QStringLiteral("msgFLX"), &form);
-    grid->Move(150, 150, 9300, 4000);
-    auto* textBox = new controls::TextBox(QStringLiteral("txtFLX"), &form);
-    auto* comboBox = new controls::ComboBox(QStringLiteral("cboFLX"), &form);
-    auto* picture = new draw::PictureBox(&form);
-    picture->surface().setBackColor(
-        controls::toQColor(controls::vbButtonFace, form.palette()).rgb());
-
-    grid::clsFLX flx;
-    flx.EFLX(*grid);
-    flx.ETXT(*textBox);
-    flx.EPIC(*picture);
-    flx.ECBO(*comboBox);
+    gridtest::PictureForm f(QStringLiteral("Pegelmessung"), 640, 300, 9300, 4000);
+    grid::clsFLX& flx = f.flx;
     flx.ELSB({12.5, 22.5, 20, 17.5, 17.5, 17.5});
     flx.ELST1({"Nr.", "Datum", "Uhrzeit", "t", "h", "T"});
     flx.ELST2({"", "", "", "[min]", "[m]", "[{c,176}C]"});
@@ -113,12 +95,5 @@ int main(int argc, char** argv) {
         .answerInput(QStringLiteral("10"));
     flx.ZEILENFILTER();
 
-    grid::forwardEditorEvents(flx);
-    form.show();
-    flx.BESCHRIFTEN();
-    QTimer::singleShot(300, &form, [&] {
-        const bool saved = form.grab().save(QString::fromLocal8Bit(argv[1]));
-        app.exit(saved ? 0 : 1);
-    });
-    return app.exec();
+    return f.showAndSave(app, QString::fromLocal8Bit(argv[1]));
 }

@@ -280,16 +280,44 @@ TEST_F(ImportFinishing, turns_the_raw_texts_into_the_grids_values) {
     EXPECT_EQ(row(2), QStringList({"1", "24.12.03", "13:35:00", "30", "4", "-0,5", "7"}));
 }
 
-TEST_F(ImportFinishing, an_invalid_date_pattern_is_reported_once_and_leaves_the_dates) {
-    preset.DATUM = "TT.JJJJ";
-    prompts->answer(ui::vbOK);
-    ASSERT_TRUE(import(preset, lines));
-    ASSERT_EQ(prompts->recorded().size(), 1u);
-    expectPrompt(0,
-                 "Es wurde für diese Konfiguration ein ungültiges Datumsformat im Menü "
-                 "Elektronikvorgaben eingegeben!",
-                 ui::vbOKOnly | ui::vbExclamation);
-    EXPECT_EQ(column(1), QStringList({"24.12.2003", "24.12.2003"}));
+TEST_F(ImportFinishing, an_invalid_date_or_time_pattern_is_reported_once_and_skips_its_step) {
+    struct Case {
+        const char* name;
+        QString date;
+        QString time;
+        QString message;
+        QStringList dates;
+        QStringList times;
+    };
+    const Case cases[] = {
+        {"no month",
+         "TT.JJJJ",
+         "hh:mm:ss",
+         "Es wurde für diese Konfiguration ein ungültiges Datumsformat im Menü "
+         "Elektronikvorgaben eingegeben!",
+         {"24.12.2003", "24.12.2003"},
+         {"13:05:00", "13:35:00"}},
+        {"no seconds",
+         "TT.MM.JJJJ",
+         "hh:mm",
+         "Es wurde für diese Konfiguration ein ungültiges Zeitformat im Menü Elektronikvorgaben "
+         "eingegeben!",
+         {"24.12.03", "24.12.03"},
+         {"13:05:00", "13:35:00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataRows(1);
+        prompts->clear();
+        preset.DATUM = c.date;
+        preset.UHRZEIT = c.time;
+        prompts->answer(ui::vbOK);
+        ASSERT_TRUE(import(preset, lines));
+        ASSERT_EQ(prompts->recorded().size(), 1u);
+        expectPrompt(0, c.message, ui::vbOKOnly | ui::vbExclamation);
+        EXPECT_EQ(column(1), c.dates);
+        EXPECT_EQ(column(2), c.times);
+    }
 }
 
 TEST_F(ImportFinishing, a_grid_without_a_date_column_keeps_the_texts_of_the_date) {
