@@ -182,6 +182,48 @@ TEST_F(Import, missing_cycles_of_layout_a_are_reported_and_the_next_cycle_takes_
     EXPECT_EQ(column(1), QStringList({"1"}));
 }
 
+TEST_F(Import, a_cycle_number_below_the_counter_cannot_be_reached_and_fails_the_import) {
+    // After cycle 1 comes cycle 0 again: the counter would have to pass 32767 to reach it.
+    prompts->answer(ui::vbOK).answer(ui::vbOK);
+    EXPECT_FALSE(import(linePerValue(), {"2", "0", "1", "2", "1", "2", "2", "0", "3"}));
+    expectPrompt(0, "Es fehlen ein oder mehrere Zyklen nach ZyklusNr. 1 !",
+                 ui::vbOKCancel | ui::vbExclamation);
+    expectPrompt(1, "VB-Error: 6\nOverflow", ui::vbOKCancel | ui::vbExclamation);
+    EXPECT_EQ(column(1), QStringList({"1", "2"}));
+}
+
+TEST_F(Import, skips_cycles_lines_or_up_to_a_start_mark_before_the_first_cycle) {
+    struct Case {
+        const char* name;
+        grid::ImportPreset preset;
+        QString KENZ1NR;
+        QString KENZ1KZ;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"A, one cycle",
+         linePerValue(),
+         "1",
+         "",
+         {"2", "0", "9", "2", "1", "1,5", "2", "2", "2,5"}},
+        {"B, one line", linePerCycle(), "1", "", {"Pegel;Nord", "1,5;0xy", "2,5;0xy"}},
+        {"B, up to the mark",
+         linePerCycle(),
+         "",
+         "START",
+         {"Pegel Nord", "-- START --", "1,5;0xy", "2,5;0xy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataRows(1);
+        grid::ImportPreset preset = c.preset;
+        preset.KENZ1NR = c.KENZ1NR;
+        preset.KENZ1KZ = c.KENZ1KZ;
+        ASSERT_TRUE(import(preset, c.lines));
+        EXPECT_EQ(column(1), QStringList({"1,5", "2,5"}));
+    }
+}
+
 TEST_F(Import, a_first_cycle_of_layout_a_that_does_not_start_right_is_found_again) {
     // The first start line is wrong; after OK the import looks for the next one, whose cycle
     // number follows, and writes that cycle where the first would have gone.
