@@ -4,6 +4,20 @@
 
 namespace ui {
 
+namespace {
+
+vb::Language interfaceLanguageInForce = vb::Language::English;
+
+} // namespace
+
+vb::Language interfaceLanguage() {
+    return interfaceLanguageInForce;
+}
+
+void setInterfaceLanguage(vb::Language language) {
+    interfaceLanguageInForce = language;
+}
+
 QString errorBoxText(const vb::Error& error, ErrorPrefix prefix, PrefixForm form) {
     const bool german = prefix == ErrorPrefix::German;
     const QString start = german ? QStringLiteral("VB-Fehler") : QStringLiteral("VB-Error");
@@ -25,7 +39,7 @@ QString errorBoxText(const vb::Error& error, ErrorPrefix prefix, PrefixForm form
         break;
     }
     return head + QLatin1Char('\n') +
-           error.description(german ? vb::Language::German : vb::Language::English);
+           error.description(german ? vb::Language::German : interfaceLanguage());
 }
 
 QString ErrorBoxStyle::text(const vb::Error& error) const {

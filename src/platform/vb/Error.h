@@ -60,6 +60,10 @@ public:
     int number() const noexcept { return error_.number; }
     const char* what() const noexcept override { return what_.c_str(); }
 
+protected:
+    // For errors that tell their description anew (FileError).
+    void setError(Error error);
+
 private:
     Error error_;
     std::string what_;

@@ -29,6 +29,21 @@ TEST(ErrorBox, TextIsPrefixNumberLineBreakAndTheDescriptionInThePrefixLanguage) 
     }
 }
 
+TEST(ErrorBox, TheVbErrorPrefixDescribesInTheLanguageOfTheInterface) {
+    const vb::Error error = vb::errorFor(70);
+    for (const vb::Language language : {vb::Language::German, vb::Language::English}) {
+        setInterfaceLanguage(language);
+        const bool german = language == vb::Language::German;
+        EXPECT_EQ(errorBoxText(error, ErrorPrefix::English),
+                  german ? QStringLiteral("VB-Error: 70\nZugriff verweigert")
+                         : QStringLiteral("VB-Error: 70\nPermission denied"));
+        // The German-only windows describe in German whatever the interface speaks.
+        EXPECT_EQ(errorBoxText(error, ErrorPrefix::German),
+                  QStringLiteral("VB-Fehler: 70\nZugriff verweigert"));
+    }
+    EXPECT_EQ(interfaceLanguage(), vb::Language::English);
+}
+
 TEST(ErrorBox, EveryPrefixFormInBothLanguages) {
     struct Case {
         ErrorPrefix prefix;
