@@ -15,6 +15,7 @@
 #include <QDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,31 +30,62 @@ enum class Outcome {
     Project,   // the window shows with the project's working copy
 };
 
+using FileOf = QString (*)(const Suite&);
+
+QString projectOf(const Suite& suite) {
+    return suite.projectDatabase();
+}
 QString archiveOf(const Suite& suite) {
     return suite.databaseFolder() + "/ARCHIV.mdb";
 }
 QString defaultsOf(const Suite& suite) {
     return suite.databaseFolder() + "/VORGABE.mdb";
 }
+QString rootOf(const Suite& suite) {
+    return suite.root();
+}
 QString settingsFile() {
     return env::settingsFile("Karnolt");
+}
+
+// What a fault does to the installation.
+using Make = std::function<void(Suite&)>;
+const Make untouched = [](Suite&) {};
+Make removed(FileOf file) {
+    return [file](Suite& suite) { QFile::remove(file(suite)); };
+}
+Make overwritten(FileOf file, QByteArray bytes) {
+    return [file, bytes](Suite& suite) { damaged::detail::write(file(suite), bytes); };
+}
+// Another program's database in the file's place.
+Make foreign(FileOf file) {
+    return [file](Suite& suite) {
+        damaged::detail::create(file(suite), "CREATE TABLE Kunden (Nr INTEGER, Name TEXT)");
+    };
 }
 
 const QString providerError = QStringLiteral("VB-Error: -2147467259\n");
 const QString frameProgramMessage =
     QStringLiteral("Programm ZAB kann nur über das Rahmenprogramm ausgeführt werden!");
 
+QString damagedProject(const Suite& suite) {
+    return data::damagedDatabaseText(data::DatabaseRole::Project, suite.projectDatabase(), 3);
+}
 QString missingInFolder(const QString& database) {
     return providerError + "Die Datenbank " + database +
            " kann nicht geöffnet werden: die Datei existiert nicht.\nDer Ordner kommt aus der "
            "Einstellung Datenbankpfad (Gruppe Extras) in " +
            settingsFile() + ".";
 }
+QString noAdminTable(const Suite& suite) {
+    return "VB-Error: -2147217900\nDie Datenbank " + archiveOf(suite) +
+           " kann nicht gelesen werden: die Tabelle ADMIN fehlt.";
+}
 
 struct Fault {
     const char* name;
-    // Puts the fault in place; a write protection lasts as long as what it returns.
-    std::function<std::unique_ptr<WriteProtection>(Suite&)> make;
+    Make make;
+    FileOf writeProtected; // nullptr: none
     std::vector<int> answers;
     // The messages of the start-up, in order.
     std::function<QStringList(const Suite&)> messages;
@@ -63,50 +95,28 @@ struct Fault {
     SuiteOptions options = {};
 };
 
-std::unique_ptr<WriteProtection> none() {
-    return nullptr;
-}
-
-void replaceBy(const QString& path, const QByteArray& bytes) {
-    damaged::detail::write(path, bytes);
-}
-
-void replaceByForeignDatabase(const QString& path) {
-    damaged::detail::create(path, "CREATE TABLE Kunden (Nr INTEGER, Name TEXT)");
-}
-
 TEST(StartUpFaults, each_is_told_once_and_leaves_no_command_that_reports_it_again) {
+    const int OK = ui::vbOK;
+    const int Cancel = ui::vbCancel;
     const Fault faults[] = {
         {"a damaged project database",
-         [](Suite& s) {
-             replaceBy(s.projectDatabase(), QByteArray(8192, '\x5a'));
-             return none();
-         },
-         {ui::vbOK},
-         [](const Suite& s) {
-             return QStringList{
-                 data::damagedDatabaseText(data::DatabaseRole::Project, s.projectDatabase(), 3)};
-         },
+         overwritten(projectOf, QByteArray(8192, '\x5a')),
+         nullptr,
+         {OK},
+         [](const Suite& s) { return QStringList{damagedProject(s)}; },
          Outcome::NoProject,
          "Karnolt"},
         {"another program's database as the project database",
-         [](Suite& s) {
-             replaceByForeignDatabase(s.projectDatabase());
-             return none();
-         },
-         {ui::vbOK},
-         [](const Suite& s) {
-             return QStringList{
-                 data::damagedDatabaseText(data::DatabaseRole::Project, s.projectDatabase(), 3)};
-         },
+         foreign(projectOf),
+         nullptr,
+         {OK},
+         [](const Suite& s) { return QStringList{damagedProject(s)}; },
          Outcome::NoProject,
          "Karnolt"},
         {"no project database",
-         [](Suite& s) {
-             QFile::remove(s.projectDatabase());
-             return none();
-         },
-         {ui::vbOK},
+         removed(projectOf),
+         nullptr,
+         {OK},
          [](const Suite& s) {
              return QStringList{providerError + "Die Projektdatenbank " + s.projectDatabase() +
                                 " kann nicht geöffnet werden: die Datei existiert nicht."};
@@ -114,8 +124,9 @@ TEST(StartUpFaults, each_is_told_once_and_leaves_no_command_that_reports_it_agai
          Outcome::NoProject,
          "Karnolt"},
         {"no folder for the working copy",
-         [](Suite& s) { return std::make_unique<WriteProtection>(s.root()); },
-         {ui::vbOK},
+         untouched,
+         rootOf,
+         {OK},
          [](const Suite& s) {
              return QStringList{"VB-Error: 70\nDer Ordner " + s.root() +
                                 "/BENUTZER kann nicht angelegt werden: Zugriff verweigert."};
@@ -123,31 +134,25 @@ TEST(StartUpFaults, each_is_told_once_and_leaves_no_command_that_reports_it_agai
          Outcome::NoProject,
          "Karnolt"},
         {"no ARCHIV.mdb, OK",
-         [](Suite& s) {
-             QFile::remove(archiveOf(s));
-             return none();
-         },
-         {ui::vbOK, ui::vbOK},
+         removed(archiveOf),
+         nullptr,
+         {OK, OK},
          [](const Suite& s) {
              return QStringList{missingInFolder(archiveOf(s)), frameProgramMessage};
          },
          Outcome::End,
          nullptr},
         {"no ARCHIV.mdb, Cancel",
-         [](Suite& s) {
-             QFile::remove(archiveOf(s));
-             return none();
-         },
-         {ui::vbCancel},
+         removed(archiveOf),
+         nullptr,
+         {Cancel},
          [](const Suite& s) { return QStringList{missingInFolder(archiveOf(s))}; },
          Outcome::NoProject,
          nullptr},
         {"no ARCHIV.mdb, English",
-         [](Suite& s) {
-             QFile::remove(archiveOf(s));
-             return none();
-         },
-         {ui::vbOK, ui::vbOK},
+         removed(archiveOf),
+         nullptr,
+         {OK, OK},
          [](const Suite& s) {
              return QStringList{providerError + "The database " + archiveOf(s) +
                                     " cannot be opened: the file does not exist.\nThe folder "
@@ -159,11 +164,9 @@ TEST(StartUpFaults, each_is_told_once_and_leaves_no_command_that_reports_it_agai
          nullptr,
          {.language = "en"}},
         {"no database folder in the settings",
-         [](Suite&) {
-             env::SaveSetting("Karnolt", "Extras", "Datenbankpfad", "");
-             return none();
-         },
-         {ui::vbOK, ui::vbOK},
+         [](Suite&) { env::SaveSetting("Karnolt", "Extras", "Datenbankpfad", ""); },
+         nullptr,
+         {OK, OK},
          [](const Suite&) {
              return QStringList{providerError +
                                     "Die Datenbank /ARCHIV.mdb kann nicht geöffnet werden: die "
@@ -175,11 +178,9 @@ TEST(StartUpFaults, each_is_told_once_and_leaves_no_command_that_reports_it_agai
          Outcome::End,
          "Karnolt"},
         {"a damaged ARCHIV.mdb",
-         [](Suite& s) {
-             replaceBy(archiveOf(s), "[Extras]\nDatenbankpfad=/daten\n");
-             return none();
-         },
-         {ui::vbOK, ui::vbOK},
+         overwritten(archiveOf, "[Extras]\nDatenbankpfad=/daten\n"),
+         nullptr,
+         {OK, OK},
          [](const Suite& s) {
              return QStringList{providerError + "Die Datenbank " + archiveOf(s) +
                                     " kann nicht geöffnet werden: die Datei ist keine Datenbank.",
@@ -188,40 +189,33 @@ TEST(StartUpFaults, each_is_told_once_and_leaves_no_command_that_reports_it_agai
          Outcome::End,
          nullptr},
         {"another program's database as ARCHIV.mdb, OK",
-         [](Suite& s) {
-             replaceByForeignDatabase(archiveOf(s));
-             return none();
-         },
-         {ui::vbOK, ui::vbOK},
+         foreign(archiveOf),
+         nullptr,
+         {OK, OK},
          [](const Suite& s) {
-             return QStringList{"VB-Error: -2147217900\nDie Datenbank " + archiveOf(s) +
-                                    " kann nicht gelesen werden: die Tabelle ADMIN fehlt.",
-                                frameProgramMessage};
+             return QStringList{noAdminTable(s), frameProgramMessage};
          },
          Outcome::End,
          nullptr},
         {"another program's database as ARCHIV.mdb, Cancel",
-         [](Suite& s) {
-             replaceByForeignDatabase(archiveOf(s));
-             return none();
-         },
-         {ui::vbCancel},
-         [](const Suite& s) {
-             return QStringList{"VB-Error: -2147217900\nDie Datenbank " + archiveOf(s) +
-                                " kann nicht gelesen werden: die Tabelle ADMIN fehlt."};
-         },
+         foreign(archiveOf),
+         nullptr,
+         {Cancel},
+         [](const Suite& s) { return QStringList{noAdminTable(s)}; },
          Outcome::NoProject,
          nullptr},
         {"ARCHIV.mdb without the user's ADMIN row",
-         [](Suite&) { return none(); },
-         {ui::vbOK},
+         untouched,
+         nullptr,
+         {OK},
          [](const Suite&) { return QStringList{frameProgramMessage}; },
          Outcome::End,
          "",
          {.adminRow = false}},
         {"a write-protected ARCHIV.mdb",
-         [](Suite& s) { return std::make_unique<WriteProtection>(archiveOf(s)); },
-         {ui::vbOK},
+         untouched,
+         archiveOf,
+         {OK},
          [](const Suite& s) {
              return QStringList{providerError + "In die Datenbank " + archiveOf(s) +
                                 " kann nicht geschrieben werden: die Datei ist schreibgeschützt."};
@@ -229,20 +223,16 @@ TEST(StartUpFaults, each_is_told_once_and_leaves_no_command_that_reports_it_agai
          Outcome::Project,
          "Karnolt"},
         {"no VORGABE.mdb, OK",
-         [](Suite& s) {
-             QFile::remove(defaultsOf(s));
-             return none();
-         },
-         {ui::vbOK},
+         removed(defaultsOf),
+         nullptr,
+         {OK},
          [](const Suite& s) { return QStringList{missingInFolder(defaultsOf(s))}; },
          Outcome::Project,
          "Karnolt"},
         {"no VORGABE.mdb, Cancel",
-         [](Suite& s) {
-             QFile::remove(defaultsOf(s));
-             return none();
-         },
-         {ui::vbCancel},
+         removed(defaultsOf),
+         nullptr,
+         {Cancel},
          [](const Suite& s) { return QStringList{missingInFolder(defaultsOf(s))}; },
          Outcome::NoProject,
          "Karnolt"},
@@ -251,7 +241,11 @@ TEST(StartUpFaults, each_is_told_once_and_leaves_no_command_that_reports_it_agai
         SCOPED_TRACE(fault.name);
         Suite suite(fault.options);
         addDocuments(suite);
-        const std::unique_ptr<WriteProtection> protection = fault.make(suite);
+        fault.make(suite);
+        std::optional<WriteProtection> protection;
+        if (fault.writeProtected != nullptr) {
+            protection.emplace(fault.writeProtected(suite));
+        }
         ScriptedPrompts prompts;
         for (const int answer : fault.answers) {
             prompts->answer(answer);
