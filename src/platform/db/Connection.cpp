@@ -48,7 +48,7 @@ Connection::Handle Connection::openHandle(const QString& path) {
         return openHandleOnce(path);
     } catch (Error& error) {
         // Whatever step of the open failed, the user's message is that the file did not open.
-        error.retell(openFailure(path), path);
+        error.retell(openFailure(path));
         throw;
     }
 }
