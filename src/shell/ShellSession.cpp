@@ -71,10 +71,10 @@ std::shared_ptr<db::Connection> openSuiteDatabase(const QString& name) {
                                             "in %3.")};
         const vb::Phrase hint =
             where.arg(settingKey, settingSection, env::settingsFile(frameProgramTitle));
-        const vb::Error& error = failure.error();
-        throw vb::RuntimeError(vb::Error{error.number,
-                                         error.english + QLatin1Char('\n') + hint.english,
-                                         error.german + QLatin1Char('\n') + hint.german});
+        vb::Error told = failure.error();
+        told.english += QLatin1Char('\n') + hint.english;
+        told.german += QLatin1Char('\n') + hint.german;
+        throw vb::RuntimeError(told);
     }
 }
 

@@ -9,10 +9,10 @@
 
 namespace ui {
 
-// The prefix of the standard error box. "VB-Error" is the prefix of the windows that speak the
-// language of the interface (the main window, its dialogs, the table-access object): their
-// description is in that language. "VB-Fehler" is the prefix of the German-only windows: their
-// description is German.
+// The prefix of the standard error box and the language of the description. "VB-Fehler" is the
+// prefix of the German-only windows: they describe in German. "VB-Error" boxes describe in
+// English, except the failures of the file and database layer (vb::FileError), which they tell
+// in the language of the interface.
 enum class ErrorPrefix {
     English, // "VB-Error"
     German,  // "VB-Fehler"
@@ -33,7 +33,7 @@ enum class PrefixForm {
 };
 
 // The text of the standard error box: prefix and number in the given form, a line break and the
-// description in the prefix's language (see ErrorPrefix).
+// description (see ErrorPrefix for its language).
 QString errorBoxText(const vb::Error& error, ErrorPrefix prefix,
                      PrefixForm form = PrefixForm::Standard);
 

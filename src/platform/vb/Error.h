@@ -40,6 +40,9 @@ struct Error {
     int number = 0;
     QString english;
     QString german;
+    // The description is told in the language of the interface where a box's prefix leaves the
+    // language open (the failures of the file and database layer, see FileError).
+    bool followsInterface = false;
 
     // The description for the box prefix in use ("VB-Error: " English, "VB-Fehler: " German).
     QString description(Language language) const {

@@ -118,7 +118,7 @@ void FileError::describe() {
                                  : failure + QStringLiteral(": ") + reason + QLatin1Char('.');
     };
     setError(Error{number(), text(failure_.english, reason_.english),
-                   text(failure_.german, reason_.german)});
+                   text(failure_.german, reason_.german), true});
 }
 
 void raiseFileError(int number, const QString& path, const Phrase& failure) {
