@@ -8,6 +8,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
+#include "platform/vb/FileError.h"
 #include "shell/CalculationLink.h"
 #include "shell/HelpWindow.h"
 #include "shell/InputFormLink.h"
@@ -442,11 +443,17 @@ void frmMAIN::openDocument(const QString& suffix, const QString& title) {
     ui::BusyCursor busy;
     run.step([&] {
         const QString path = documentPath(suffix);
+        const vb::Phrase failure =
+            vb::Phrase{QStringLiteral("The document %1 cannot be opened"),
+                       QStringLiteral("Das Dokument %1 kann nicht geöffnet werden")}
+                .arg(path);
         if (!env::fileExists(path)) {
-            vb::raise(vb::FileNotFound);
+            vb::raiseFileError(vb::FileNotFound, path, failure);
         }
         if (!windowHooks_.openDocument(path)) {
-            vb::raise(vb::CannotCreateObject);
+            throw vb::FileError(vb::CannotCreateObject, path, failure,
+                                {QStringLiteral("no program of the desktop opens it"),
+                                 QStringLiteral("kein Programm des Desktops öffnet es")});
         }
     });
 }

@@ -104,6 +104,7 @@ private:
     };
 
     static Handle openHandle(const QString& path);
+    static Handle openHandleOnce(const QString& path);
 
     // The prepared statement of a text, from the cache or prepared now.
     Statement& statement(const QString& sql);
