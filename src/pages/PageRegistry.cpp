@@ -121,14 +121,18 @@ std::vector<PageFrame*> PageRegistry::loadedPages() const {
     return pages;
 }
 
+void PageRegistry::unload(PageFrame& page) {
+    forget(page);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(page.parentWidget())) {
+        sub->close();
+    } else {
+        page.deleteLater();
+    }
+}
+
 void PageRegistry::unloadAll() {
     for (PageFrame* page : loadedPages()) {
-        forget(*page);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(page->parentWidget())) {
-            sub->close();
-        } else {
-            page->deleteLater();
-        }
+        unload(*page);
     }
 }
 

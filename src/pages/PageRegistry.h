@@ -76,7 +76,8 @@ public:
     void hide(PageFrame& page);
     // The loaded pages in the order they were loaded.
     std::vector<PageFrame*> loadedPages() const;
-    // Unloads every page.
+    // Unloads a page; every page.
+    void unload(PageFrame& page);
     void unloadAll();
 
     // A page going away (its window closes) is no longer loaded.

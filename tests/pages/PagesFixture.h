@@ -1,6 +1,5 @@
 // Pages in a window of their own: a host with an MDI area that records what the pages ask of
-// the main window, stand-in pages for the kinds not under test, and a project of calculated
-// data sets.
+// the main window; stand-in pages (support/StandInPages.h) for the kinds not under test.
 #pragma once
 
 #include "fixtures/CalculatedProject.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/EventPump.h"
 #include "support/Printers.h"
 #include "support/ScriptedPrompts.h"
+#include "support/StandInPages.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -48,32 +48,6 @@ public:
     int quits = 0;
     bool panel14Visible = false;
 };
-
-// A page of any kind that loads at once; its analysis type is set by the test.
-class StandInPage : public pages::PageFrame {
-public:
-    StandInPage(pages::PageKind kind, pages::PageRegistry& registry, std::int16_t btyp)
-        : PageFrame(kind, registry) {
-        BTYP_ = btyp;
-    }
-
-protected:
-    bool load() override { return true; }
-};
-
-// Every kind that is not built yet gets a stand-in, which records its loading.
-inline void standIns(pages::PageRegistry& registry, std::vector<pages::PageKind>& loaded,
-                     std::int16_t btyp = 0) {
-    for (const pages::FrameRow& row : pages::frameTable()) {
-        if (registry.built(row.kind)) {
-            continue;
-        }
-        registry.setFactory(row.kind, [&loaded, btyp, kind = row.kind](pages::PageRegistry& r) {
-            loaded.push_back(kind);
-            return new StandInPage(kind, r, btyp);
-        });
-    }
-}
 
 // Whether the page's window is shown.
 inline bool shown(pages::PageFrame* page) {
