@@ -6,7 +6,9 @@
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 
+#include <functional>
 #include <memory>
+#include <variant>
 
 namespace pages {
 
@@ -24,6 +26,15 @@ QStringList names(std::initializer_list<const char*> columns) {
     return list;
 }
 
+// The column names of a list of (column, target) pairs.
+template <class List> QStringList namesOf(const List& list) {
+    QStringList columns;
+    for (const auto& entry : list) {
+        columns << QString::fromLatin1(entry.first);
+    }
+    return columns;
+}
+
 // One table read for the page: the rows of the data set, the values under keys and the
 // counts, with the page's error rule for the values.
 class Rows {
@@ -31,9 +42,8 @@ public:
     Rows(data::clsDATEN& table, std::initializer_list<const char*> keys, ui::StepRunner& run)
         : rows_(table, names(keys)), run_(run) {}
 
-    bool load(std::initializer_list<const char*> columns) {
-        return rows_.load(names(columns), true);
-    }
+    bool load(std::initializer_list<const char*> columns) { return load(names(columns)); }
+    bool load(const QStringList& columns) { return rows_.load(columns, true); }
 
     // A single value into its variable; a value the variable cannot hold goes to the run's
     // error box, and the variable keeps what it held.
@@ -120,7 +130,7 @@ private:
     bool general();
     bool layers();
     bool heightLines();
-    void net();
+    bool net();
     bool loads();
     bool elements();
     bool sectionForces();
@@ -129,7 +139,26 @@ private:
     bool criticalNumbers();
     bool circles();
     bool prisms();
-    void checkIndexes();
+    bool checkIndexes();
+
+    // The columns of a table of two keys and the tables (inner key, outer key) they go to.
+    using PointColumns =
+        std::vector<std::pair<const char*, std::variant<Table2<float>*, Table2<int16>*>>>;
+    using Each = std::function<void(int K, int J)>;
+    // Reads the columns and sizes their tables from 0 to the largest keys; false when the read
+    // failed.
+    bool loadPoints(Rows& rows, const PointColumns& columns);
+    // For each outer key J the points K from 0 to J's largest inner key (sameBound: the
+    // table's largest), each point's values, then point(K, J); after the points line(J, KMAX).
+    void readPoints(Rows& rows, const PointColumns& columns, bool sameBound, const Each& point = {},
+                    const Each& line = {});
+
+    using Columns = std::vector<std::pair<const char*, Table<float>*>>;
+    using Values = std::vector<std::pair<const char*, float*>>;
+    // The entry and exit points and the first and last surfaces examined, which circles (A2)
+    // and prisms (A3) have alike; the values of the critical surface.
+    Columns range();
+    Values critical();
 
     // Reads through `rows` unless the run was left; false when loading ends.
     bool going() const { return !run_.left(); }
@@ -145,45 +174,23 @@ private:
 };
 
 bool Reader::read() {
-    if (!general() || !layers()) {
-        return false;
-    }
-    progress_.set(6);
-    if (!heightLines()) {
-        return false;
-    }
-    progress_.set(8);
-    net();
-    if (!going()) {
-        return false;
-    }
-    progress_.set(10);
-    if (!loads()) {
-        return false;
-    }
-    progress_.set(12);
-    if (!elements()) {
-        return false;
-    }
-    progress_.set(14);
-    if (!sectionForces()) {
-        return false;
-    }
-    progress_.set(16);
-    if (!slices()) {
-        return false;
-    }
-    progress_.set(20);
-    if (!sections()) {
-        return false;
-    }
-    progress_.set(24);
-    if (!criticalNumbers() || !circles() || !prisms()) {
-        return false;
-    }
-    checkIndexes();
-    if (!going()) {
-        return false;
+    // Each part of the reading with the progress value set before it (none: the bar stays).
+    using Part = bool (Reader::*)();
+    const std::pair<float, Part> parts[] = {
+        {-1, &Reader::general},       {-1, &Reader::layers},
+        {6, &Reader::heightLines},    {8, &Reader::net},
+        {10, &Reader::loads},         {12, &Reader::elements},
+        {14, &Reader::sectionForces}, {16, &Reader::slices},
+        {20, &Reader::sections},      {24, &Reader::criticalNumbers},
+        {-1, &Reader::circles},       {-1, &Reader::prisms},
+        {-1, &Reader::checkIndexes}};
+    for (const auto& [progress, part] : parts) {
+        if (progress >= 0) {
+            progress_.set(progress);
+        }
+        if (!(this->*part)()) {
+            return false;
+        }
     }
     progress_.set(28);
     return true;
@@ -221,28 +228,20 @@ bool Reader::general() {
 
 bool Reader::layers() {
     Rows E4(t_.E4, {"POLYNR", "PKTNR"}, run_);
-    if (!E4.load({"X1", "Y1", "BOLS"})) {
+    const PointColumns columns{{"X1", &d_.X1}, {"Y1", &d_.Y1}, {"BOLS", &d_.BOLS}};
+    if (!loadPoints(E4, columns)) {
         return false;
     }
     const int JMAX = E4.largestOuter();
-    const int points = E4.largestInner();
-    size(d_.X1, points, JMAX);
-    size(d_.Y1, points, JMAX);
-    size(d_.BOLS, points, JMAX);
     size(d_.X1E, JMAX);
     size(d_.Y1E, JMAX);
-    for (int J = 0; J <= JMAX && going(); ++J) {
-        const int KMAX = E4.largestInner(J);
-        for (int K = 0; K <= KMAX && going(); ++K) {
-            E4.read("X1", d_.X1(K, J), J, K);
-            E4.read("Y1", d_.Y1(K, J), J, K);
-            E4.read("BOLS", d_.BOLS(K, J), J, K);
-            extent_.add(d_.X1(K, J), d_.Y1(K, J));
-        }
-        d_.X1E(J) = d_.X1(KMAX, J);
-        d_.Y1E(J) = d_.Y1(KMAX, J);
-        progress_.advance(JMAX);
-    }
+    readPoints(
+        E4, columns, false, [&](int K, int J) { extent_.add(d_.X1(K, J), d_.Y1(K, J)); },
+        [&](int J, int KMAX) {
+            d_.X1E(J) = d_.X1(KMAX, J);
+            d_.Y1E(J) = d_.Y1(KMAX, J);
+            progress_.advance(JMAX);
+        });
     return going();
 }
 
@@ -250,36 +249,25 @@ bool Reader::heightLines() {
     if (d_.Z1 == 0) {
         return true;
     }
+    // Sized from 0, where the reading starts, whatever the smallest numbers are.
     Rows E5(t_.E5, {"POLYNR", "PKTNR"}, run_);
-    if (!E5.load({"X2", "Y2", "BOLH"})) {
+    const PointColumns columns{{"X2", &d_.X2}, {"Y2", &d_.Y2}, {"BOLH", &d_.BOLH}};
+    if (!loadPoints(E5, columns)) {
         return false;
     }
-    // Sized from 0, where the reading starts, whatever the smallest numbers are.
-    const int lines = E5.largestOuter();
-    const int points = E5.largestInner();
-    size(d_.X2, points, lines);
-    size(d_.Y2, points, lines);
-    size(d_.BOLH, points, lines);
-    for (int J = 0; J <= lines && going(); ++J) {
-        const int KMAX = E5.largestInner(J);
-        for (int K = 0; K <= KMAX && going(); ++K) {
-            E5.read("X2", d_.X2(K, J), J, K);
-            E5.read("Y2", d_.Y2(K, J), J, K);
-            E5.read("BOLH", d_.BOLH(K, J), J, K);
-        }
-    }
+    readPoints(E5, columns, false);
     return going();
 }
 
-void Reader::net() {
+bool Reader::net() {
     if (d_.Z1 != 5) {
-        return;
+        return true;
     }
     // The net's reads never end loading.
     Rows E6(t_.E6, {"KPKTNR"}, run_);
     E6.load({"XU", "YU", "HU"});
     if (E6.count() == 0) {
-        return;
+        return true;
     }
     const int nodes = E6.largestOuter();
     size(d_.XU, nodes);
@@ -290,6 +278,7 @@ void Reader::net() {
         E6.read("YU", d_.YU_E6(J), J);
         E6.read("HU", d_.HU(J), J);
     }
+    return going();
 }
 
 bool Reader::loads() {
@@ -351,22 +340,12 @@ bool Reader::elements() {
 
 bool Reader::sectionForces() {
     Rows A9(t_.A9, {"NRZS", "LFDPZS"}, run_);
-    if (!A9.load({"XZS", "YZS", "ZSS"})) {
+    const PointColumns columns{{"XZS", &d_.XZS}, {"YZS", &d_.YZS}, {"ZSS", &d_.ZSS}};
+    if (!loadPoints(A9, columns)) {
         return false;
     }
-    const int elements = A9.largestOuter();
-    const int points = A9.largestInner();
-    size(d_.XZS, points, elements);
-    size(d_.YZS, points, elements);
-    size(d_.ZSS, points, elements);
-    // Every element up to the same running number, as the table's largest one.
-    for (int J = 0; J <= elements && going(); ++J) {
-        for (int K = 0; K <= points && going(); ++K) {
-            A9.read("XZS", d_.XZS(K, J), J, K);
-            A9.read("YZS", d_.YZS(K, J), J, K);
-            A9.read("ZSS", d_.ZSS(K, J), J, K);
-        }
-    }
+    // Every element up to the same running number, the table's largest one.
+    readPoints(A9, columns, true);
     return going();
 }
 
@@ -421,25 +400,17 @@ bool Reader::slices() {
 
 bool Reader::sections() {
     Rows A5(t_.A5, {"STRNR", "PKTNR"}, run_);
-    if (!A5.load({"Y", "U", "DEUO", "DEUU"})) {
+    const PointColumns columns{
+        {"Y", &d_.Y_A5}, {"U", &d_.U_A5}, {"DEUO", &d_.DEUO}, {"DEUU", &d_.DEUU}};
+    if (!loadPoints(A5, columns)) {
         return false;
     }
     sections_ = A5.largestOuter();
-    const int points = A5.largestInner();
-    for (Table2<float>* table : {&d_.XR_A5, &d_.Y_A5, &d_.U_A5, &d_.DEUO, &d_.DEUU}) {
-        size(*table, points, sections_);
-    }
-    for (int J = 0; J <= sections_ && going(); ++J) {
-        const int KMAX = A5.largestInner(J);
-        for (int K = 0; K <= KMAX && going(); ++K) {
-            A4_->read("XR", d_.XR_A5(K, J), J);
-            A5.read("Y", d_.Y_A5(K, J), J, K);
-            A5.read("U", d_.U_A5(K, J), J, K);
-            A5.read("DEUO", d_.DEUO(K, J), J, K);
-            A5.read("DEUU", d_.DEUU(K, J), J, K);
-        }
-        progress_.advance(sections_);
-    }
+    size(d_.XR_A5, A5.largestInner(), sections_);
+    // Each point with the x of its section, the right edge of the slice in A4.
+    readPoints(
+        A5, columns, false, [&](int K, int J) { A4_->read("XR", d_.XR_A5(K, J), J); },
+        [&](int, int) { progress_.advance(sections_); });
     return going();
 }
 
@@ -451,6 +422,46 @@ bool Reader::criticalNumbers() {
     A1.read("NRG", d_.NRG);
     A1.read("NRGL", d_.NRGL);
     return going();
+}
+
+bool Reader::loadPoints(Rows& rows, const PointColumns& columns) {
+    if (!rows.load(namesOf(columns))) {
+        return false;
+    }
+    for (const auto& [column, target] : columns) {
+        std::visit([&](auto* table) { size(*table, rows.largestInner(), rows.largestOuter()); },
+                   target);
+    }
+    return true;
+}
+
+void Reader::readPoints(Rows& rows, const PointColumns& columns, bool sameBound, const Each& point,
+                        const Each& line) {
+    const int outer = rows.largestOuter();
+    for (int J = 0; J <= outer && going(); ++J) {
+        const int KMAX = sameBound ? rows.largestInner() : rows.largestInner(J);
+        for (int K = 0; K <= KMAX && going(); ++K) {
+            for (const auto& [column, target] : columns) {
+                std::visit([&](auto* table) { rows.read(column, (*table)(K, J), J, K); }, target);
+            }
+            if (point) {
+                point(K, J);
+            }
+        }
+        if (line) {
+            line(J, KMAX);
+        }
+    }
+}
+
+Reader::Columns Reader::range() {
+    return {{"XA", &d_.XA},     {"YA", &d_.YA},     {"XE", &d_.XE},     {"YE", &d_.YE},
+            {"XARK", &d_.XARK}, {"YARK", &d_.YARK}, {"XERK", &d_.XERK}, {"YERK", &d_.YERK},
+            {"XARG", &d_.XARG}, {"YARG", &d_.YARG}, {"XERG", &d_.XERG}, {"YERG", &d_.YERG}};
+}
+
+Reader::Values Reader::critical() {
+    return {{"ETA", &d_.ETA}, {"Z", &d_.Z}, {"M", &d_.M}, {"STF", &d_.STF}, {"ST", &d_.ST}};
 }
 
 bool Reader::circles() {
@@ -480,8 +491,7 @@ bool Reader::circles() {
         return false;
     }
     Rows A2(t_.A2, {"NRG"}, run_);
-    if (!A2.load({"NREM", "XM",   "YM",   "OM",   "XA",   "YA",  "XE", "YE", "XARK", "YARK", "XERK",
-                  "YERK", "XARG", "YARG", "XERG", "YERG", "ETA", "Z",  "M",  "STF",  "ST"})) {
+    if (!A2.load(names({"NREM", "XM", "YM", "OM"}) + namesOf(range()) + namesOf(critical()))) {
         return false;
     }
     if (A2.count() == 0) {
@@ -492,19 +502,7 @@ bool Reader::circles() {
     for (Table<float>* table : {&d_.XM, &d_.YM, &d_.OM}) {
         size(*table, last);
     }
-    const std::array<std::pair<const char*, Table<float>*>, 12> range{{{"XA", &d_.XA},
-                                                                       {"YA", &d_.YA},
-                                                                       {"XE", &d_.XE},
-                                                                       {"YE", &d_.YE},
-                                                                       {"XARK", &d_.XARK},
-                                                                       {"YARK", &d_.YARK},
-                                                                       {"XERK", &d_.XERK},
-                                                                       {"YERK", &d_.YERK},
-                                                                       {"XARG", &d_.XARG},
-                                                                       {"YARG", &d_.YARG},
-                                                                       {"XERG", &d_.XERG},
-                                                                       {"YERG", &d_.YERG}}};
-    for (const auto& [column, table] : range) {
+    for (const auto& [column, table] : range()) {
         size(*table, last);
     }
     for (int J = 0; J <= last && going(); ++J) {
@@ -512,17 +510,15 @@ bool Reader::circles() {
         A2.read("XM", d_.XM(J), J);
         A2.read("YM", d_.YM(J), J);
         A2.read("OM", d_.OM(J), J);
-        for (const auto& [column, table] : range) {
+        for (const auto& [column, table] : range()) {
             A2.read(column, (*table)(J), J);
         }
         extent_.add(d_.XM(J), d_.YM(J));
         progress_.advance(last);
     }
-    A2.read("ETA", d_.ETA, d_.NRG);
-    A2.read("Z", d_.Z, d_.NRG);
-    A2.read("M", d_.M, d_.NRG);
-    A2.read("STF", d_.STF, d_.NRG);
-    A2.read("ST", d_.ST, d_.NRG);
+    for (const auto& [column, value] : critical()) {
+        A2.read(column, *value, d_.NRG);
+    }
     return going();
 }
 
@@ -531,20 +527,11 @@ bool Reader::prisms() {
         return true;
     }
     Rows E13_1(t_.E13_1, {"GFNR", "PKTNR"}, run_);
-    if (!E13_1.load({"XPG", "YPG"})) {
+    const PointColumns polygons{{"XPG", &d_.XPG}, {"YPG", &d_.YPG}};
+    if (!loadPoints(E13_1, polygons)) {
         return false;
     }
-    const int polygons = E13_1.largestOuter();
-    const int points = E13_1.largestInner();
-    size(d_.XPG, points, polygons);
-    size(d_.YPG, points, polygons);
-    for (int J = 0; J <= polygons && going(); ++J) {
-        const int KMAX = E13_1.largestInner(J);
-        for (int K = 0; K <= KMAX && going(); ++K) {
-            E13_1.read("XPG", d_.XPG(K, J), J, K);
-            E13_1.read("YPG", d_.YPG(K, J), J, K);
-        }
-    }
+    readPoints(E13_1, polygons, false);
     Rows E13_2(t_.E13_2, {"GFNR"}, run_);
     if (!going() || !E13_2.load({"DEX", "DEY", "IT", "PKTK", "NA", "NE"})) {
         return false;
@@ -564,28 +551,18 @@ bool Reader::prisms() {
         E13_2.read("NE", d_.NE(J), J);
     }
     Rows A3(t_.A3, {"NRG", "NRGL"}, run_);
-    if (!going() || !A3.load({"DEX", "DEY", "XA", "YA", "XE", "YE", "XARK", "YARK", "XERK", "YERK",
-                              "XARG", "YARG", "XERG", "YERG", "ETA", "Z", "M", "STF", "ST"})) {
+    const Columns displaced{{"DEX", &d_.DEX}, {"DEY", &d_.DEY}};
+    if (!going() || !A3.load(namesOf(displaced) + namesOf(range()) + namesOf(critical()))) {
         return false;
     }
     if (A3.count() == 0) {
         return stop(run_, "Kein kritischstes Prisma vorhanden!");
     }
     const int last = A3.largestOuter();
-    const std::array<std::pair<const char*, Table<float>*>, 14> values{{{"DEX", &d_.DEX},
-                                                                        {"DEY", &d_.DEY},
-                                                                        {"XA", &d_.XA},
-                                                                        {"YA", &d_.YA},
-                                                                        {"XE", &d_.XE},
-                                                                        {"YE", &d_.YE},
-                                                                        {"XARK", &d_.XARK},
-                                                                        {"YARK", &d_.YARK},
-                                                                        {"XERK", &d_.XERK},
-                                                                        {"YERK", &d_.YERK},
-                                                                        {"XARG", &d_.XARG},
-                                                                        {"YARG", &d_.YARG},
-                                                                        {"XERG", &d_.XERG},
-                                                                        {"YERG", &d_.YERG}}};
+    Columns values = displaced;
+    for (const auto& column : range()) {
+        values.push_back(column);
+    }
     for (const auto& [column, table] : values) {
         size(*table, last);
     }
@@ -596,18 +573,16 @@ bool Reader::prisms() {
         }
         progress_.advance(last);
     }
-    A3.read("ETA", d_.ETA, d_.NRG, d_.NRGL);
-    A3.read("Z", d_.Z, d_.NRG, d_.NRGL);
-    A3.read("M", d_.M, d_.NRG, d_.NRGL);
-    A3.read("STF", d_.STF, d_.NRG, d_.NRGL);
-    A3.read("ST", d_.ST, d_.NRG, d_.NRGL);
+    for (const auto& [column, value] : critical()) {
+        A3.read(column, *value, d_.NRG, d_.NRGL);
+    }
     return going();
 }
 
 // The numbers that the results give as indexes of the page's tables: the critical surface
 // among the examined ones, the vertical sections among the slices. One that lies outside shows
 // the error box (error 9) now, rather than in a picture later.
-void Reader::checkIndexes() {
+bool Reader::checkIndexes() {
     run_.step([&] {
         if ((d_.circles() || d_.prisms()) && !d_.XA.contains(d_.NRG)) {
             vb::raise(vb::SubscriptOutOfRange);
@@ -618,6 +593,7 @@ void Reader::checkIndexes() {
             vb::raise(vb::SubscriptOutOfRange);
         }
     });
+    return going();
 }
 
 } // namespace

@@ -169,17 +169,25 @@ TEST_F(Loading, local_mobilisation_keeps_the_boundary_earth_pressure_before_the_
     EXPECT_EQ(d.EH(-1), float(scalar("SELECT EH FROM A6")));
 }
 
-TEST_F(Loading, a_critical_surface_outside_the_examined_ones_shows_the_error_box) {
+TEST_F(Loading, indexes_the_results_give_outside_the_page_tables_show_the_error_box) {
     struct Case {
         const char* name;
+        const char* change;
         int answer;
         bool complete;
     };
-    for (const Case c : {Case{"OK", ui::vbOK, true}, Case{"Cancel", ui::vbCancel, false}}) {
+    const Case cases[] = {
+        {"critical circle not examined, OK", "UPDATE A1 SET NRG = 999", ui::vbOK, true},
+        {"critical circle not examined, Cancel", "UPDATE A1 SET NRG = 999", ui::vbCancel, false},
+        {"a section beyond the slices",
+         "INSERT INTO A5 (ID, STRNR, PKTNR, Y) SELECT ID, 999, 0, 1 FROM E1 WHERE AKT",
+         ui::vbCancel, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fixtures::CalculatedProject calculated;
         calculated.addCalculated(samples::homogeneousEmbankment());
-        calculated.connection().execute("UPDATE A1 SET NRG = 999");
+        calculated.connection().execute(QString::fromUtf8(c.change));
         pages::HeadlessHost headless;
         pages::PageRegistry pagesOf(headless);
         std::vector<PageKind> loaded;

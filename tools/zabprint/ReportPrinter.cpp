@@ -36,31 +36,13 @@ std::optional<SheetRange> parseRange(const QString& text) {
     return range;
 }
 
-namespace {
-
-// The data set: DATASET as an ID when a data set has it, else as a name.
-std::int32_t findDataSet(db::Connection& project, const QString& dataSet) {
-    bool isNumber = false;
-    const int id = dataSet.trimmed().toInt(&isNumber);
-    if (isNumber && data::hasDataSet(project, id)) {
-        return id;
-    }
-    if (const std::optional<std::int32_t> byName = data::dataSetNamed(project, dataSet)) {
-        return *byName;
-    }
-    vb::raise(vb::InvalidProcedureCall,
-              QStringLiteral("No data set \"%1\" in the project database").arg(dataSet));
-}
-
-} // namespace
-
 Outcome print(const Request& request) {
     if (!env::fileExists(request.project)) {
         vb::raise(vb::FileNotFound);
     }
     const QString path = env::resolvePath(request.project);
     auto project = db::Connection::open(path);
-    const std::int32_t id = findDataSet(*project, request.dataSet);
+    const std::int32_t id = zabcalc::findDataSet(*project, request.dataSet);
 
     Outcome outcome;
     bool fresh = false;
