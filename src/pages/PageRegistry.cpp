@@ -34,15 +34,19 @@ PageRegistry::PageRegistry(PageHost& host, std::shared_ptr<drawing::PictureStore
 }
 
 PageRegistry::~PageRegistry() {
-    // The pages go with their registry, which they refer to.
-    const std::vector<PageFrame*> pages = loadedPages();
+    // The pages go with their registry, which they refer to: the loaded ones and those
+    // unloaded whose windows have not gone yet.
     pages_ = {};
     order_.clear();
-    for (PageFrame* page : pages) {
+    const std::vector<QPointer<PageFrame>> made = std::move(made_);
+    for (const QPointer<PageFrame>& page : made) {
+        if (page == nullptr) {
+            continue;
+        }
         if (auto* sub = qobject_cast<QMdiSubWindow*>(page->parentWidget())) {
             delete sub;
         } else {
-            delete page;
+            delete page.data();
         }
     }
 }
@@ -77,6 +81,8 @@ PageFrame* PageRegistry::load(PageKind kind) {
     PageFrame* page = factory(*this);
     pages_[static_cast<std::size_t>(kind)] = page;
     order_.emplace_back(page);
+    std::erase_if(made_, [](const QPointer<PageFrame>& made) { return made == nullptr; });
+    made_.emplace_back(page);
     if (QMdiArea* area = host_.pageArea()) {
         QMdiSubWindow* sub = area->addSubWindow(page);
         sub->setAttribute(Qt::WA_DeleteOnClose);

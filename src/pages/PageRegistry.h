@@ -91,6 +91,9 @@ private:
     std::array<Factory, pageKindCount> factories_;
     std::array<QPointer<PageFrame>, pageKindCount> pages_;
     std::vector<QPointer<PageFrame>> order_;
+    // Every page made, unloaded ones on their way out included: they all refer to the registry,
+    // so none may outlive it.
+    std::vector<QPointer<PageFrame>> made_;
 };
 
 } // namespace pages
