@@ -11,12 +11,14 @@
 #include "pages/mdiSEITE1.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/draw/RecordingSurface.h"
+#include "platform/draw/ScrollBar.h"
 #include "platform/vb/NumberLocale.h"
 #include "support/Tolerances.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <variant>
 
@@ -390,6 +392,13 @@ TEST_F(Frame, the_cross_section_toggles_the_cross_hair_and_reads_out_world_coord
     press(Qt::MiddleButton);
     EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(move(), "");
+
+    // Moving a scroll bar draws the cross-section again (a new drawing object for the screen).
+    const drawing::clsGRAFIK* before = page->drawingObject(11);
+    QScrollBar* bar = page->picture(11)->hsc->widget();
+    bar->setValue(bar->value() + 1);
+    EXPECT_NE(page->drawingObject(11), before);
+    EXPECT_EQ(page->drawingObject(11)->EXBALKEN(), page->picture(11)->hsc);
 }
 
 } // namespace
