@@ -95,9 +95,9 @@ void PageFrame::makeCrossSection(int number) {
             BILD(number, 0);
         });
     };
-    picture->hsc = new draw::PictureScrollBar(picture->box, Orientation::Horizontal);
+    picture->hsc = std::make_unique<draw::PictureScrollBar>(picture->box, Orientation::Horizontal);
     picture->hsc->setChangeHandler(redraw);
-    picture->vsc = new draw::PictureScrollBar(picture->box, Orientation::Vertical);
+    picture->vsc = std::make_unique<draw::PictureScrollBar>(picture->box, Orientation::Vertical);
     picture->vsc->setChangeHandler(redraw);
     picture->hsc->widget()->setObjectName(QStringLiteral("hscBILD%1").arg(number));
     picture->vsc->widget()->setObjectName(QStringLiteral("vscBILD%1").arg(number));
@@ -179,8 +179,8 @@ drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XD
         object->setEOBJEKT(&p->box->surface());
         object->setEXDL(0.0f);
         object->setEYDO(0.0f);
-        object->setEXBALKEN(p->hsc);
-        object->setEYBALKEN(p->vsc);
+        object->setEXBALKEN(p->hsc.get());
+        object->setEYBALKEN(p->vsc.get());
         // The screen's object serves the scroll bars and the read-out until the picture is
         // drawn on the screen again; a print never takes its place.
         p->screen = std::move(object);

@@ -106,8 +106,9 @@ public:
         std::unique_ptr<drawing::clsGRAFIK> screen;
         std::unique_ptr<drawing::clsGRAFIK> printed;
         std::unique_ptr<drawing::Drawing> exported;
-        draw::PictureScrollBar* hsc = nullptr;
-        draw::PictureScrollBar* vsc = nullptr;
+        // The scroll bars of the cross-section.
+        std::unique_ptr<draw::PictureScrollBar> hsc;
+        std::unique_ptr<draw::PictureScrollBar> vsc;
     };
     const Picture* picture(int number) const;
     draw::PictureBox* pictureBox(int number) const;

@@ -398,7 +398,7 @@ TEST_F(Frame, the_cross_section_toggles_the_cross_hair_and_reads_out_world_coord
     QScrollBar* bar = page->picture(11)->hsc->widget();
     bar->setValue(bar->value() + 1);
     EXPECT_NE(page->drawingObject(11), before);
-    EXPECT_EQ(page->drawingObject(11)->EXBALKEN(), page->picture(11)->hsc);
+    EXPECT_EQ(page->drawingObject(11)->EXBALKEN(), page->picture(11)->hsc.get());
 }
 
 } // namespace
