@@ -336,22 +336,42 @@ void frmMAIN::stbMAIN_MouseDown(int x) {
 }
 
 void frmMAIN::stbMAIN_PanelClick(int panel) {
-    {
+    // The page commands (panels 10 to 15) act only while the pages show them: a click that
+    // reaches a hidden one (no page loaded, no project) does nothing.
+    const bool hiddenPageCommand =
+        panel >= 10 && panel <= 15 && stbMAIN_->Panels(panel)->isHidden();
+    if (!hiddenPageCommand) {
         ui::StepRunner run(
             ui::ErrorBoxStyle::english(stbMAIN_->Panels(std::clamp(panel, 1, 15))->Text()));
         run.leaveQuietlyOn({vb::InvalidPropertyValue, vb::CancelSelected});
-        run.step([&] {
-            switch (panel) {
-            case 8:
-                savePanel8();
-                break;
-            case 9:
-                discardPanel9();
-                break;
-            default:
-                break;
-            }
-        });
+        switch (panel) {
+        case 8:
+            run.step([&] { savePanel8(); });
+            break;
+        case 9:
+            run.step([&] { discardPanel9(); });
+            break;
+        case 10:
+            run.step([&] { showPagePicker(); });
+            break;
+        case 11:
+            printPages(run);
+            break;
+        case 12:
+            saveScreenshot(run);
+            break;
+        case 13:
+            sendToDocument(run);
+            break;
+        case 14:
+            run.step([&] { exportCrossSection(); });
+            break;
+        case 15:
+            run.step([&] { closePages(); });
+            break;
+        default:
+            break;
+        }
     }
     // The common exit of every panel command.
     if (panel >= 8 && panel <= 15) {

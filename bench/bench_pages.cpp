@@ -1,0 +1,79 @@
+// Result page 1: its loading on the results of a grid search (441 examined circles, 50 slices:
+// every table the page reads, its header and its pictures) and its print into a PDF file.
+#include "BenchProjects.h"
+#include "data/ResultValidity.h"
+#include "engine/clsBERECHNEN.h"
+#include "pages/PageHost.h"
+#include "pages/PageRegistry.h"
+#include "pages/PrintJob.h"
+#include "pages/mdiSEITE1.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The pages are widgets: they need an application object, which the benchmark's main makes
+// none of.
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "bench_pages";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication app(argc, argv);
+    }
+}
+
+// The grid search calculated as Recalculate calculates it: fresh results to show.
+struct CalculatedGrid : bench::Project {
+    CalculatedGrid() : Project(bench::gridSearch()) {
+        data::resetResults(*context.workingCopy, 1);
+        engine::clsBERECHNEN run(nullptr, 1);
+        calculated = run.BERECHNUNG();
+    }
+    bool calculated = false;
+};
+
+void BM_Page1Loading(benchmark::State& state) {
+    ensureApplication();
+    CalculatedGrid grid;
+    if (!grid.calculated) {
+        state.SkipWithError("the calculation failed");
+        return;
+    }
+    pages::HeadlessHost host;
+    for (auto _ : state) {
+        pages::PageRegistry registry(host);
+        auto* page = static_cast<pages::mdiSEITE1*>(registry.load(pages::PageKind::SEITE1));
+        if (page == nullptr || !page->loadedCompletely()) {
+            state.SkipWithError("the page did not load");
+            break;
+        }
+        state.counters["circles"] = page->data().XM.size();
+        state.counters["slices"] = page->data().X.size();
+    }
+}
+BENCHMARK(BM_Page1Loading)->Unit(benchmark::kMillisecond);
+
+void BM_Page1ToPdf(benchmark::State& state) {
+    ensureApplication();
+    CalculatedGrid grid;
+    pages::HeadlessHost host;
+    pages::PageRegistry registry(host);
+    pages::PageFrame* page = registry.load(pages::PageKind::SEITE1);
+    if (page == nullptr) {
+        state.SkipWithError("the page did not load");
+        return;
+    }
+    draw::PrinterOptions pdf;
+    pdf.outputFile = grid.dir.filePath(QStringLiteral("Seite4.pdf"));
+    for (auto _ : state) {
+        pages::PrintJob job(pdf);
+        page->DRUCKEN(job);
+        job.finish();
+    }
+}
+BENCHMARK(BM_Page1ToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
