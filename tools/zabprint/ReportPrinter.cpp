@@ -72,7 +72,7 @@ Outcome print(const Request& request) {
     data::SimpleProjectContext context;
     context.workingCopy = project;
     context.workingCopyPath = path;
-    const QFileInfo file(path);
+    const QFileInfo file(QFileInfo(path).absoluteFilePath());
     context.project = file.dir().dirName();
     context.projectsFolder = env::parentFolder(file.absolutePath());
     context.editor = env::userName();
