@@ -5,6 +5,8 @@
 #include "pages/PageFrame.h"
 #include "pages/PageRegistry.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace pagestest {
@@ -33,6 +35,18 @@ inline void standIns(pages::PageRegistry& registry, std::vector<pages::PageKind>
             return new StandInPage(kind, r, btyp);
         });
     }
+}
+
+// Every kind but those listed gets a stand-in, built or not: the pages under test load with
+// stand-ins around them.
+inline void standInsExcept(pages::PageRegistry& registry, std::vector<pages::PageKind>& loaded,
+                           std::initializer_list<pages::PageKind> real, std::int16_t btyp = 0) {
+    for (const pages::FrameRow& row : pages::frameTable()) {
+        if (std::find(real.begin(), real.end(), row.kind) == real.end()) {
+            registry.setFactory(row.kind, {});
+        }
+    }
+    standIns(registry, loaded, btyp);
 }
 
 } // namespace pagestest
