@@ -82,6 +82,8 @@ mdiSEITE2::~mdiSEITE2() = default;
 
 bool mdiSEITE2::load() {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QString::fromLatin1(frame().title)));
+    // The sketch stands on the page from the start, whatever the loading finds.
+    sketch(0, 0, 0);
     LoadingProgress& progress = registry().progress();
     run.step([&] { progress.set(45); });
     run.step([&] { tables_ = std::make_unique<Tables>(); });
