@@ -107,10 +107,8 @@ void BM_ForcePolygon200(benchmark::State& state) {
         d.US(i) = t < 0.5 ? 1.0f : 0.0f;
     }
     schema::row::A1 options;
-    for (auto* option : {&options.BO27, &options.BO28, &options.BO29, &options.BO30, &options.BO31,
-                         &options.BO32, &options.BO33, &options.BO34, &options.BO35, &options.BO36,
-                         &options.BO37, &options.BO38, &options.BO39}) {
-        *option = 1;
+    for (const pages::ForceOption option : pages::forcePolygonOptions()) {
+        options.*option = 1;
     }
     auto store = std::make_shared<drawing::MemoryPictureStore>();
     store->setCurrentDataSet(1);

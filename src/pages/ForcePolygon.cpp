@@ -156,6 +156,14 @@ std::vector<ForceItem> forcePolygon(const ForcePolygonData& d, const schema::row
     return items;
 }
 
+const std::array<ForceOption, 13>& forcePolygonOptions() {
+    using A1 = schema::row::A1;
+    static constexpr std::array<ForceOption, 13> options = {
+        &A1::BO27, &A1::BO28, &A1::BO29, &A1::BO30, &A1::BO31, &A1::BO32, &A1::BO33,
+        &A1::BO34, &A1::BO35, &A1::BO36, &A1::BO37, &A1::BO38, &A1::BO39};
+    return options;
+}
+
 const PictureDefaults& forcePolygonDefaults() {
     static const PictureDefaults defaults = {{G0::OX, 1}, {G0::OY, -1}, {G0::RL, 12},
                                              {G0::RR, 8}, {G0::RO, 8},  {G0::RU, 12},

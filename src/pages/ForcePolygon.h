@@ -98,6 +98,14 @@ using ForceItem = std::variant<ForceVector, SliceNumber>;
 std::vector<ForceItem> forcePolygon(const ForcePolygonData& d, const schema::row::A1& options,
                                     const ForceExtent& extent, float scale);
 
+// The display options of the force polygon in A1: the scales of the horizontal and the vertical
+// forces (BO27, BO28), then the labels of the weights, surface loads, earthquake forces, water
+// pressures, interslice forces, side and base pore-water forces, normal forces from dowels and
+// reinforcement, effective normal forces, shear forces and tangential forces from dowels and
+// reinforcement (BO29 to BO39).
+using ForceOption = std::optional<std::int16_t> schema::row::A1::*;
+const std::array<ForceOption, 13>& forcePolygonOptions();
+
 // The picture settings the force polygon (picture 21) and its scale (24) get after a
 // calculation, in the order they are written: the polygon with its margins and scales to be
 // computed, the scale in millimetres of its picture.

@@ -8,6 +8,7 @@
 #include "pages/KeyTable.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
+#include "pages/PageRows.h"
 #include "pages/PageTexts.h"
 #include "pages/PrintJob.h"
 #include "platform/draw/PictureBox.h"
@@ -207,8 +208,7 @@ drawing::Drawing* PageFrame::beginExport(int number, ExportDocument* document) {
     return p->exported.get();
 }
 
-drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                          std::shared_ptr<drawing::PictureStore> settings) {
+PageFrame::Picture& PageFrame::start(int number, std::int16_t OBJ) {
     Picture* p = find(number);
     if (p == nullptr) {
         vb::raise(vb::SubscriptOutOfRange);
@@ -216,64 +216,63 @@ drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XD
     if (OBJ == 0) {
         p->box->Cls();
     }
+    return *p;
+}
+
+draw::DrawingSurface& PageFrame::sheet() const {
+    if (printer_ == nullptr) {
+        vb::raise(vb::ObjectNotSet);
+    }
+    return *printer_;
+}
+
+drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
+                                          std::shared_ptr<drawing::PictureStore> settings) {
+    Picture& p = start(number, OBJ);
     if (OBJ != 0 && OBJ != 1) {
-        return p->screen.get();
+        return p.screen.get();
     }
     auto object = std::make_unique<drawing::clsGRAFIK>(std::move(settings));
     object->setEIDOBJEKT(static_cast<std::int16_t>(number));
     if (OBJ == 0) {
-        object->setEOBJEKT(&p->box->surface());
+        object->setEOBJEKT(&p.box->surface());
         object->setEXDL(0.0f);
         object->setEYDO(0.0f);
-        object->setEXBALKEN(p->hsc.get());
-        object->setEYBALKEN(p->vsc.get());
+        object->setEXBALKEN(p.hsc.get());
+        object->setEYBALKEN(p.vsc.get());
         // The screen's object serves the scroll bars and the read-out until the picture is
         // drawn on the screen again; a print never takes its place.
-        p->screen = std::move(object);
-        return p->screen.get();
+        p.screen = std::move(object);
+        return p.screen.get();
     }
-    if (printer_ == nullptr) {
-        vb::raise(vb::ObjectNotSet);
-    }
-    object->setEOBJEKT(printer_);
-    object->setEXDL(mm(p->Left, XDL));
-    object->setEYDO(mm(p->Top, YDO));
-    object->setELX(mm(p->Width));
-    object->setELY(mm(p->Height));
-    p->printed = std::move(object);
-    return p->printed.get();
+    object->setEOBJEKT(&sheet());
+    object->setEXDL(mm(p.Left, XDL));
+    object->setEYDO(mm(p.Top, YDO));
+    object->setELX(mm(p.Width));
+    object->setELY(mm(p.Height));
+    p.printed = std::move(object);
+    return p.printed.get();
 }
 
 drawing::clsTABELLE* PageFrame::beginTable(int number, std::int16_t OBJ, float XDL, float YDO) {
-    Picture* p = find(number);
-    if (p == nullptr) {
-        vb::raise(vb::SubscriptOutOfRange);
-    }
-    if (OBJ == 0) {
-        p->box->Cls();
-    }
+    Picture& p = start(number, OBJ);
     if (OBJ != 0 && OBJ != 1) {
-        return p->table.get();
+        return p.table.get();
     }
     auto table = std::make_unique<drawing::clsTABELLE>();
     // Paper gets the screen's bar too: with the bar shown it prints the rows in view.
-    table->setEYBALKEN(p->vsc.get());
+    table->setEYBALKEN(p.vsc.get());
     if (OBJ == 0) {
-        table->setEOBJEKT(&p->box->surface());
-        table->setEXDL(0.0f);
-        table->setEYDO(0.0f);
+        table->setEOBJEKT(&p.box->surface());
         // As with the drawing objects, a print never takes the screen's table's place.
-        p->table = std::move(table);
-        return p->table.get();
+        p.table = std::move(table);
+        return p.table.get();
     }
-    if (printer_ == nullptr) {
-        vb::raise(vb::ObjectNotSet);
-    }
-    table->setEOBJEKT(printer_);
-    table->setEXDL(mm(p->Left, XDL));
-    table->setEYDO(mm(p->Top, YDO));
-    p->printedTable = std::move(table);
-    return p->printedTable.get();
+    table->setEOBJEKT(&sheet());
+    table->setEXDL(mm(p.Left, XDL));
+    table->setEYDO(mm(p.Top, YDO));
+    p.printedTable = std::move(table);
+    return p.printedTable.get();
 }
 
 void PageFrame::tablePicture(int number, std::int16_t OBJ, float XDL, float YDO,
@@ -304,6 +303,14 @@ void PageFrame::Form_Load() {
     BONEU_ = false;
 }
 
+void PageFrame::readNames(data::clsDATEN& E1, ui::StepRunner& run, std::int32_t& ID) {
+    PageRows names(E1, {}, run);
+    names.load({"ID", "KEN", "KOM"}, false);
+    names.read("ID", ID);
+    names.read("KEN", KEN_);
+    names.read("KOM", KOM_);
+}
+
 // ---- Header and footer ---------------------------------------------------------------------
 
 void PageFrame::KOPFFUSS(std::int16_t OBJ) {
@@ -329,10 +336,7 @@ void PageFrame::KOPFFUSS(std::int16_t OBJ) {
         if (OBJ == 0) {
             k.setAUSGABEOBJEKT(&surface_, surface_);
         } else if (OBJ == 1) {
-            if (printer_ == nullptr) {
-                vb::raise(vb::ObjectNotSet);
-            }
-            k.setAUSGABEOBJEKT(printer_, *printer_);
+            k.setAUSGABEOBJEKT(&sheet(), sheet());
         }
     });
     const data::ProjectContext& context = data::projectContext();

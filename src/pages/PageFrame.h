@@ -24,6 +24,10 @@ class clsKOPFFUSS;
 class clsTABELLE;
 } // namespace drawing
 
+namespace data {
+class clsDATEN;
+}
+
 namespace ui {
 class StepRunner;
 }
@@ -177,6 +181,9 @@ protected:
 
     // The header and footer on the page (OBJ 0) or the printer sheet (1).
     void KOPFFUSS(std::int16_t OBJ);
+    // Reads the data set's ID, and its name and comment for the header, from E1 as steps of a
+    // loading; a read that fails ends nothing.
+    void readNames(data::clsDATEN& E1, ui::StepRunner& run, std::int32_t& ID);
 
     // The data the header and the neighbours need, set by the page's loading.
     std::int16_t BTYP_ = 0;
@@ -201,6 +208,10 @@ private:
     std::shared_ptr<drawing::PictureStore> settings() const;
     // The drawing object of output target 2, from the CAD hook.
     drawing::Drawing* beginExport(int number, ExportDocument* document);
+    // The picture, its box cleared on the screen (OBJ 0); error 9 for a number the page lacks.
+    Picture& start(int number, std::int16_t OBJ);
+    // The sheet being printed; error 91 between sheets.
+    draw::DrawingSurface& sheet() const;
     // A picture box event outside the cross-section: the right click of a picture.
     bool pictureEvent(QObject* watched, QEvent* event);
 

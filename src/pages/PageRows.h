@@ -30,9 +30,14 @@ public:
     }
 
     // Reads the columns; after the first that fails (its message shown) the others are not
-    // read. False when one failed.
-    bool load(std::initializer_list<const char*> columns) { return load(names(columns)); }
-    bool load(const QStringList& columns) { return rows_.load(columns, true); }
+    // read, unless every column is to be tried (reads whose failure ends nothing). False when
+    // one failed.
+    bool load(std::initializer_list<const char*> columns, bool untilFirstFailure = true) {
+        return load(names(columns), untilFirstFailure);
+    }
+    bool load(const QStringList& columns, bool untilFirstFailure = true) {
+        return rows_.load(columns, untilFirstFailure);
+    }
 
     void read(const char* column, float& target, int k1 = 0, int k2 = 0) {
         run_.step([&] { target = vb::CSng(rows_.value(QString::fromLatin1(column), k1, k2)); });
@@ -51,6 +56,11 @@ public:
     }
     void read(const char* column, bool& target) {
         run_.step([&] { target = vb::CBool(rows_.value(QString::fromLatin1(column), 0)); });
+    }
+    // An angle stored in degrees, in radians (times π/180 as a Single, 0.017453292).
+    void readAngle(const char* column, float& target, int k1 = 0, int k2 = 0) {
+        read(column, target, k1, k2);
+        run_.step([&] { target = vb::CSng(double(target) * double(0.017453292f)); });
     }
     // The first row whose outer key is k1, whatever its inner key.
     void readFirst(const char* column, float& target, int k1) {

@@ -15,8 +15,6 @@ namespace pages {
 namespace {
 
 const QString pageTitle = QStringLiteral("Seite 1");
-// π/180 as the 32-bit float the slice angles are turned into radians with.
-constexpr float degreesToRadians = 0.017453292f;
 
 QStringList names(std::initializer_list<const char*> columns) {
     return PageRows::names(columns);
@@ -334,8 +332,7 @@ bool Reader::slices() {
         A4.read("XR", d_.XR(J), J);
         A4.read("YO", d_.YO(J), J);
         A4.read("YU", d_.YU(J), J);
-        A4.read("TH", d_.TH(J), J);
-        run_.step([&] { d_.TH(J) = vb::CSng(double(d_.TH(J)) * double(degreesToRadians)); });
+        A4.readAngle("TH", d_.TH(J), J);
         A4.read("PVA", d_.PVA(J), J);
         A4.read("PHA", d_.PHA(J), J);
         A4.read("EH", d_.EH(J), J);

@@ -25,9 +25,6 @@ float twips(double mm) {
     return static_cast<float>(units::mmToTwips(mm));
 }
 
-// π/180 as the 32-bit float the slice angles are turned into radians with.
-constexpr float degreesToRadians = 0.017453292f;
-
 // The force polygon on paper: its own size, not the box's.
 constexpr float printedWidth = 115.0f;
 constexpr float printedHeight = 230.0f;
@@ -39,10 +36,18 @@ constexpr float sketchPrintedHeight = 90.0f;
 // The sketch's grey on the screen.
 constexpr QRgb sketchGrey = qRgb(191, 191, 191);
 
-// The slice columns of A4 in the order they are read.
-const std::initializer_list<const char*> sliceColumns = {
-    "BH",    "BV",    "EH", "EV", "G",  "NS",  "PH", "PHA", "PV", "PVA",
-    "SNZSS", "STZSS", "T",  "TH", "US", "DEU", "U",  "WH",  "WV"};
+// The forces of a slice in A4 and in the page's slices, in the order they are read; the base
+// inclination and the pore pressure follow apart.
+using Slices = engine::Table<float> ForcePolygonData::*;
+const std::pair<const char*, Slices> sliceForces[] = {
+    {"BH", &ForcePolygonData::BH},       {"BV", &ForcePolygonData::BV},
+    {"EH", &ForcePolygonData::EH},       {"EV", &ForcePolygonData::EV},
+    {"G", &ForcePolygonData::G},         {"NS", &ForcePolygonData::NS},
+    {"PH", &ForcePolygonData::PH},       {"PHA", &ForcePolygonData::PHA},
+    {"PV", &ForcePolygonData::PV},       {"PVA", &ForcePolygonData::PVA},
+    {"SNZSS", &ForcePolygonData::SNZSS}, {"STZSS", &ForcePolygonData::STZSS},
+    {"T", &ForcePolygonData::T},         {"US", &ForcePolygonData::US},
+    {"WH", &ForcePolygonData::WH},       {"WV", &ForcePolygonData::WV}};
 
 } // namespace
 
@@ -93,11 +98,7 @@ bool mdiSEITE2::load() {
     Tables& t = *tables_;
 
     // The name, the comment and the freshness of the results never end loading.
-    PageRows E1(t.E1, {}, run);
-    E1.load({"ID", "KEN", "KOM"});
-    E1.read("ID", ID_);
-    E1.read("KEN", KEN_);
-    E1.read("KOM", KOM_);
+    readNames(t.E1, run, ID_);
     PageRows A1(t.A1, {}, run);
     A1.load({"BONEU"});
     A1.read("BONEU", BONEU_);
@@ -134,39 +135,30 @@ bool mdiSEITE2::load() {
     }
 
     PageRows A4(t.A4, {"STRNR"}, run);
-    A4.load(sliceColumns);
+    QStringList columns{QStringLiteral("TH"), QStringLiteral("DEU"), QStringLiteral("U")};
+    for (const auto& [column, slices] : sliceForces) {
+        columns << QString::fromLatin1(column);
+    }
+    A4.load(columns, false);
     const int n = std::max(A4.largestOuter(), 0);
     data_.resize(n);
     if (data_.localMobilisation()) {
         PageRows A6(t.A6, {}, run);
-        A6.load({"EV", "EH"});
+        A6.load({"EV", "EH"}, false);
         A6.read("EV", data_.EV(-1));
         A6.read("EH", data_.EH(-1));
     }
     ForcePolygonData& d = data_;
     for (int i = 0; i <= n && !run.left(); ++i) {
-        A4.read("BH", d.BH(i), i);
-        A4.read("BV", d.BV(i), i);
-        A4.read("EH", d.EH(i), i);
-        A4.read("EV", d.EV(i), i);
-        A4.read("G", d.G(i), i);
-        A4.read("NS", d.NS(i), i);
-        A4.read("PH", d.PH(i), i);
-        A4.read("PHA", d.PHA(i), i);
-        A4.read("PV", d.PV(i), i);
-        A4.read("PVA", d.PVA(i), i);
-        A4.read("SNZSS", d.SNZSS(i), i);
-        A4.read("STZSS", d.STZSS(i), i);
-        A4.read("T", d.T(i), i);
-        A4.read("TH", d.TH(i), i);
-        run.step([&] { d.TH(i) = vb::CSng(double(d.TH(i)) * double(degreesToRadians)); });
+        for (const auto& [column, slices] : sliceForces) {
+            A4.read(column, (d.*slices)(i), i);
+        }
+        A4.readAngle("TH", d.TH(i), i);
+        // The pore pressure at the base: u and its excess together.
         float DEU = 0.0f;
         A4.read("DEU", DEU, i);
         A4.read("U", d.U(i), i);
         run.step([&] { d.U(i) = vb::CSng(double(d.U(i)) + DEU); });
-        A4.read("US", d.US(i), i);
-        A4.read("WH", d.WH(i), i);
-        A4.read("WV", d.WV(i), i);
         run.step([&] { progress.advance(n, 5.0); });
     }
     run.step([&] { KOPFFUSS(0); });

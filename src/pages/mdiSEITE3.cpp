@@ -49,13 +49,9 @@ bool mdiSEITE3::load() {
     }
     Tables& t = *tables_;
     // The data set's name, comment, method and analysis type never end loading.
-    PageRows E1(t.E1, {}, run);
-    E1.load({"ID", "KEN", "KOM"});
-    E1.read("ID", ID_);
-    E1.read("KEN", KEN_);
-    E1.read("KOM", KOM_);
+    readNames(t.E1, run, ID_);
     PageRows E2(t.E2, {}, run);
-    E2.load({"BVERF", "BTYP"});
+    E2.load({"BVERF", "BTYP"}, false);
     E2.read("BVERF", BVERF_);
     E2.read("BTYP", BTYP_);
     LoadingProgress& progress = registry().progress();

@@ -194,24 +194,12 @@ TEST_F(TablePicture, a_body_that_does_not_fit_scrolls_and_paper_prints_the_rows_
     EXPECT_FALSE(texts(paper).contains("x")); // row 7 is out of view
 }
 
-class CriticalSurfacesPage : public ::testing::Test {
+class CriticalSurfacesPage : public pagestest::CalculatedPages {
 protected:
-    // Result page 3 of the current data set, loaded on its own; the pages after it are
-    // stand-ins that record their loading.
+    // Result page 3 of the current data set, loaded on its own.
     pages::mdiSEITE3* load(pages::PageRegistry& pages) {
-        pagestest::standInsExcept(pages, chain, {PageKind::SEITE3});
-        return static_cast<pages::mdiSEITE3*>(pages.load(PageKind::SEITE3));
+        return CalculatedPages::load<pages::mdiSEITE3>(pages, PageKind::SEITE3, {PageKind::SEITE3});
     }
-    double scalar(const QString& sql) {
-        const vb::Variant value = project.connection().scalar(sql);
-        return value.isNull() ? 0.0 : value.toDouble();
-    }
-
-    ScriptedPrompts prompts;
-    fixtures::CalculatedProject project;
-    pages::HeadlessHost host;
-    pages::PageRegistry registry{host};
-    std::vector<PageKind> chain;
 };
 
 TEST_F(CriticalSurfacesPage, loading_reads_every_surface_marks_the_critical_one_and_prints_it) {

@@ -27,30 +27,14 @@ namespace {
 
 using pages::PageKind;
 
-class ForcePolygonPage : public ::testing::Test {
+class ForcePolygonPage : public pagestest::CalculatedPages {
 protected:
-    // Result page 2 of the current data set, loaded on its own; page 3 loads after it, the
-    // pages after that are stand-ins that record their loading.
+    // Result page 2 of the current data set, loaded on its own; page 3 loads after it.
     pages::mdiSEITE2* load(pages::PageRegistry& pages) {
-        pagestest::standInsExcept(pages, chain, {PageKind::SEITE2, PageKind::SEITE3});
-        return static_cast<pages::mdiSEITE2*>(pages.load(PageKind::SEITE2));
+        return CalculatedPages::load<pages::mdiSEITE2>(pages, PageKind::SEITE2,
+                                                       {PageKind::SEITE2, PageKind::SEITE3});
     }
     pages::mdiSEITE2* load() { return load(registry); }
-    double scalar(const QString& sql) {
-        const vb::Variant value = project.connection().scalar(sql);
-        return value.isNull() ? 0.0 : value.toDouble();
-    }
-    void execute(const QString& statements) {
-        for (const QString& sql : statements.split(QStringLiteral("; "))) {
-            project.connection().execute(sql);
-        }
-    }
-
-    ScriptedPrompts prompts;
-    fixtures::CalculatedProject project;
-    pages::HeadlessHost host;
-    pages::PageRegistry registry{host};
-    std::vector<PageKind> chain;
 };
 
 TEST_F(ForcePolygonPage, loading_reads_the_slices_moves_the_bar_and_loads_page_3) {
@@ -322,10 +306,8 @@ TEST(ForcePolygonImage, matches_its_control_image) {
     d.EH(-1) = 12;
     d.EV(-1) = 4;
     schema::row::A1 options;
-    for (auto* option : {&options.BO27, &options.BO28, &options.BO29, &options.BO30, &options.BO31,
-                         &options.BO32, &options.BO33, &options.BO34, &options.BO35, &options.BO36,
-                         &options.BO37, &options.BO38, &options.BO39}) {
-        *option = 1;
+    for (const pages::ForceOption option : pages::forcePolygonOptions()) {
+        options.*option = 1;
     }
     auto store = std::make_shared<drawing::MemoryPictureStore>();
     store->setCurrentDataSet(1);

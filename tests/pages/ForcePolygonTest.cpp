@@ -63,13 +63,14 @@ pages::ForcePolygonData twoSlices(std::int16_t BVERF = 1) {
     return d;
 }
 
-// Every label on; option values 0 and 2 leave a label off.
+// Every label on (the scales off); option values 0 and 2 leave a label off.
 schema::row::A1 labels(std::int16_t value = 1) {
     schema::row::A1 a;
-    for (auto* option : {&a.BO29, &a.BO30, &a.BO31, &a.BO32, &a.BO33, &a.BO34, &a.BO35, &a.BO36,
-                         &a.BO37, &a.BO38, &a.BO39}) {
-        *option = value;
+    for (const pages::ForceOption option : pages::forcePolygonOptions()) {
+        a.*option = value;
     }
+    a.BO27 = 0;
+    a.BO28 = 0;
     return a;
 }
 
