@@ -81,6 +81,9 @@ frmMAIN::~frmMAIN() {
     if (&data::projectContext() == &session_) {
         data::setProjectContext(nullptr);
     }
+    if (&data::mainWindowCommands() == this) {
+        data::setMainWindowCommands(nullptr);
+    }
 }
 
 mdiAUTOSTART* frmMAIN::startPage() const {
@@ -195,6 +198,7 @@ bool frmMAIN::MDIForm_Load() {
     }
     // From here on every other part of the program reads the project context from the session.
     data::setProjectContext(&session_);
+    data::setMainWindowCommands(this);
     if (session_.SPRACHE() == 1) {
         applyEnglishTexts();
     }

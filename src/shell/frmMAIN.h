@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/MainWindowCommands.h"
 #include "shell/ShellSession.h"
 
 #include <QMainWindow>
@@ -33,8 +34,9 @@ struct MainWindowHooks {
 
 // The main window: the frame of every other window (its MDI area holds the start page, the input
 // form and the pages), the menus and the status bar. Its lasting state and the commands that work
-// without widgets live in the session; the window shows what the session settles.
-class frmMAIN : public QMainWindow {
+// without widgets live in the session; the window shows what the session settles. From its
+// start-up on it is the project context and the main-window commands of the other libraries.
+class frmMAIN : public QMainWindow, public data::MainWindowCommands {
     Q_OBJECT
 public:
     using WindowHooks = MainWindowHooks;
@@ -98,8 +100,8 @@ public:
     void mnuSPEICHERN_Click();
     void mnuKOMPRIMIEREN_Click();
     void mnuSCHLIESSEN_Click();
-    void mnuBEENDEN_Click();
-    void stbMAIN_PanelClick(int panel);
+    void mnuBEENDEN_Click() override;
+    void stbMAIN_PanelClick(int panel) override;
     // Mouse-down on the status bar at x (pixels of the bar): the pressed look.
     void stbMAIN_MouseDown(int x);
 
