@@ -89,7 +89,7 @@ protected:
 
     // A press on tab k as the window system delivers it.
     void clickTab(int k) {
-        QTabBar* bar = tab->tabBar();
+        SSTabBar* bar = tab->tabBar();
         const QPoint centre = bar->mapTo(&form, bar->tabRect(k).center());
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre);
     }
