@@ -56,13 +56,6 @@ int main(int argc, char** argv) {
     input::mdiEINGABE form;
     form.Form_Load();
     form.show();
-    for (int k = 0; k < 15; ++k) {
-        auto* p = form.grid(k).picFLX;
-        auto* g = form.grid(k).msgFLX;
-        std::fprintf(stderr, "%d pic %d %d %d %d vis %d  grid %d %d %d %d fixedcols %d\n", k,
-                     p->x(), p->y(), p->width(), p->height(), p->isVisible(), g->x(), g->y(),
-                     g->width(), g->height(), g->FixedCols());
-    }
     int tab = 0;
     bool saved = true;
     const auto next = [&] {
