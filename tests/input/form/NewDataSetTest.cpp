@@ -1,6 +1,7 @@
 // A new data set: what the form shows after its load and once the tabs of the general data,
 // the probabilistic settings, the earthquake and the calculation presets are selected.
 #include "FormFixture.h"
+#include "data/clsDATEN.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/OptionButton.h"
@@ -35,6 +36,13 @@ TEST_F(NewDataSet, the_general_tab_shows_the_defaults_and_the_design_state) {
     }
     EXPECT_EQ(f.tab11.cboOPT->Text(), "Keine Optimierung");
     EXPECT_EQ(f.txtKEN->Text(), "");
+    // The table objects of the save, one per input table.
+    for (const char* name : {"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8_1", "E8_2", "E9", "E10",
+                             "E11", "E12", "E13_1", "E13_2", "E15", "E16", "P1", "P2"}) {
+        const data::clsDATEN* table = f.table(QString::fromLatin1(name));
+        ASSERT_NE(table, nullptr) << name;
+        EXPECT_EQ(table->ETABELLE(), QString::fromLatin1(name));
+    }
 }
 
 TEST_F(NewDataSet, the_probabilistic_tab_gets_its_defaults_when_it_is_selected) {

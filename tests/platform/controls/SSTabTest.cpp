@@ -58,6 +58,25 @@ TEST(SSTab, a_disabled_tab_keeps_its_page_and_grid_enabled_and_stays_current) {
     EXPECT_TRUE(tab.TabEnabled(0));
 }
 
+TEST(SSTab, lays_its_tabs_out_in_rows_that_fill_the_bar) {
+    SSTab tab;
+    tab.resize(700, 300);
+    tab.Tabs(13);
+    tab.TabsPerRow(7);
+    for (int k = 0; k < 13; ++k) {
+        tab.TabCaption(k, k == 3 ? QStringLiteral("a much longer caption") : QStringLiteral("Tab"));
+    }
+    const SSTabBar& bar = *tab.tabBar();
+    EXPECT_EQ(bar.rows(), 2);
+    EXPECT_EQ(bar.tabRect(0).top(), 0);
+    EXPECT_EQ(bar.tabRect(7).top(), bar.tabRect(0).bottom() + 1);
+    EXPECT_EQ(bar.tabRect(6).right(), bar.width() - 1);
+    EXPECT_EQ(bar.tabRect(12).right(), bar.width() - 1);
+    EXPECT_GT(bar.tabRect(3).width(), 2 * bar.tabRect(2).width());
+    EXPECT_EQ(bar.tabAt(bar.tabRect(9).center()), 9);
+    EXPECT_EQ(errorOf([&] { tab.TabsPerRow(0); }), 380);
+}
+
 // A shown, active window: a tab control with a text box on tab 0 (holding the focus, refusing
 // its value while `refuse` is set) and a command button beside it.
 class TabsOnForm : public ::testing::Test {
