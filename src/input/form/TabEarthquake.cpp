@@ -14,19 +14,21 @@ void TabEarthquake::build(controls::Frame& f, mdiEINGABE&) {
     // design value "0" is the value of a new data set; no update replaces an emptied box.
     constexpr double unitLeft = 900;
     constexpr double boxLeft = 1800;
-    const QString horizontal = QStringLiteral("Erdbebenbeiwert horizontal");
-    lblEPSH[1] = symbol(f, "lblEPSH", "e", 360, 420, 1);
-    lblEPSH[3] = subscript(f, "lblEPSH", QStringLiteral("h"), rightOf(*lblEPSH[1]), 420, 3);
-    lblEPSH[0] = label(f, "lblEPSH", QStringLiteral("[-]"), unitLeft, 420, 0);
-    txtEPSH = textBox(f, "txtEPSH", boxLeft, 360, 1200, QStringLiteral("0"));
-    toolTip({lblEPSH[0], lblEPSH[1], lblEPSH[3], txtEPSH}, horizontal);
-
-    const QString vertical = QStringLiteral("Erdbebenbeiwert vertikal");
-    lblEPSV[1] = symbol(f, "lblEPSV", "e", 360, 870, 1);
-    lblEPSV[2] = subscript(f, "lblEPSV", QStringLiteral("v"), rightOf(*lblEPSV[1]), 870, 2);
-    lblEPSV[0] = label(f, "lblEPSV", QStringLiteral("[-]"), unitLeft, 870, 0);
-    txtEPSV = textBox(f, "txtEPSV", boxLeft, 810, 1200, QStringLiteral("0"));
-    toolTip({lblEPSV[0], lblEPSV[1], lblEPSV[2], txtEPSV}, vertical);
+    // An epsilon with its index; the label array has the letter at 1, the unit at 0.
+    const auto coefficient = [&](const char* labels, std::array<controls::Label*, 4>& lbl,
+                                 int indexPosition, const char* index, double top, const char* box,
+                                 const char* tip) {
+        const auto at = [](int i) { return static_cast<std::size_t>(i); };
+        lbl[1] = symbol(f, labels, "e", 360, top + 60, 1);
+        lbl[at(indexPosition)] = subscript(f, labels, QString::fromLatin1(index), rightOf(*lbl[1]),
+                                           top + 60, indexPosition);
+        lbl[0] = label(f, labels, QStringLiteral("[-]"), unitLeft, top + 60, 0);
+        controls::TextBox* t = textBox(f, box, boxLeft, top, 1200, QStringLiteral("0"));
+        toolTip({lbl[0], lbl[1], lbl[at(indexPosition)], t}, QString::fromUtf8(tip));
+        return t;
+    };
+    txtEPSH = coefficient("lblEPSH", lblEPSH, 3, "h", 360, "txtEPSH", "Erdbebenbeiwert horizontal");
+    txtEPSV = coefficient("lblEPSV", lblEPSV, 2, "v", 810, "txtEPSV", "Erdbebenbeiwert vertikal");
 
     const QString increase = QStringLiteral("Zunahme der Erdbebenbeschleunigung mit der Höhe");
     lblEPSV[3] = symbol(f, "lblEPSV", "b", 360, 1320, 3);

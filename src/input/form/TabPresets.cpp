@@ -69,24 +69,21 @@ void TabPresets::build(controls::Frame& f, mdiEINGABE& form) {
         label(presets, "lblANSTRMAX", QStringLiteral("max. Anzahl der Streifen"), 150, 735);
     lblANSTRMAX->ToolTipText(QStringLiteral("max. Anzahl der Streifen"));
     txtANSTRMAX = textBox(presets, "txtANSTRMAX", boxLeft, 675, 1200);
-    lblEPS[0] = label(presets, "lblEPS", QStringLiteral("Iterationsgenauigkeit für"), 150, 1080, 0);
-    lblEPS[1] = symbol(presets, "lblEPS", "h", 0, 1080, 1);
-    flow(150, {lblEPS[0], lblEPS[1]}, 60);
-    lblEPS[1]->ToolTipText(etaTip);
+    // A caption followed by a Greek letter (eta or sigma), whose tip is that of eta's count.
+    const auto withGreek = [&](const char* name, std::array<controls::Label*, 2>& lbl,
+                               const char* caption, const char* latin, double top) {
+        lbl[0] = label(presets, name, QString::fromUtf8(caption), 150, top, 0);
+        lbl[1] = symbol(presets, name, latin, 0, top, 1);
+        flow(150, {lbl[0], lbl[1]}, 60);
+        lbl[1]->ToolTipText(etaTip);
+    };
+    withGreek("lblEPS", lblEPS, "Iterationsgenauigkeit für", "h", 1080);
     txtEPS = textBox(presets, "txtEPS", boxLeft, 1020, 1200);
-    lblNMAX[0] =
-        label(presets, "lblNMAX", QStringLiteral("max. Anzahl der Iterationen für"), 150, 1425, 0);
+    withGreek("lblNMAX", lblNMAX, "max. Anzahl der Iterationen für", "h", 1425);
     lblNMAX[0]->ToolTipText(QStringLiteral("ETA = glob. Sicherh.beiwert bzw. Rd/Sd"));
-    lblNMAX[1] = symbol(presets, "lblNMAX", "h", 0, 1425, 1);
-    flow(150, {lblNMAX[0], lblNMAX[1]}, 60);
-    lblNMAX[1]->ToolTipText(etaTip);
     txtNMAX = textBox(presets, "txtNMAX", boxLeft, 1365, 1200);
-    lblNMAXSI[0] = label(presets, "lblNMAXSI", QStringLiteral("max. Anzahl der Iterationen für"),
-                         150, 1770, 0);
+    withGreek("lblNMAXSI", lblNMAXSI, "max. Anzahl der Iterationen für", "s", 1770);
     lblNMAXSI[0]->ToolTipText(QStringLiteral("SIS nach Mohrscher Bruchbedingung"));
-    lblNMAXSI[1] = symbol(presets, "lblNMAXSI", "s", 0, 1770, 1);
-    flow(150, {lblNMAXSI[0], lblNMAXSI[1]}, 60);
-    lblNMAXSI[1]->ToolTipText(etaTip);
     txtNMAXSI = textBox(presets, "txtNMAXSI", boxLeft, 1710, 1200);
 
     // The pressure line: one option per line, each followed by its labels and box.

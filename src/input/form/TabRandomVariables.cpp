@@ -7,7 +7,7 @@ namespace input {
 
 void TabRandomVariables::build(controls::Frame& f, FormGrids& grids) {
     // The 33 variables; no row buttons, the list is fixed.
-    grids.create(0, f, {240, 240, 6900, GridPlacement::Buttons::Right});
+    grids.create(0, f, {240, 240, 6600, GridPlacement::Buttons::Right});
 }
 
 } // namespace input

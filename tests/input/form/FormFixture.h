@@ -12,6 +12,7 @@
 #include "samples/Templates.h"
 #include "support/Printers.h"
 #include "support/ScriptedPrompts.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,9 +52,7 @@ protected:
     input::mdiEINGABE& load() {
         form = std::make_unique<input::mdiEINGABE>();
         form->Form_Load();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(showActive(*form));
         return *form;
     }
 
@@ -62,12 +61,6 @@ protected:
         auto* c = form->findChild<Control*>(QString::fromLatin1(name));
         EXPECT_NE(c, nullptr) << name;
         return *c;
-    }
-
-    // A click as the window system delivers it: to the window, before the focus moves.
-    void clickInWindow(QWidget& target) {
-        const QPoint centre = target.mapTo(form.get(), target.rect().center());
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, centre);
     }
 
     QTemporaryDir dir;

@@ -131,9 +131,8 @@ TEST_F(Validate, a_refused_value_keeps_its_tab_and_saves_nothing) {
     box.setFocus();
     box.Text(QStringLiteral("12"));
     prompts->answer(ui::vbOK).answer(ui::vbOK);
-    const QRect tab3 = f.SSTab->tabBar()->tabRect(3);
-    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
-                      f.SSTab->tabBar()->mapTo(&f, tab3.center()));
+    const QPoint tab3 = f.SSTab->tabBar()->tabRect(3).center();
+    clickInWindow(*f.SSTab->tabBar(), tab3);
     EXPECT_EQ(f.currentTab(), 0);
     QTest::keyClick(&box, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(mainWindow.calls.isEmpty());
@@ -144,8 +143,7 @@ TEST_F(Validate, a_refused_value_keeps_its_tab_and_saves_nothing) {
     box.Text(QStringLiteral("10,5"));
     QTest::keyClick(&box, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(mainWindow.calls, QStringList{QStringLiteral("panel 8")});
-    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
-                      f.SSTab->tabBar()->mapTo(&f, tab3.center()));
+    clickInWindow(*f.SSTab->tabBar(), tab3);
     EXPECT_EQ(f.currentTab(), 3);
 }
 

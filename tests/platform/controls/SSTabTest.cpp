@@ -6,6 +6,7 @@
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/MSFlexGrid.h"
 #include "platform/controls/TextBox.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -99,19 +100,12 @@ protected:
             ++validations;
             cancel = refuse;
         });
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(showActive(form));
         txtNMAX->setFocus();
         ASSERT_TRUE(txtNMAX->hasFocus());
     }
 
-    // A press on tab k as the window system delivers it.
-    void clickTab(int k) {
-        SSTabBar* bar = tab->tabBar();
-        const QPoint centre = bar->mapTo(&form, bar->tabRect(k).center());
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre);
-    }
+    void clickTab(int k) { clickInWindow(*tab->tabBar(), tab->tabBar()->tabRect(k).center()); }
 
     QWidget form;
     SSTab* tab = nullptr;
@@ -127,7 +121,7 @@ TEST_F(TabsOnForm, a_refused_value_keeps_its_tab_against_the_mouse_and_the_keybo
     EXPECT_EQ(tab->Tab(), 0);
     QTest::keyClick(txtNMAX, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tab->Tab(), 0);
-    QTest::mouseClick(cmdOK, Qt::LeftButton);
+    QTest::mouseClick(cmdOK, Qt::LeftButton); // straight to the button
     EXPECT_EQ(okClicks, 0);
     EXPECT_TRUE(txtNMAX->hasFocus());
     EXPECT_EQ(validations, 3);
