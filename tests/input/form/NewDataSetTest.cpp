@@ -6,6 +6,7 @@
 #include "platform/controls/Frame.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/SSTab.h"
+#include "platform/ui/PromptService.h"
 
 namespace {
 
@@ -133,6 +134,32 @@ TEST_F(NewDataSet, updates_fill_only_boxes_without_a_number_and_formats_round) {
     (*t.optZ10)(2).Value(true); // an option click updates the current tab
     EXPECT_EQ(t.txtEPS->Text(), "0,12346");
     EXPECT_EQ(t.txtDES->Text(), "0");
+}
+
+} // namespace
+
+namespace {
+
+using namespace formtest;
+
+class UpdateErrors : public FormTest {};
+
+TEST_F(UpdateErrors, a_failing_statement_shows_the_box_ok_goes_on_and_cancel_leaves) {
+    // A list without entries cannot take its default: run-time error 380 in the update.
+    for (const int answer : {ui::vbOK, ui::vbCancel}) {
+        SCOPED_TRACE(answer);
+        input::mdiEINGABE& f = load();
+        f.tab1.cboKZPS->Clear();
+        prompts->answer(answer);
+        f.AKTUALISIEREN(1);
+        const ui::Prompt& box = prompts->last();
+        EXPECT_TRUE(box.text.startsWith("VB-Fehler: 380\n")) << box.text.toStdString();
+        EXPECT_EQ(box.title, "Aktualisieren");
+        EXPECT_EQ(box.style, ui::vbOKCancel | ui::vbExclamation);
+        EXPECT_EQ(f.tab1.cboKZPR->Text(), "Normal"); // the statement before
+        // OK goes on with the next statement, Cancel leaves the update.
+        EXPECT_EQ(f.tab1.txtNV->Text(), answer == ui::vbOK ? "100" : "");
+    }
 }
 
 } // namespace
