@@ -1,12 +1,15 @@
 // Result page 1: its loading on the results of a grid search (441 examined circles, 50 slices:
 // every table the page reads, its header and its pictures) and its print into a PDF file.
+// Probabilistic pages 9 and 10: their loading and drawing on the results of 1,000 classes.
 #include "BenchProjects.h"
 #include "data/ResultValidity.h"
 #include "engine/clsBERECHNEN.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
 #include "pages/PrintJob.h"
+#include "pages/mdiPSEITE1.h"
 #include "pages/mdiSEITE1.h"
+#include "samples/SampleDataSets.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -25,9 +28,10 @@ void ensureApplication() {
     }
 }
 
-// The grid search calculated as Recalculate calculates it: fresh results to show.
-struct CalculatedGrid : bench::Project {
-    CalculatedGrid() : Project(bench::gridSearch()) {
+// A data set calculated as Recalculate calculates it (a probabilistic run from seed 1): fresh
+// results to show.
+struct Calculated : bench::Project {
+    explicit Calculated(const bench::DataSet& set) : Project(set) {
         data::resetResults(*context.workingCopy, 1);
         engine::clsBERECHNEN run(nullptr, 1);
         calculated = run.BERECHNUNG();
@@ -37,7 +41,7 @@ struct CalculatedGrid : bench::Project {
 
 void BM_Page1Loading(benchmark::State& state) {
     ensureApplication();
-    CalculatedGrid grid;
+    Calculated grid(bench::gridSearch());
     if (!grid.calculated) {
         state.SkipWithError("the calculation failed");
         return;
@@ -58,7 +62,7 @@ BENCHMARK(BM_Page1Loading)->Unit(benchmark::kMillisecond);
 
 void BM_Page1ToPdf(benchmark::State& state) {
     ensureApplication();
-    CalculatedGrid grid;
+    Calculated grid(bench::gridSearch());
     pages::HeadlessHost host;
     pages::PageRegistry registry(host);
     pages::PageFrame* page = registry.load(pages::PageKind::SEITE1);
@@ -75,5 +79,35 @@ void BM_Page1ToPdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Page1ToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The demo's Monte Carlo embankment with its histograms in 1,000 classes.
+bench::DataSet thousandClasses() {
+    bench::DataSet set = samples::monteCarloEmbankment();
+    set.P2.ANKL = 1000;
+    return set;
+}
+
+// Pages 9 and 10 loaded and drawn on their picture boxes: the data read (one statement per
+// table), the header, ten pictures with 1,000 classes each, the two tables.
+void BM_ProbabilisticPagesLoading(benchmark::State& state) {
+    ensureApplication();
+    Calculated classes(thousandClasses());
+    if (!classes.calculated) {
+        state.SkipWithError("the calculation failed");
+        return;
+    }
+    pages::HeadlessHost host;
+    for (auto _ : state) {
+        pages::PageRegistry registry(host);
+        auto* page = static_cast<pages::mdiPSEITE1*>(registry.load(pages::PageKind::PSEITE1));
+        if (page == nullptr || !page->loadedCompletely() ||
+            registry.loaded(pages::PageKind::PSEITE2) == nullptr) {
+            state.SkipWithError("the pages did not load");
+            break;
+        }
+        state.counters["classes"] = page->data().classCount();
+    }
+}
+BENCHMARK(BM_ProbabilisticPagesLoading)->Unit(benchmark::kMillisecond);
 
 } // namespace

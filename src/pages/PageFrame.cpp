@@ -267,7 +267,16 @@ void PageFrame::KOPFFUSS(std::int16_t OBJ) {
     run.step([&] { k.setUEBERSCHRIFT(texts::productName); });
     run.step([&] { k.setUHRZEIT(vb::toDate(now)); });
     run.step([&] { k.KOPFFUSSZEILE(); });
+    run.step([&] {
+        if (OBJ == 0) {
+            headerAddition(OBJ, surface_);
+        } else if (printer_ != nullptr) {
+            headerAddition(OBJ, *printer_);
+        }
+    });
 }
+
+void PageFrame::headerAddition(std::int16_t, draw::DrawingSurface&) {}
 
 // ---- Printing, page options, export ----------------------------------------------------------
 

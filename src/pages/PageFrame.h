@@ -148,6 +148,11 @@ protected:
 
     // The header and footer on the page (OBJ 0) or the printer sheet (1).
     void KOPFFUSS(std::int16_t OBJ);
+    // What a page writes into its header zone after the header and footer, on the surface they
+    // were drawn on (the page's own, or the sheet); a step of KOPFFUSS. Nothing by default.
+    virtual void headerAddition(std::int16_t OBJ, draw::DrawingSurface& target);
+    // The printer sheet while the page prints; nullptr otherwise.
+    draw::DrawingSurface* printSheet() const { return printer_; }
 
     // The data the header and the neighbours need, set by the page's loading.
     std::int16_t BTYP_ = 0;

@@ -4,6 +4,8 @@
 #include "drawing/SqlPictureStore.h"
 #include "pages/PageFrame.h"
 #include "pages/PageHost.h"
+#include "pages/mdiPSEITE1.h"
+#include "pages/mdiPSEITE2.h"
 #include "pages/mdiSEITE1.h"
 
 #include <QMdiArea>
@@ -31,6 +33,8 @@ void LoadingProgress::advance(int n) {
 PageRegistry::PageRegistry(PageHost& host, std::shared_ptr<drawing::PictureStore> store)
     : host_(host), progress_(host), store_(std::move(store)) {
     setFactory(PageKind::SEITE1, [](PageRegistry& registry) { return new mdiSEITE1(registry); });
+    setFactory(PageKind::PSEITE1, [](PageRegistry& registry) { return new mdiPSEITE1(registry); });
+    setFactory(PageKind::PSEITE2, [](PageRegistry& registry) { return new mdiPSEITE2(registry); });
 }
 
 PageRegistry::~PageRegistry() {

@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/DataSets.h"
 #include "platform/db/Connection.h"
+#include "platform/vb/Format.h"
 #include "samples/SampleDataSets.h"
 #include "samples/Templates.h"
 
@@ -71,6 +72,32 @@ TEST_F(Zabprint, prints_result_page_1_of_each_demo_data_set_into_one_sheet) {
     auto cnn = db::Connection::open(project);
     EXPECT_EQ(cnn->scalar("SELECT COUNT(*) FROM A1 WHERE BONEU").toLong(), 0);
     EXPECT_EQ(cnn->scalar("SELECT COUNT(DISTINCT ID) FROM A4").toLong(), long(ids.size()));
+}
+
+TEST_F(Zabprint, prints_the_probabilistic_sheets_with_the_failure_probabilities_stored) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    const QString id = QString::number(ids.back()); // the Monte Carlo embankment
+    const QString out = pdf(QStringLiteral("probabilistic"));
+    const ToolRun run = zabprint({"--seed", "1", project, id, out, "9-10"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "sheet=9\nsheet=10\n");
+    EXPECT_TRUE(pdfinfo(out).contains(QRegularExpression("Pages:\\s+2\\n")));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    auto cnn = db::Connection::open(project);
+    for (const char* column : {"PF", "PFN"}) {
+        const float stored = cnn->scalar(QStringLiteral("SELECT %1 FROM P4 WHERE ID = %2")
+                                             .arg(QString::fromLatin1(column), id))
+                                 .toSingle();
+        const QString shown = vb::Format(stored, u"0.00E+0");
+        EXPECT_EQ(content.count(shown) >= 2, true) << column << " " << shown.toStdString();
+    }
+    EXPECT_TRUE(content.contains(QStringLiteral("Monte-Carlo-Verfahren")));
 }
 
 TEST_F(Zabprint, refuses_a_missing_data_set_a_bad_range_and_an_output_it_cannot_write) {
