@@ -1,0 +1,27 @@
+#pragma once
+
+// The settings row (G0) of a page's picture as the page writes it: its defaults, one value at a
+// time, and whether a row is there to draw with.
+
+#include "drawing/PictureStore.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace pages {
+
+using SettingValues = std::initializer_list<std::pair<drawing::G0Column, double>>;
+
+// Writes the values into the row (id, picture) in the order given; a failed write shows the
+// store's message and the others are written all the same.
+void writeSettings(drawing::PictureStore& store, std::int32_t id, std::int16_t picture,
+                   SettingValues values);
+
+// True when the row (id, picture) gives both axis directions. A missing row reads 0 there, and
+// a picture drawn with it would come out mirrored (or, for a picture whose window the page
+// never chooses, not at all). A row that cannot be read counts as there: the store's message
+// has been shown, and writes would fail as well.
+bool hasSettings(drawing::PictureStore& store, std::int32_t id, std::int16_t picture);
+
+} // namespace pages
