@@ -1,16 +1,20 @@
 #include "pages/mdiSEITE1.h"
 
+#include "data/ProjectContext.h"
 #include "drawing/OverridingPictureStore.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/clsTABELLE.h"
 #include "pages/Page1Pictures.h"
 #include "pages/PageRegistry.h"
 #include "pages/PictureSettings.h"
+#include "platform/db/Transaction.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/draw/ScrollBar.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Units.h"
+
+#include <optional>
 
 namespace pages {
 
@@ -71,6 +75,16 @@ bool mdiSEITE1::load() {
     LoadingProgress& progress = registry().progress();
     run.step([&] { KOPFFUSS(0); });
     run.step([] { ui::pumpEvents(); });
+    // Fresh results: the pictures store their default settings and scales value by value; the
+    // working copy takes them in one commit.
+    std::optional<db::Transaction> defaults;
+    if (BONEU_) {
+        run.step([&] {
+            if (const auto cnn = data::projectContext().cnnX()) {
+                defaults.emplace(cnn);
+            }
+        });
+    }
     const std::pair<int, float> pictures[] = {{11, 34}, {12, 36}, {13, 38}, {14, 40}, {15, 42}};
     for (const auto& [number, value] : pictures) {
         run.step([&] {
@@ -78,6 +92,11 @@ bool mdiSEITE1::load() {
             ui::pumpEvents();
         });
         run.step([&] { progress.set(value); });
+    }
+    if (defaults) {
+        // Also after Cancel: what the pictures stored so far stays.
+        ui::StepRunner commit(ui::ErrorBoxStyle::german(QString::fromLatin1(frame().title)));
+        commit.step([&] { defaults->commit(); });
     }
     return !run.left();
 }

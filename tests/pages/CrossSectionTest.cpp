@@ -10,6 +10,7 @@
 #include "pages/CrossSectionFigures.h"
 #include "platform/draw/RecordingSurface.h"
 #include "platform/ui/StepRunner.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Tolerances.h"
@@ -284,6 +285,48 @@ TEST_F(CrossSection, a_load_of_two_types_writes_its_number_twice_at_the_same_pla
         EXPECT_EQ(text.Y, 18.0f);
         EXPECT_EQ(text.font.colour, paletteColour(4));
     }
+}
+
+TEST_F(CrossSection, the_triangle_net_leaves_out_a_triangle_whose_corner_has_no_node) {
+    stored();
+    ResultPage1Data d = pagestest::circleSlope();
+    d.Z1 = 5;
+    pagestest::fill(d.XU, {10.0f, 20.0f, 15.0f, 0.0f});
+    pagestest::fill(d.YU_E6, {5.0f, 5.0f, 12.0f, 0.0f});
+    pagestest::fill(d.HU, {11.5f, 12.0f, 13.0f, 0.0f});
+    section::Reads reads; // node 3 has no row
+    pagestest::fill(reads.XU, {10.0f, 20.0f, 15.0f, 0.0f});
+    pagestest::fill(reads.YU, {5.0f, 5.0f, 12.0f, 0.0f});
+    pagestest::fill(reads.node, {char(1), char(1), char(1), char(0)});
+    reads.NREL.resize(0, 2, 0, 1);
+    const int corners[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (int q = 0; q < 2; ++q) {
+        for (int c = 0; c < 3; ++c) {
+            reads.NREL(c, q) = corners[q][c];
+        }
+    }
+    DisplayOptions o = scaled();
+    for (auto* flag : {&o.E10.BO10, &o.E10.BO11, &o.E10.BO12, &o.E10.BO13, &o.E10.BO14}) {
+        *flag = 1;
+    }
+    draw(d, o, false, 0, reads);
+    const auto sides = drawnWith(pen(3, 0.3f, 9));
+    ASSERT_EQ(sides.size(), 1u);
+    EXPECT_EQ(sides[0].x, (std::vector<float>{10, 20, 15, 10}));
+    EXPECT_EQ(g->arcs.size(), 3u); // the nodes that have a row
+    QStringList texts;
+    for (const auto& text : g->texts) {
+        texts << text.text;
+        EXPECT_EQ(text.font.size, 7);
+        EXPECT_EQ(text.font.colour, paletteColour(9));
+    }
+    EXPECT_EQ(texts, (QStringList{"0", vb::CStr(11.5f), "1", vb::CStr(12.0f), "2", vb::CStr(13.0f),
+                                  "E. 0"}));
+    const auto& label = g->texts.back();
+    EXPECT_FLOAT_EQ(label.X, 15);
+    EXPECT_FLOAT_EQ(label.Y, 5 + 7 / 3.0f);
+    EXPECT_EQ(label.ARX, 1);
+    EXPECT_EQ(label.ARY, 1);
 }
 
 // A construction element (kind `KZS`) across the slices with a course of two points.

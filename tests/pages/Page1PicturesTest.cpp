@@ -6,10 +6,12 @@
 #include "drawing/MemoryPictureStore.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/clsTABELLE.h"
+#include "pages/PrintJob.h"
 #include "pages/mdiSEITE1.h"
 #include "platform/db/Connection.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/draw/RecordingSurface.h"
+#include "platform/draw/ScrollBar.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/NumberLocale.h"
 #include "samples/SampleDataSets.h"
@@ -249,6 +251,25 @@ TEST_F(Page1Pictures, fresh_results_store_the_settings_and_scales_that_later_dra
     store->set(id, 15, G0Column::OY, 0);
     page->BILD(15, 0);
     EXPECT_EQ(g0(15, G0Column::OY), 1.0);
+    EXPECT_TRUE(prompts->recorded().empty());
+}
+
+TEST_F(Page1Pictures, paper_shows_the_part_of_the_cross_section_scrolled_into_view) {
+    pages::mdiSEITE1* page = load(samples::homogeneousEmbankment());
+    ASSERT_TRUE(page->loadedCompletely());
+    // A scale at which the picture is wider than its box, scrolled to its right end.
+    store->set(id, 11, G0Column::MX, 0.05);
+    store->set(id, 11, G0Column::MY, 0.05);
+    page->BILD11(0);
+    page->picture(11)->hsc->setValue(10000);
+    page->BILD11(0);
+    const float onScreen = page->drawingObject(11)->scrollOffsetX();
+    ASSERT_LT(onScreen, -1.0f);
+    pages::PrintJob job;
+    page->DRUCKEN(job);
+    ASSERT_NE(page->picture(11)->printed, nullptr);
+    EXPECT_EQ(page->picture(11)->printed->scrollOffsetX(), onScreen);
+    EXPECT_EQ(page->picture(11)->hsc->Value(), 10000); // the print reads the bar, never sets it
     EXPECT_TRUE(prompts->recorded().empty());
 }
 
