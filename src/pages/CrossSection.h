@@ -21,6 +21,7 @@
 // from it.
 
 #include "engine/Table.h"
+#include "pages/CrossSectionFigures.h"
 #include "pages/DisplayOptions.h"
 #include "pages/ResultPage1Data.h"
 
@@ -46,9 +47,7 @@ namespace section {
 // possible and KMSV mobilised forces of the construction elements, SPMG normal stresses in the
 // slip surface, SPMUS pore pressures on the vertical sections, MSP loads), and the picture's
 // scales (world units per mm) and window as G0 holds them after the set-up.
-struct Scales {
-    float KMEV = 0, KMS = 0, KMSV = 0, SPMG = 0, SPMUS = 0, MSP = 0;
-    float BMAX = 0;
+struct Scales : DiagramScales {
     float MX = 0, MY = 0, XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;
 };
 

@@ -156,16 +156,7 @@ void setUp(CrossSection& page, const DisplayOptions& o, drawing::Drawing& g, ui:
         }
     });
     if (page.BONEU) {
-        run.step([&] {
-            const DiagramScales computed = defaultScales(d);
-            s.KMEV = computed.KMEV;
-            s.KMS = computed.KMS;
-            s.KMSV = computed.KMSV;
-            s.SPMG = computed.SPMG;
-            s.SPMUS = computed.SPMUS;
-            s.MSP = computed.MSP;
-            s.BMAX = computed.BMAX;
-        });
+        run.step([&] { static_cast<DiagramScales&>(s) = defaultScales(d); });
         run.step([&] {
             if (page.tables != nullptr) {
                 page.tables->A1.DVTS(QStringLiteral("KMEV"), s.KMEV);

@@ -46,41 +46,22 @@ GeneralData readGeneralData(ResultPage1Tables& tables, int16 RR) {
 
 std::vector<TextLine> generalDataLines(const GeneralData& d) {
     std::vector<TextLine> lines;
-    switch (d.BTYP) {
-    case 0:
-        lines.push_back({1, text("Deterministische Berechnung")});
-        break;
-    case 1:
-        lines.push_back({1, text("Probabilistische Berechnung mit Monte-Carlo-Verfahren")});
-        break;
-    case 2:
-        lines.push_back({1, text("Probabilistische Berechnung mit Punktschätzungsverf.")});
-        break;
-    default:
-        break;
+    const char* const analyses[] = {"Deterministische Berechnung",
+                                    "Probabilistische Berechnung mit Monte-Carlo-Verfahren",
+                                    "Probabilistische Berechnung mit Punktschätzungsverf."};
+    if (d.BTYP >= 0 && d.BTYP <= 2) {
+        lines.push_back({1, text(analyses[d.BTYP])});
     }
+    const char* const methods[] = {
+        "Verfahren von Bishop ohne Erddruckkräfte", "Verfahren von Bishop mit Erddruckkräften",
+        "Verfahren von Janbu ohne Erddruckkräfte", "Verfahren von Janbu mit Erddruckkräften"};
     const bool local = d.BVERF == 5 || d.BVERF == 6;
-    switch (d.BVERF) {
-    case 1:
-        lines.push_back({6, text("Verfahren von Bishop ohne Erddruckkräfte")});
-        break;
-    case 2:
-        lines.push_back({6, text("Verfahren von Bishop mit Erddruckkräften")});
-        break;
-    case 3:
-        lines.push_back({6, text("Verfahren von Janbu ohne Erddruckkräfte")});
-        break;
-    case 4:
-        lines.push_back({6, text("Verfahren von Janbu mit Erddruckkräften")});
-        break;
-    case 5:
-    case 6:
+    if (d.BVERF >= 1 && d.BVERF <= 4) {
+        lines.push_back({6, text(methods[d.BVERF - 1])});
+    } else if (local) {
         lines.push_back({6, d.RR == -1 ? text("Verf. mit lok. Mob.graden; Berech. entgegen "
                                               "x-Richtung")
                                        : text("Verf. mit lok. Mob.graden; Berech. in x-Richtung")});
-        break;
-    default:
-        break;
     }
     const bool circles = d.BVERF == 1 || d.BVERF == 2 || d.BVERF == 5;
     lines.push_back(

@@ -12,7 +12,7 @@ namespace {
 using namespace pages::section;
 using pages::ResultPage1Data;
 
-constexpr double mm = 1e-5; // world positions of a few metres, as Singles
+constexpr double mm = tolerance::metres; // world positions of a few metres, as Singles
 
 // Slices with right edges at XR, the entry point of the critical surface at x = 0.
 ResultPage1Data slices(std::vector<float> XR) {
@@ -266,7 +266,7 @@ TEST(IsoLevels, divide_the_range_or_step_by_the_spacing) {
         const std::vector<float> levels = isoLevels(c.FMIN, c.FMAX, c.IT, c.DEF);
         ASSERT_EQ(levels.size(), c.count);
         EXPECT_EQ(levels.front(), c.FMIN);
-        EXPECT_NEAR(levels.back(), c.last, 1e-5);
+        EXPECT_NEAR(levels.back(), c.last, tolerance::iteration); // a sum of up to 11 Singles
     }
     EXPECT_TRUE(isoLevels(1, 2, -1, 0).empty());
 }

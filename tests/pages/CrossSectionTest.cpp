@@ -28,7 +28,7 @@ using pagestest::LoggedPolygon;
 using pagestest::LoggingGrafik;
 namespace section = pages::section;
 
-constexpr double close = 1e-4; // world positions as Singles
+constexpr double close = tolerance::metres; // world positions as Singles
 
 LoggedPen pen(std::int16_t style, float width, int colour) {
     return {style, width, paletteColour(colour)};

@@ -15,6 +15,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/NumberLocale.h"
 #include "samples/SampleDataSets.h"
+#include "support/Tolerances.h"
 
 #include <QLocale>
 
@@ -150,14 +151,14 @@ TEST(ReliabilityNumbers, one_row_of_the_critical_surface_under_its_running_numbe
                 right = std::max(right, line.from.x());
             }
         }
-        EXPECT_NEAR(left, 13.0, 0.01);
-        EXPECT_NEAR(right, 61.0, 0.6);
-        double frame = 0;
+        EXPECT_NEAR(left, 13.0, tolerance::pageMm);
+        EXPECT_NEAR(right, 61.0, tolerance::pageMm);
+        bool frame = false;
         for (const auto& box : surface.all<draw::Box>()) {
-            frame = std::max(frame, box.rect.width());
-            EXPECT_NEAR(box.rect.left(), 1.0, 0.6);
+            frame = frame || (std::abs(box.rect.left() - 1.0) < tolerance::pageMm &&
+                              std::abs(box.rect.width() - 72.0) < tolerance::pageMm);
         }
-        EXPECT_NEAR(frame, 72.0, 1.0);
+        EXPECT_TRUE(frame);
     }
 }
 
@@ -177,7 +178,7 @@ TEST(Legend, stands_in_millimetres_from_its_defaults_whatever_the_data_set) {
     for (const auto& run : surface.all<draw::TextRun>()) {
         if (run.text == text("Geländeoberfläche")) {
             found = true;
-            EXPECT_NEAR(run.topLeft.x(), 20.0, 0.01);
+            EXPECT_NEAR(run.topLeft.x(), 20.0, tolerance::pageMm);
             EXPECT_LT(run.topLeft.y(), 5.0);
             EXPECT_GT(run.topLeft.y(), 3.0);
         }
