@@ -120,13 +120,13 @@ void mdiSEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO, ExportDocument* A
     DisplayOptions options;
     if (tables_) {
         run.step([&] { options = readDisplayOptions(); });
+        // The general data show or hide with every draw, whatever the target.
+        run.step([&] {
+            if (draw::PictureBox* box = pictureBox(12)) {
+                box->setVisible(option(options.E10.BO22) != 0);
+            }
+        });
     }
-    // The general data show or hide with every draw, whatever the target.
-    run.step([&] {
-        if (draw::PictureBox* box = pictureBox(12)) {
-            box->setVisible(option(options.E10.BO22) != 0);
-        }
-    });
     drawing::Drawing* g = nullptr;
     run.step([&] { g = beginPicture(11, OBJ, XDL, YDO, AutoCADDatei); });
     if (g == nullptr || run.left() || !tables_) {
