@@ -70,41 +70,48 @@ void showEverything(db::Connection& cnn) {
                                "BO77 = 1, BO78 = 3"));
 }
 
-void BM_Page1Pictures(benchmark::State& state) {
-    ensureApplication();
+// Result page 1 of the grid, loaded, showing everything.
+struct ShownPage {
+    ShownPage() {
+        page = registry.load(pages::PageKind::SEITE1);
+        if (ready()) {
+            showEverything(*grid.context.workingCopy);
+        }
+    }
+    bool ready() const { return page != nullptr && grid.calculated; }
+
+    bool application = (ensureApplication(), true);
     CalculatedGrid grid;
     pages::HeadlessHost host;
-    pages::PageRegistry registry(host);
-    pages::PageFrame* page = registry.load(pages::PageKind::SEITE1);
-    if (page == nullptr || !grid.calculated) {
+    pages::PageRegistry registry{host};
+    pages::PageFrame* page = nullptr;
+};
+
+void BM_Page1Pictures(benchmark::State& state) {
+    ShownPage shown;
+    if (!shown.ready()) {
         state.SkipWithError("the page did not load");
         return;
     }
-    showEverything(*grid.context.workingCopy);
     for (auto _ : state) {
-        for (int picture : page->pictures()) {
-            page->BILD(picture, 0);
+        for (int picture : shown.page->pictures()) {
+            shown.page->BILD(picture, 0);
         }
     }
 }
 BENCHMARK(BM_Page1Pictures)->Unit(benchmark::kMillisecond);
 
 void BM_Page1ToPdf(benchmark::State& state) {
-    ensureApplication();
-    CalculatedGrid grid;
-    pages::HeadlessHost host;
-    pages::PageRegistry registry(host);
-    pages::PageFrame* page = registry.load(pages::PageKind::SEITE1);
-    if (page == nullptr) {
+    ShownPage shown;
+    if (!shown.ready()) {
         state.SkipWithError("the page did not load");
         return;
     }
-    showEverything(*grid.context.workingCopy);
     draw::PrinterOptions pdf;
-    pdf.outputFile = grid.dir.filePath(QStringLiteral("Seite4.pdf"));
+    pdf.outputFile = shown.grid.dir.filePath(QStringLiteral("Seite4.pdf"));
     for (auto _ : state) {
         pages::PrintJob job(pdf);
-        page->DRUCKEN(job);
+        shown.page->DRUCKEN(job);
         job.finish();
     }
 }

@@ -143,16 +143,12 @@ void setUp(CrossSection& page, const DisplayOptions& o, drawing::Drawing& g, ui:
     run.step([&] { fresh = page.BONEU || !hasSettings(store, d.ID, picture); });
     run.step([&] {
         if (fresh) {
-            writeSettings(store, d.ID, picture,
-                          {{G0Column::OX, d.BR},
-                           {G0Column::OY, 1},
-                           {G0Column::RL, 12},
-                           {G0Column::RR, 8},
-                           {G0Column::RO, 8},
-                           {G0Column::RU, 12},
-                           {G0Column::MYMX, 1},
-                           {G0Column::MX, 0},
-                           {G0Column::MY, 0}});
+            // Scales of 0: the set-up computes them from the window it chooses.
+            const SettingValue defaults[] = {
+                {G0Column::OX, d.BR}, {G0Column::OY, 1}, {G0Column::RL, 12},
+                {G0Column::RR, 8},    {G0Column::RO, 8}, {G0Column::RU, 12},
+                {G0Column::MYMX, 1},  {G0Column::MX, 0}, {G0Column::MY, 0}};
+            writeSettings(store, d.ID, picture, defaults);
         }
     });
     if (page.BONEU) {

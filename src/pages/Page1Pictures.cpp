@@ -104,18 +104,12 @@ void drawGeneralData(drawing::Drawing& g, const GeneralData& data) {
 
 void writeScaleRatioSettings(drawing::PictureStore& store, std::int32_t id, float widthMm,
                              float heightMm) {
-    writeSettings(store, id, 13,
-                  {{G0Column::OX, 1},
-                   {G0Column::OY, -1},
-                   {G0Column::RL, 0},
-                   {G0Column::RR, 0},
-                   {G0Column::RO, 0},
-                   {G0Column::RU, 0},
-                   {G0Column::MX, 1},
-                   {G0Column::MY, 1},
-                   {G0Column::XMAX, widthMm},
-                   {G0Column::YMAX, heightMm},
-                   {G0Column::MYMX, 1}});
+    const SettingValue axes[] = {{G0Column::OX, 1}, {G0Column::OY, -1}};
+    const SettingValue window[] = {
+        {G0Column::XMAX, widthMm}, {G0Column::YMAX, heightMm}, {G0Column::MYMX, 1}};
+    writeSettings(store, id, 13, axes);
+    writeSettings(store, id, 13, inMillimetres);
+    writeSettings(store, id, 13, window);
 }
 
 std::vector<ScaleRow> scaleRows(const section::Scales& s) {
@@ -212,20 +206,15 @@ void drawReliability(drawing::clsTABELLE& t, const ResultPage1Data& d) {
 // ---- Legend ------------------------------------------------------------------------------------
 
 void writeLegendSettings(drawing::PictureStore& store, std::int32_t id) {
-    writeSettings(store, id, 15,
-                  {{G0Column::OX, 1},
-                   {G0Column::OY, 1},
-                   {G0Column::RL, 0},
-                   {G0Column::RR, 0},
-                   {G0Column::RO, 0},
-                   {G0Column::RU, 0},
-                   {G0Column::MX, 1},
-                   {G0Column::MY, 1},
-                   {G0Column::MSP, 0.5},
-                   {G0Column::XMIN, 0},
-                   {G0Column::XMAX, 70},
-                   {G0Column::YMIN, 0},
-                   {G0Column::YMAX, 65}});
+    const SettingValue axes[] = {{G0Column::OX, 1}, {G0Column::OY, 1}};
+    const SettingValue rest[] = {{G0Column::MSP, 0.5},
+                                 {G0Column::XMIN, 0},
+                                 {G0Column::XMAX, 70},
+                                 {G0Column::YMIN, 0},
+                                 {G0Column::YMAX, 65}};
+    writeSettings(store, id, 15, axes);
+    writeSettings(store, id, 15, inMillimetres);
+    writeSettings(store, id, 15, rest);
 }
 
 void drawLegend(drawing::Drawing& g) {

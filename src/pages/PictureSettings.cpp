@@ -5,7 +5,7 @@
 namespace pages {
 
 void writeSettings(drawing::PictureStore& store, std::int32_t id, std::int16_t picture,
-                   SettingValues values) {
+                   std::span<const SettingValue> values) {
     for (const auto& [column, value] : values) {
         store.writeG0(id, picture, column, value);
     }

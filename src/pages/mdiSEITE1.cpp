@@ -158,15 +158,15 @@ void mdiSEITE1::ALLGEMEINEANGABEN(std::int16_t OBJ, float XDL, float YDO) {
     // drawing object reads a plain millimetre window from memory, and nothing is written.
     auto millimetres = std::make_shared<drawing::OverridingPictureStore>(settings());
     using C = drawing::G0Column;
-    const std::pair<C, double> window[] = {{C::OX, 1},   {C::OY, -1},
-                                           {C::RL, 0},   {C::RR, 0},
-                                           {C::RO, 0},   {C::RU, 0},
-                                           {C::XMIN, 0}, {C::XMAX, page1::generalDataWidth},
-                                           {C::YMIN, 0}, {C::YMAX, page1::generalDataHeight},
-                                           {C::MX, 1},   {C::MY, 1},
-                                           {C::MYMX, 0}};
-    for (const auto& [column, value] : window) {
-        millimetres->setOverride(12, column, value);
+    const SettingValue window[] = {{C::OX, 1},   {C::OY, -1},
+                                   {C::XMIN, 0}, {C::XMAX, page1::generalDataWidth},
+                                   {C::YMIN, 0}, {C::YMAX, page1::generalDataHeight},
+                                   {C::MYMX, 0}};
+    for (const auto& values :
+         {std::span<const SettingValue>(window), std::span<const SettingValue>(inMillimetres)}) {
+        for (const auto& [column, value] : values) {
+            millimetres->setOverride(12, column, value);
+        }
     }
     if (drawing::Drawing* g = begin(run, 12, OBJ, XDL, YDO, millimetres)) {
         run.step([&] { page1::drawGeneralData(*g, general); });
