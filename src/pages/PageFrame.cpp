@@ -146,7 +146,8 @@ std::shared_ptr<drawing::PictureStore> PageFrame::settings() const {
 }
 
 drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                          ExportDocument* document) {
+                                          ExportDocument* document,
+                                          std::shared_ptr<drawing::PictureStore> store) {
     Picture* p = find(number);
     if (p == nullptr) {
         vb::raise(vb::SubscriptOutOfRange);
@@ -173,7 +174,7 @@ drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XD
     if (OBJ != 0 && OBJ != 1) {
         return p->screen.get();
     }
-    auto object = std::make_unique<drawing::clsGRAFIK>(settings());
+    auto object = std::make_unique<drawing::clsGRAFIK>(store ? std::move(store) : settings());
     object->setEIDOBJEKT(static_cast<std::int16_t>(number));
     if (OBJ == 0) {
         object->setEOBJEKT(&p->box->surface());

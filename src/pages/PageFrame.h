@@ -142,9 +142,14 @@ protected:
     // and 1 make a new drawing object for the picture box or the printer sheet (placed where
     // the picture stands on the sheet, shifted by XDL, YDO mm) and keep it; OBJ 2 makes the CAD
     // drawing for the document (nothing without the CAD hook); any other value gives the
-    // object of the latest screen draw. nullptr when there is nothing to draw on.
+    // object of the latest screen draw. nullptr when there is nothing to draw on. A new
+    // drawing object reads the picture's settings from `store` when one is given.
     drawing::Drawing* beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                   ExportDocument* document);
+                                   ExportDocument* document,
+                                   std::shared_ptr<drawing::PictureStore> store = {});
+    // The settings the picture routines read: the registry's, or during an export the store
+    // that gives the cross-section the scales 1.
+    std::shared_ptr<drawing::PictureStore> settings() const;
 
     // The header and footer on the page (OBJ 0) or the printer sheet (1).
     void KOPFFUSS(std::int16_t OBJ);
@@ -172,9 +177,6 @@ private:
     void showNeighbour(const Neighbour& neighbour);
     // Runs a handler that has no box of its own.
     void handle(const std::function<void()>& handler);
-    // The settings the picture routines read: the registry's, or during an export the store
-    // that gives the cross-section the scales 1.
-    std::shared_ptr<drawing::PictureStore> settings() const;
 
     const FrameRow& frame_;
     PageRegistry& registry_;

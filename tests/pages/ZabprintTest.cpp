@@ -22,12 +22,16 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun zabprint(const QStringList& arguments) {
+ToolRun run(const QString& program, const QStringList& arguments) {
     QProcess process;
-    process.start(QStringLiteral(ZABPRINT_PATH), arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+ToolRun zabprint(const QStringList& arguments) {
+    return run(QStringLiteral(ZABPRINT_PATH), arguments);
 }
 
 class Zabprint : public ::testing::Test {
@@ -43,10 +47,10 @@ protected:
     }
     QString pdf(const QString& name) const { return dir.filePath(name + QStringLiteral(".pdf")); }
     static QString pdfinfo(const QString& file) {
-        QProcess process;
-        process.start(QStringLiteral("pdfinfo"), {file});
-        process.waitForFinished(30000);
-        return QString::fromLocal8Bit(process.readAllStandardOutput());
+        return run(QStringLiteral("pdfinfo"), {file}).out;
+    }
+    static QString pdftotext(const QString& file) {
+        return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, "-"}).out;
     }
 
     QTemporaryDir dir;
@@ -70,8 +74,33 @@ TEST_F(Zabprint, prints_result_page_1_of_each_demo_data_set_into_one_sheet) {
     }
     // Calculated as Recalculate calculates, the results are shown now.
     auto cnn = db::Connection::open(project);
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    for (std::int32_t id : ids) {
+        SCOPED_TRACE(id);
+        // The safety factor of the critical surface in the reliability numbers: as the
+        // calculation runner reports it for the same data set, with three decimals.
+        const QString copy = dir.filePath(QStringLiteral("HANG01/copy.mdb"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(project, copy));
+        const ToolRun calculation =
+            run(QStringLiteral(ZABCALC_PATH), {"--seed", "1", copy, QString::number(id)});
+        const QRegularExpressionMatch eta =
+            QRegularExpression("eta=([-\\d.eE+]+)").match(calculation.out);
+        ASSERT_TRUE(eta.hasMatch()) << calculation.out.toStdString();
+        const QString shown = QString::number(eta.captured(1).toDouble(), 'f', 3);
+        const QString text = pdftotext(pdf(QString::number(id)));
+        EXPECT_TRUE(text.contains(shown) || text.contains(QString(shown).replace('.', ',')))
+            << shown.toStdString() << " in\n"
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8("Maßstabsverhältnisse")));
+        EXPECT_TRUE(text.contains(QString::fromUtf8("Geländeoberfläche")));
+    }
     EXPECT_EQ(cnn->scalar("SELECT COUNT(*) FROM A1 WHERE BONEU").toLong(), 0);
     EXPECT_EQ(cnn->scalar("SELECT COUNT(DISTINCT ID) FROM A4").toLong(), long(ids.size()));
+    // The pictures' settings and scales of the fresh results are in the project.
+    EXPECT_EQ(cnn->scalar("SELECT COUNT(*) FROM A1 WHERE KMEV > 0").toLong(), long(ids.size()));
+    EXPECT_EQ(cnn->scalar("SELECT COUNT(*) FROM G0 WHERE IDOBJEKT IN (11, 13, 15)").toLong(),
+              3 * long(ids.size()));
 }
 
 TEST_F(Zabprint, prints_the_probabilistic_sheets_with_the_failure_probabilities_stored) {
