@@ -121,8 +121,6 @@ void BM_Page1ToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_Page1ToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
-
 // The demo's Monte Carlo embankment with its histograms in 1,000 classes.
 bench::DataSet thousandClasses() {
     bench::DataSet set = samples::monteCarloEmbankment();
