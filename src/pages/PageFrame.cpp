@@ -180,11 +180,35 @@ std::shared_ptr<drawing::PictureStore> PageFrame::settings() const {
 }
 
 drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                          ExportDocument* document) {
+                                          ExportDocument* document,
+                                          std::shared_ptr<drawing::PictureStore> store) {
     if (OBJ == 2) {
         return beginExport(number, document);
     }
-    return beginPicture(number, OBJ, XDL, YDO, settings());
+    Picture& p = start(number, OBJ);
+    if (OBJ != 0 && OBJ != 1) {
+        return p.screen.get();
+    }
+    auto object = std::make_unique<drawing::clsGRAFIK>(store ? std::move(store) : settings());
+    object->setEIDOBJEKT(static_cast<std::int16_t>(number));
+    if (OBJ == 0) {
+        object->setEOBJEKT(&p.box->surface());
+        object->setEXDL(0.0f);
+        object->setEYDO(0.0f);
+        object->setEXBALKEN(p.hsc.get());
+        object->setEYBALKEN(p.vsc.get());
+        // The screen's object serves the scroll bars and the read-out until the picture is
+        // drawn on the screen again; a print never takes its place.
+        p.screen = std::move(object);
+        return p.screen.get();
+    }
+    object->setEOBJEKT(&sheet());
+    object->setEXDL(mm(p.Left, XDL));
+    object->setEYDO(mm(p.Top, YDO));
+    object->setELX(mm(p.Width));
+    object->setELY(mm(p.Height));
+    p.printed = std::move(object);
+    return p.printed.get();
 }
 
 drawing::Drawing* PageFrame::beginExport(int number, ExportDocument* document) {
@@ -224,34 +248,6 @@ draw::DrawingSurface& PageFrame::sheet() const {
         vb::raise(vb::ObjectNotSet);
     }
     return *printer_;
-}
-
-drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                          std::shared_ptr<drawing::PictureStore> settings) {
-    Picture& p = start(number, OBJ);
-    if (OBJ != 0 && OBJ != 1) {
-        return p.screen.get();
-    }
-    auto object = std::make_unique<drawing::clsGRAFIK>(std::move(settings));
-    object->setEIDOBJEKT(static_cast<std::int16_t>(number));
-    if (OBJ == 0) {
-        object->setEOBJEKT(&p.box->surface());
-        object->setEXDL(0.0f);
-        object->setEYDO(0.0f);
-        object->setEXBALKEN(p.hsc.get());
-        object->setEYBALKEN(p.vsc.get());
-        // The screen's object serves the scroll bars and the read-out until the picture is
-        // drawn on the screen again; a print never takes its place.
-        p.screen = std::move(object);
-        return p.screen.get();
-    }
-    object->setEOBJEKT(&sheet());
-    object->setEXDL(mm(p.Left, XDL));
-    object->setEYDO(mm(p.Top, YDO));
-    object->setELX(mm(p.Width));
-    object->setELY(mm(p.Height));
-    p.printed = std::move(object);
-    return p.printed.get();
 }
 
 drawing::clsTABELLE* PageFrame::beginTable(int number, std::int16_t OBJ, float XDL, float YDO) {
@@ -361,7 +357,16 @@ void PageFrame::KOPFFUSS(std::int16_t OBJ) {
     run.step([&] { k.setUEBERSCHRIFT(texts::productName); });
     run.step([&] { k.setUHRZEIT(vb::toDate(now)); });
     run.step([&] { k.KOPFFUSSZEILE(); });
+    run.step([&] {
+        if (OBJ == 0) {
+            headerAddition(OBJ, surface_);
+        } else if (printer_ != nullptr) {
+            headerAddition(OBJ, *printer_);
+        }
+    });
 }
+
+void PageFrame::headerAddition(std::int16_t, draw::DrawingSurface&) {}
 
 // ---- Printing, page options, export ----------------------------------------------------------
 

@@ -160,13 +160,14 @@ protected:
     // and 1 make a new drawing object for the picture box or the printer sheet (placed where
     // the picture stands on the sheet, shifted by XDL, YDO mm) and keep it; OBJ 2 makes the CAD
     // drawing for the document (nothing without the CAD hook); any other value gives the
-    // object of the latest screen draw. nullptr when there is nothing to draw on.
+    // object of the latest screen draw. nullptr when there is nothing to draw on. A new
+    // drawing object reads the picture's settings from `store` when one is given.
     drawing::Drawing* beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                   ExportDocument* document = nullptr);
-    // The same with the picture settings read from `settings` instead of the page's (a picture
-    // whose settings are given in memory).
-    drawing::Drawing* beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                   std::shared_ptr<drawing::PictureStore> settings);
+                                   ExportDocument* document = nullptr,
+                                   std::shared_ptr<drawing::PictureStore> store = {});
+    // The settings the picture routines read: the registry's, or during an export the store
+    // that gives the cross-section the scales 1.
+    std::shared_ptr<drawing::PictureStore> settings() const;
     // The common start of a table picture: on the screen (OBJ 0) the box is cleared; OBJ 0 and
     // 1 make a new table object on the picture box or the printer sheet (placed where the
     // picture stands, shifted by XDL, YDO mm), with the picture's vertical scroll bar also on
@@ -181,6 +182,11 @@ protected:
 
     // The header and footer on the page (OBJ 0) or the printer sheet (1).
     void KOPFFUSS(std::int16_t OBJ);
+    // What a page writes into its header zone after the header and footer, on the surface they
+    // were drawn on (the page's own, or the sheet); a step of KOPFFUSS. Nothing by default.
+    virtual void headerAddition(std::int16_t OBJ, draw::DrawingSurface& target);
+    // The printer sheet while the page prints; nullptr otherwise.
+    draw::DrawingSurface* printSheet() const { return printer_; }
     // Reads the data set's ID, and its name and comment for the header, from E1 as steps of a
     // loading; a read that fails ends nothing.
     void readNames(data::clsDATEN& E1, ui::StepRunner& run, std::int32_t& ID);
@@ -203,9 +209,6 @@ private:
     void showNeighbour(const Neighbour& neighbour);
     // Runs a handler that has no box of its own.
     void handle(const std::function<void()>& handler);
-    // The settings the picture routines read: the registry's, or during an export the store
-    // that gives the cross-section the scales 1.
-    std::shared_ptr<drawing::PictureStore> settings() const;
     // The drawing object of output target 2, from the CAD hook.
     drawing::Drawing* beginExport(int number, ExportDocument* document);
     // The picture, its box cleared on the screen (OBJ 0); error 9 for a number the page lacks.

@@ -4,6 +4,8 @@
 #include "drawing/SqlPictureStore.h"
 #include "pages/PageFrame.h"
 #include "pages/PageHost.h"
+#include "pages/mdiPSEITE1.h"
+#include "pages/mdiPSEITE2.h"
 #include "pages/mdiSEITE1.h"
 #include "pages/mdiSEITE2.h"
 #include "pages/mdiSEITE3.h"
@@ -35,6 +37,8 @@ PageRegistry::PageRegistry(PageHost& host, std::shared_ptr<drawing::PictureStore
     setFactory(PageKind::SEITE1, [](PageRegistry& registry) { return new mdiSEITE1(registry); });
     setFactory(PageKind::SEITE2, [](PageRegistry& registry) { return new mdiSEITE2(registry); });
     setFactory(PageKind::SEITE3, [](PageRegistry& registry) { return new mdiSEITE3(registry); });
+    setFactory(PageKind::PSEITE1, [](PageRegistry& registry) { return new mdiPSEITE1(registry); });
+    setFactory(PageKind::PSEITE2, [](PageRegistry& registry) { return new mdiPSEITE2(registry); });
 }
 
 PageRegistry::~PageRegistry() {

@@ -251,7 +251,7 @@ void mdiSEITE2::sketch(std::int16_t OBJ, float XDL, float YDO) {
     settings->set(ID_, 22, G0::MX, sketchWidth / width);
     settings->set(ID_, 22, G0::MY, sketchHeight / height);
     drawing::Drawing* g = nullptr;
-    run.step([&] { g = beginPicture(22, OBJ, XDL, YDO, settings); });
+    run.step([&] { g = beginPicture(22, OBJ, XDL, YDO, nullptr, settings); });
     if (g == nullptr || run.left()) {
         return;
     }
