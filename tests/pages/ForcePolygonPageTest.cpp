@@ -15,6 +15,7 @@
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Units.h"
 #include "samples/SampleDataSets.h"
+#include "support/ControlImages.h"
 #include "support/Tolerances.h"
 
 #include <QCoreApplication>
@@ -325,36 +326,8 @@ TEST(ForcePolygonImage, matches_its_control_image) {
     EXPECT_TRUE(prompts->recorded().empty());
     const QImage drawn = box.image().convertToFormat(QImage::Format_RGB32);
 
-    const QString control = QStringLiteral(ZAB_PAGES_TEST_DATA "/force_polygon.png");
-    if (qEnvironmentVariableIsSet("ZAB_WRITE_CONTROL_IMAGES")) {
-        ASSERT_TRUE(drawn.save(control));
-    }
-    const QImage expected = QImage(control).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << control.toStdString();
-    ASSERT_EQ(expected.size(), drawn.size());
-    const int cell = int(std::lround(2 * units::screenPixelsPerMm));
-    int cells = 0;
-    int differing = 0;
-    for (int y0 = 0; y0 < drawn.height(); y0 += cell) {
-        for (int x0 = 0; x0 < drawn.width(); x0 += cell) {
-            // The mean difference of the cell's channels, 0 to 255.
-            double sum = 0;
-            int n = 0;
-            for (int y = y0; y < std::min(y0 + cell, drawn.height()); ++y) {
-                for (int x = x0; x < std::min(x0 + cell, drawn.width()); ++x) {
-                    const QRgb a = drawn.pixel(x, y);
-                    const QRgb b = expected.pixel(x, y);
-                    sum += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                            std::abs(qBlue(a) - qBlue(b))) /
-                           3.0;
-                    ++n;
-                }
-            }
-            ++cells;
-            differing += sum / n > 16 ? 1 : 0;
-        }
-    }
-    EXPECT_LE(differing, cells / 1000) << differing << " of " << cells << " cells differ";
+    EXPECT_TRUE(
+        controlimages::matches(drawn, QStringLiteral(PAGES_IMAGES_DIR "/force_polygon.png")));
 }
 
 } // namespace
