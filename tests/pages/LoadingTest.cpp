@@ -19,7 +19,7 @@ protected:
     // Result page 1 of the current data set; the pages after it are stand-ins that record
     // their loading.
     pages::mdiSEITE1* load() {
-        pagestest::standIns(registry, chain);
+        pagestest::standInsExcept(registry, chain, {PageKind::SEITE1});
         return static_cast<pages::mdiSEITE1*>(registry.load(PageKind::SEITE1));
     }
     double scalar(const QString& sql) {
@@ -122,7 +122,7 @@ TEST_F(Loading, each_check_leaves_the_page_without_pictures_and_loads_no_further
         pages::HeadlessHost headless;
         pages::PageRegistry pagesOf(headless);
         std::vector<PageKind> loaded;
-        pagestest::standIns(pagesOf, loaded);
+        pagestest::standInsExcept(pagesOf, loaded, {PageKind::SEITE1});
         prompts->answer(ui::vbOK);
         auto* page = static_cast<pages::mdiSEITE1*>(pagesOf.load(PageKind::SEITE1));
         ASSERT_NE(page, nullptr);
@@ -192,7 +192,7 @@ TEST_F(Loading, indexes_the_results_give_outside_the_page_tables_show_the_error_
         pages::HeadlessHost headless;
         pages::PageRegistry pagesOf(headless);
         std::vector<PageKind> loaded;
-        pagestest::standIns(pagesOf, loaded);
+        pagestest::standInsExcept(pagesOf, loaded, {PageKind::SEITE1});
         const std::size_t before = prompts->recorded().size();
         prompts->answer(c.answer);
         for (int i = 0; i < c.pictureBoxes; ++i) {

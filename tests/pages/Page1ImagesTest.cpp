@@ -31,7 +31,7 @@ protected:
     // The page of the data set with every option on, its pictures drawn again.
     pages::mdiSEITE1* page(const data::DataSet& set) {
         project.addCalculated(set);
-        pagestest::standIns(registry, chain);
+        pagestest::standInsExcept(registry, chain, {pages::PageKind::SEITE1});
         auto* page = static_cast<pages::mdiSEITE1*>(registry.load(pages::PageKind::SEITE1));
         everyOption(project.connection());
         for (int picture : page->pictures()) {

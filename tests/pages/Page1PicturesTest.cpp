@@ -200,7 +200,7 @@ protected:
     pages::mdiSEITE1* load(const data::DataSet& set) {
         id = project.addCalculated(set);
         store->setCurrentDataSet(id);
-        pagestest::standIns(registry, chain);
+        pagestest::standInsExcept(registry, chain, {pages::PageKind::SEITE1});
         return static_cast<pages::mdiSEITE1*>(registry.load(pages::PageKind::SEITE1));
     }
     double scalar(const QString& sql) {

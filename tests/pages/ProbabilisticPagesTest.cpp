@@ -89,7 +89,7 @@ class ProbabilisticPages : public ::testing::Test {
 protected:
     // Page 9 of the current data set, with page 10 loaded by it and a stand-in for page 11.
     pages::mdiPSEITE1* load() {
-        pagestest::standIns(registry, chain);
+        pagestest::standInsExcept(registry, chain, {PageKind::PSEITE1, PageKind::PSEITE2});
         return static_cast<pages::mdiPSEITE1*>(registry.load(PageKind::PSEITE1));
     }
     pages::mdiPSEITE2* page10() const {

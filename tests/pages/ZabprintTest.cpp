@@ -129,6 +129,27 @@ TEST_F(Zabprint, prints_the_probabilistic_sheets_with_the_failure_probabilities_
     EXPECT_TRUE(content.contains(QStringLiteral("Monte-Carlo-Verfahren")));
 }
 
+TEST_F(Zabprint, prints_result_pages_1_to_3_of_each_demo_data_set_page_2_portrait) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    }
+    for (std::int32_t id : ids) {
+        SCOPED_TRACE(id);
+        const QString out = pdf(QString::number(id));
+        const ToolRun run = zabprint({project, QString::number(id), out, "4-6", "--seed", "1"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, "sheet=4\nsheet=5\nsheet=6\n");
+        QProcess process;
+        process.start(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "3", out});
+        process.waitForFinished(30000);
+        const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Page +1 size:\\s+84[12][.\\d]* x 595")));
+        EXPECT_TRUE(info.contains(QRegularExpression("Page +2 size:\\s+595[.\\d]* x 84[12]")));
+        EXPECT_TRUE(info.contains(QRegularExpression("Page +3 size:\\s+84[12][.\\d]* x 595")));
+    }
+}
+
 TEST_F(Zabprint, refuses_a_missing_data_set_a_bad_range_and_an_output_it_cannot_write) {
     struct Case {
         const char* name;
