@@ -171,6 +171,10 @@ void frmMAIN::saveScreenshot(ui::StepRunner& run) {
 // ---- Panel 13: the page's pictures in a document ---------------------------------------------
 
 void frmMAIN::sendToDocument(ui::StepRunner& run) {
+    // Without a page there is nothing to put into a document.
+    if (activePage(*this) == nullptr) {
+        return;
+    }
     ui::BusyCursor busy;
     QString path;
     run.step([&] {
