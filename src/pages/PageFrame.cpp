@@ -334,8 +334,8 @@ void PageFrame::SEITEA(ExportDocument& DATEI, bool BOGR) {
         }
         return 0;
     }();
-    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Sub SEITEA, ") +
-                                                 QString::fromLatin1(frame_.form)));
+    // Both cross-sections' exports name the result page's routine in their box.
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Sub SEITEA, mdiSEITE1")));
     run.step([&] { BOGR_ = BOGR; });
     // The export draws at the scales 1. They are given in memory: the stored scales of the
     // cross-section never change, whatever happens during the export.

@@ -161,15 +161,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Runs a handler that has no box of its own.
+    void handle(const std::function<void()>& handler);
+    // The settings the picture routines read and write: the registry's, or during an export the
+    // store that gives the cross-section the scales 1.
+    std::shared_ptr<drawing::PictureStore> settings() const;
+
 private:
     Picture* find(int number);
     // PageUp and PageDown: the neighbour when the frame table allows it.
     void showNeighbour(const Neighbour& neighbour);
-    // Runs a handler that has no box of its own.
-    void handle(const std::function<void()>& handler);
-    // The settings the picture routines read: the registry's, or during an export the store
-    // that gives the cross-section the scales 1.
-    std::shared_ptr<drawing::PictureStore> settings() const;
 
     const FrameRow& frame_;
     PageRegistry& registry_;

@@ -1,7 +1,7 @@
 #include "pages/ResultPage1Data.h"
 
-#include "data/KeyedRows.h"
 #include "pages/PageRegistry.h"
+#include "pages/PageRows.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
@@ -18,14 +18,6 @@ const QString pageTitle = QStringLiteral("Seite 1");
 // π/180 as the 32-bit float the slice angles are turned into radians with.
 constexpr float degreesToRadians = 0.017453292f;
 
-QStringList names(std::initializer_list<const char*> columns) {
-    QStringList list;
-    for (const char* column : columns) {
-        list << QString::fromLatin1(column);
-    }
-    return list;
-}
-
 // The column names of a list of (column, target) pairs.
 template <class List> QStringList namesOf(const List& list) {
     QStringList columns;
@@ -35,52 +27,7 @@ template <class List> QStringList namesOf(const List& list) {
     return columns;
 }
 
-// One table read for the page: the rows of the data set, the values under keys and the
-// counts, with the page's error rule for the values.
-class Rows {
-public:
-    Rows(data::clsDATEN& table, std::initializer_list<const char*> keys, ui::StepRunner& run)
-        : rows_(table, names(keys)), run_(run) {}
-
-    bool load(std::initializer_list<const char*> columns) { return load(names(columns)); }
-    bool load(const QStringList& columns) { return rows_.load(columns, true); }
-
-    // A single value into its variable; a value the variable cannot hold goes to the run's
-    // error box, and the variable keeps what it held.
-    void read(const char* column, float& target, int k1 = 0, int k2 = 0) {
-        run_.step([&] { target = vb::CSng(rows_.value(QString::fromLatin1(column), k1, k2)); });
-    }
-    void read(const char* column, int16& target, int k1 = 0, int k2 = 0) {
-        run_.step([&] { target = vb::CInt(rows_.value(QString::fromLatin1(column), k1, k2)); });
-    }
-    void read(const char* column, std::int32_t& target, int k1 = 0, int k2 = 0) {
-        run_.step([&] { target = vb::CLng(rows_.value(QString::fromLatin1(column), k1, k2)); });
-    }
-    void read(const char* column, QString& target) {
-        run_.step([&] {
-            const vb::Variant value = rows_.value(QString::fromLatin1(column), 0);
-            target = value.isEmpty() ? QString() : vb::CStr(value);
-        });
-    }
-    void read(const char* column, bool& target) {
-        run_.step([&] { target = vb::CBool(rows_.value(QString::fromLatin1(column), 0)); });
-    }
-    // The first row whose outer key is k1, whatever its inner key.
-    void readFirst(const char* column, float& target, int k1) {
-        run_.step([&] { target = vb::CSng(rows_.firstValue(QString::fromLatin1(column), k1)); });
-    }
-
-    // The largest key and the row count, 0 without rows.
-    int largestOuter() const { return rows_.largestOuter().value_or(0); }
-    int largestInner() const { return rows_.largestInner().value_or(0); }
-    int largestInner(int k1) const { return rows_.largestInner(k1).value_or(0); }
-    int count() const { return rows_.count(); }
-    int count(int k1, int k2) const { return rows_.count(k1, k2); }
-
-private:
-    data::KeyedRows rows_;
-    ui::StepRunner& run_;
-};
+using Rows = PageRows;
 
 // The three checks of the page: a message, and loading ends.
 bool stop(ui::StepRunner& run, const char* message) {
@@ -491,7 +438,8 @@ bool Reader::circles() {
         return false;
     }
     Rows A2(t_.A2, {"NRG"}, run_);
-    if (!A2.load(names({"NREM", "XM", "YM", "OM"}) + namesOf(range()) + namesOf(critical()))) {
+    if (!A2.load(columnNames({"NREM", "XM", "YM", "OM"}) + namesOf(range()) +
+                 namesOf(critical()))) {
         return false;
     }
     if (A2.count() == 0) {

@@ -39,6 +39,8 @@ public:
         QMdiSubWindow* sub = area->activeSubWindow();
         return sub != nullptr ? sub->widget() : nullptr;
     }
+    QString mnuEINGABEGRAFIK_Tag() const override { return digitising; }
+    void setMnuEINGABEGRAFIK_Tag(const QString& tag) override { digitising = tag; }
 
     QMainWindow window;
     QMdiArea* area = nullptr;
@@ -47,6 +49,7 @@ public:
     std::vector<int> panels;
     int quits = 0;
     bool panel14Visible = false;
+    QString digitising;
 };
 
 // Whether the page's window is shown.

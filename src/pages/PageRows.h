@@ -1,0 +1,80 @@
+#pragma once
+
+// One table of the current data set as a page reads it when it loads: the rows read once
+// (data::KeyedRows, one statement for the columns asked for), the values under keys converted
+// into the page's variables, and the counts and largest keys that the index queries of the
+// table-access class would give.
+
+#include "data/KeyedRows.h"
+#include "platform/ui/StepRunner.h"
+#include "platform/vb/Conversions.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+
+namespace pages {
+
+// The column names of a list of literals.
+inline QStringList columnNames(std::initializer_list<const char*> columns) {
+    QStringList list;
+    for (const char* column : columns) {
+        list << QString::fromLatin1(column);
+    }
+    return list;
+}
+
+class PageRows {
+public:
+    // The table and its key columns, outermost first; a value that its variable cannot hold
+    // goes to the run's error box (OK goes on, Cancel leaves the run), and the variable keeps
+    // what it held.
+    PageRows(data::clsDATEN& table, std::initializer_list<const char*> keys, ui::StepRunner& run)
+        : rows_(table, columnNames(keys)), run_(run) {}
+
+    // Reads the columns; false (after the table-access class's message) when the database
+    // refused the selection. The columns after the first that fails are not read.
+    bool load(std::initializer_list<const char*> columns) { return load(columnNames(columns)); }
+    bool load(const QStringList& columns) { return rows_.load(columns, true); }
+
+    void read(const char* column, float& target, int k1 = 0, int k2 = 0) {
+        run_.step([&] { target = vb::CSng(rows_.value(QString::fromLatin1(column), k1, k2)); });
+    }
+    void read(const char* column, std::int16_t& target, int k1 = 0, int k2 = 0) {
+        run_.step([&] { target = vb::CInt(rows_.value(QString::fromLatin1(column), k1, k2)); });
+    }
+    void read(const char* column, std::int32_t& target, int k1 = 0, int k2 = 0) {
+        run_.step([&] { target = vb::CLng(rows_.value(QString::fromLatin1(column), k1, k2)); });
+    }
+    void read(const char* column, QString& target, int k1 = 0, int k2 = 0) {
+        run_.step([&] {
+            const vb::Variant value = rows_.value(QString::fromLatin1(column), k1, k2);
+            target = value.isEmpty() ? QString() : vb::CStr(value);
+        });
+    }
+    void read(const char* column, bool& target) {
+        run_.step([&] { target = vb::CBool(rows_.value(QString::fromLatin1(column), 0)); });
+    }
+    // The first row whose outer key is k1, whatever its inner key.
+    void readFirst(const char* column, float& target, int k1) {
+        run_.step([&] { target = vb::CSng(rows_.firstValue(QString::fromLatin1(column), k1)); });
+    }
+
+    // The smallest and largest keys and the row counts; 0 without rows, as the index queries
+    // answer.
+    int smallestOuter() const { return rows_.smallestOuter().value_or(0); }
+    int largestOuter() const { return rows_.largestOuter().value_or(0); }
+    int smallestInner() const { return rows_.smallestInner().value_or(0); }
+    int largestInner() const { return rows_.largestInner().value_or(0); }
+    int largestInner(int k1) const { return rows_.largestInner(k1).value_or(0); }
+    int count() const { return rows_.count(); }
+    int count(int k1) const { return rows_.count(k1); }
+    int count(int k1, int k2) const { return rows_.count(k1, k2); }
+
+private:
+    data::KeyedRows rows_;
+    ui::StepRunner& run_;
+};
+
+} // namespace pages
