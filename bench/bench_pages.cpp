@@ -61,23 +61,29 @@ void BM_Page1Loading(benchmark::State& state) {
 }
 BENCHMARK(BM_Page1Loading)->Unit(benchmark::kMillisecond);
 
-void BM_Page1ToPdf(benchmark::State& state) {
-    ensureApplication();
-    CalculatedGrid grid;
+// Loads a page of the current data set and prints it into a PDF file, again and again.
+void printRepeatedly(benchmark::State& state, pages::PageKind kind, const QString& file) {
     pages::HeadlessHost host;
     pages::PageRegistry registry(host);
-    pages::PageFrame* page = registry.load(pages::PageKind::SEITE1);
+    pages::PageFrame* page = registry.load(kind);
     if (page == nullptr) {
         state.SkipWithError("the page did not load");
         return;
     }
     draw::PrinterOptions pdf;
-    pdf.outputFile = grid.dir.filePath(QStringLiteral("Seite4.pdf"));
+    pdf.outputFile = file;
     for (auto _ : state) {
         pages::PrintJob job(pdf);
         page->DRUCKEN(job);
         job.finish();
     }
+}
+
+void BM_Page1ToPdf(benchmark::State& state) {
+    ensureApplication();
+    CalculatedGrid grid;
+    printRepeatedly(state, pages::PageKind::SEITE1,
+                    grid.dir.filePath(QStringLiteral("Seite4.pdf")));
 }
 BENCHMARK(BM_Page1ToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -151,20 +157,8 @@ BENCHMARK(BM_InputPage1Loading)->Unit(benchmark::kMillisecond);
 void BM_InputPage1ToPdf(benchmark::State& state) {
     ensureApplication();
     bench::Project input(largeInput());
-    pages::HeadlessHost host;
-    pages::PageRegistry registry(host);
-    pages::PageFrame* page = registry.load(pages::PageKind::ESEITE1);
-    if (page == nullptr) {
-        state.SkipWithError("the page did not load");
-        return;
-    }
-    draw::PrinterOptions pdf;
-    pdf.outputFile = input.dir.filePath(QStringLiteral("Seite1.pdf"));
-    for (auto _ : state) {
-        pages::PrintJob job(pdf);
-        page->DRUCKEN(job);
-        job.finish();
-    }
+    printRepeatedly(state, pages::PageKind::ESEITE1,
+                    input.dir.filePath(QStringLiteral("Seite1.pdf")));
 }
 BENCHMARK(BM_InputPage1ToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 

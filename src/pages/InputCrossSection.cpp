@@ -1,8 +1,8 @@
 #include "pages/InputCrossSection.h"
 
 #include "drawing/Drawing.h"
-#include "drawing/Palette.h"
 #include "drawing/geometry/Lines.h"
+#include "pages/Colours.h"
 #include "pages/DisplayOptions.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
@@ -17,10 +17,8 @@ namespace {
 
 using int16 = std::int16_t;
 
-// Palette colours of the figure.
-const draw::VbColour black = drawing::paletteColour(0), green = drawing::paletteColour(2),
-                     red = drawing::paletteColour(4), lightBlue = drawing::paletteColour(9),
-                     lightRed = drawing::paletteColour(12);
+using namespace colour;
+
 // Line styles.
 constexpr int16 solid = 0, dashed = 1, dashDotted = 3;
 

@@ -1,7 +1,7 @@
 #include "pages/InputPage1Pictures.h"
 
 #include "drawing/Drawing.h"
-#include "drawing/Palette.h"
+#include "pages/Colours.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Format.h"
@@ -14,9 +14,7 @@ namespace {
 
 using int16 = std::int16_t;
 
-const draw::VbColour black = drawing::paletteColour(0), green = drawing::paletteColour(2),
-                     red = drawing::paletteColour(4), lightBlue = drawing::paletteColour(9),
-                     lightRed = drawing::paletteColour(12);
+using namespace colour;
 
 // The frame of the small pictures: no axes, the picture's stored items drawn.
 void storedItems(ui::StepRunner& run, drawing::Drawing& g) {

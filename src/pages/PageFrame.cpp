@@ -269,6 +269,20 @@ void PageFrame::KOPFFUSS(std::int16_t OBJ) {
     run.step([&] { k.KOPFFUSSZEILE(); });
 }
 
+void PageFrame::drawLoadedPage(ui::StepRunner& run,
+                               std::initializer_list<std::pair<int, float>> progressAfterPicture) {
+    LoadingProgress& progress = registry_.progress();
+    run.step([&] { KOPFFUSS(0); });
+    run.step([] { ui::pumpEvents(); });
+    for (const auto& [number, value] : progressAfterPicture) {
+        run.step([&] {
+            BILD(number, 0);
+            ui::pumpEvents();
+        });
+        run.step([&] { progress.set(value); });
+    }
+}
+
 // ---- Printing, page options, export ----------------------------------------------------------
 
 void PageFrame::DRUCKEN(PrintJob& job) {

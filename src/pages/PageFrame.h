@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace draw {
@@ -130,6 +132,19 @@ protected:
     Picture& addPicture(int number, float Left, float Top, float Width, float Height,
                         float printXDL, float printYDO,
                         std::function<void(std::int16_t, float, float, ExportDocument*)> routine);
+    using Routine = std::function<void(std::int16_t, float, float, ExportDocument*)>;
+    // A page's picture routine of three arguments (target, shift on paper) as the routine of
+    // addPicture.
+    template <class P> Routine routine(void (P::*member)(std::int16_t, float, float)) {
+        P* page = static_cast<P*>(this);
+        return [page, member](std::int16_t OBJ, float XDL, float YDO, ExportDocument*) {
+            (page->*member)(OBJ, XDL, YDO);
+        };
+    }
+    // Millimetres of the sheet as the twips a box is placed in: mm x 56.7, with 56.7 as a
+    // Single.
+    static float twips(float mm) { return mm * 56.7f; }
+
     // The picture box addPicture made last is the cross-section: right button, cross-hair,
     // read-out and scroll bars.
     void makeCrossSection(int number);
@@ -148,6 +163,10 @@ protected:
 
     // The header and footer on the page (OBJ 0) or the printer sheet (1).
     void KOPFFUSS(std::int16_t OBJ);
+    // The end of a page's loading: the header and footer on the page, then each picture on the
+    // screen, the progress bar set to its value after it; pending messages run after each.
+    void drawLoadedPage(ui::StepRunner& run,
+                        std::initializer_list<std::pair<int, float>> progressAfterPicture);
 
     // The data the header and the neighbours need, set by the page's loading.
     std::int16_t BTYP_ = 0;

@@ -22,10 +22,6 @@ namespace {
 
 using G0 = drawing::G0Column;
 
-// Millimetres of the sheet as the twips a box is set in: mm x 56.7, with 56.7 as a Single.
-float twips(float mm) {
-    return mm * 56.7f;
-}
 float mm(float twips) {
     return static_cast<float>(double(twips) / units::twipsPerMm);
 }
@@ -80,11 +76,6 @@ mdiESEITE1::mdiESEITE1(PageRegistry& registry) : PageFrame(PageKind::ESEITE1, re
                    [this](std::int16_t OBJ, float XDL, float YDO, ExportDocument* document) {
                        BILD11(OBJ, XDL, YDO, document);
                    });
-    const auto routine = [this](void (mdiESEITE1::*member)(std::int16_t, float, float)) {
-        return [this, member](std::int16_t OBJ, float XDL, float YDO, ExportDocument*) {
-            (this->*member)(OBJ, XDL, YDO);
-        };
-    };
     // The settings text lies inside the upper right corner of the cross-section.
     addPicture(12, b11.Left + b11.Width - twips(76), twips(31), twips(75), twips(30), 0, 5,
                routine(&mdiESEITE1::BILD12));
@@ -131,16 +122,7 @@ bool mdiESEITE1::load() {
     });
     run.step([&] { DATEN(); });
     run.step([&] { progress.set(15); });
-    run.step([&] { KOPFFUSS(0); });
-    run.step([] { ui::pumpEvents(); });
-    const std::pair<int, float> pictures[] = {{11, 24}, {12, 26}, {13, 27}, {14, 27}, {15, 28}};
-    for (const auto& [number, value] : pictures) {
-        run.step([&] {
-            BILD(number, 0);
-            ui::pumpEvents();
-        });
-        run.step([&] { progress.set(value); });
-    }
+    drawLoadedPage(run, {{11, 24}, {12, 26}, {13, 27}, {14, 27}, {15, 28}});
     return !run.left();
 }
 
@@ -172,6 +154,25 @@ bool mdiESEITE1::writeDefaults(ui::StepRunner& run, std::int16_t picture,
         run.step([&] { store->writeG0(DSID_, picture, column, value); });
     }
     return true;
+}
+
+void mdiESEITE1::writeBoxDefaults(ui::StepRunner& run, std::int16_t picture, double OY,
+                                  std::pair<G0, double> extra) {
+    const Picture& p = *this->picture(picture);
+    writeDefaults(run, picture,
+                  {{G0::OX, 1},
+                   {G0::OY, OY},
+                   {G0::RL, 0},
+                   {G0::RR, 0},
+                   {G0::RO, 0},
+                   {G0::RU, 0},
+                   {G0::MX, 1},
+                   {G0::MY, 1},
+                   extra,
+                   {G0::XMIN, 0},
+                   {G0::XMAX, mm(p.Width)},
+                   {G0::YMIN, 0},
+                   {G0::YMAX, mm(p.Height)}});
 }
 
 // ---- The cross-section -------------------------------------------------------------------------
@@ -380,23 +381,9 @@ void mdiESEITE1::BILD12(std::int16_t OBJ, float XDL, float YDO) {
 
 void mdiESEITE1::BILD13(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(box("Bild 13"));
-    // One world unit per mm from the picture's top-left corner, y down: the world coordinates
-    // of the sample lines are the millimetres of the texts.
-    const Picture& p = *picture(13);
-    writeDefaults(run, 13,
-                  {{G0::OX, 1},
-                   {G0::OY, -1},
-                   {G0::RL, 0},
-                   {G0::RR, 0},
-                   {G0::RO, 0},
-                   {G0::RU, 0},
-                   {G0::MX, 1},
-                   {G0::MY, 1},
-                   {G0::XMIN, 0},
-                   {G0::XMAX, mm(p.Width)},
-                   {G0::YMIN, 0},
-                   {G0::YMAX, mm(p.Height)},
-                   {G0::MYMX, 1}});
+    // From the picture's top-left corner, y down: the world coordinates of the sample lines are
+    // the millimetres of the texts.
+    writeBoxDefaults(run, 13, -1, {G0::MYMX, 1});
     drawing::Drawing* g = nullptr;
     run.step([&] { g = beginPicture(13, OBJ, XDL, YDO, nullptr); });
     if (g == nullptr) {
@@ -428,23 +415,9 @@ void mdiESEITE1::BILD14(std::int16_t OBJ, float XDL, float YDO) {
 
 void mdiESEITE1::BILD15(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(box("Seite 1 - Legende"));
-    // One world unit per mm with y up, x from the left and y from the lower edge: the entries
-    // stand from 60 mm (5 mm below the top) down to 10 mm; sample loads at 0.5 kN/m² per mm.
-    const Picture& p = *picture(15);
-    writeDefaults(run, 15,
-                  {{G0::OX, 1},
-                   {G0::OY, 1},
-                   {G0::RL, 0},
-                   {G0::RR, 0},
-                   {G0::RO, 0},
-                   {G0::RU, 0},
-                   {G0::MX, 1},
-                   {G0::MY, 1},
-                   {G0::MSP, 0.5},
-                   {G0::XMIN, 0},
-                   {G0::XMAX, mm(p.Width)},
-                   {G0::YMIN, 0},
-                   {G0::YMAX, mm(p.Height)}});
+    // From the lower left corner, y up: the entries stand from 60 mm (5 mm below the top) down
+    // to 10 mm; sample loads at 0.5 kN/m² per mm.
+    writeBoxDefaults(run, 15, 1, {G0::MSP, 0.5});
     drawing::Drawing* g = nullptr;
     run.step([&] { g = beginPicture(15, OBJ, XDL, YDO, nullptr); });
     if (g == nullptr) {

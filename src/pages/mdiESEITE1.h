@@ -58,6 +58,10 @@ private:
     // no settings row yet; whether it did.
     bool writeDefaults(ui::StepRunner& run, std::int16_t picture,
                        std::initializer_list<std::pair<drawing::G0Column, double>> values);
+    // The defaults of a picture drawn in millimetres of its box: one world unit per mm, no
+    // margins, the window of the box, y up (OY 1) or down (-1), and one setting more.
+    void writeBoxDefaults(ui::StepRunner& run, std::int16_t picture, double OY,
+                          std::pair<drawing::G0Column, double> extra);
 
     InputPage1Data data_;
     std::unique_ptr<InputPage1Tables> tables_;

@@ -59,46 +59,18 @@ TEST_F(InputCommands, prints_the_cross_section_3_mm_left_and_15_mm_down_and_the_
     project.addCalculated(samples::layeredCutting());
     pages::mdiESEITE1* page = load();
     ASSERT_NE(page, nullptr);
-    struct Box {
-        int picture;
-        double left, top, width, height; // on the sheet, mm
-        double printLeft, printTop;      // on paper, mm
-    };
-    const Box boxes[] = {{11, 15, 30, 170, 130, 12, 45},
-                         {12, 109, 31, 75, 30, 109, 36},
-                         {13, 187.5, 30, 95, 20, 187.5, 35},
-                         {14, 187.5, 51.5, 78, 30, 187.5, 56.5},
-                         {15, 187.5, 100, 70, 65, 187.5, 105}};
     pages::PrintJob job;
     page->DRUCKEN(job);
     ASSERT_EQ(job.sheets().size(), 1u);
     EXPECT_TRUE(job.sheets().front().landscape);
-    QStringList texts;
-    for (const draw::Primitive& primitive : job.sheets().front().primitives) {
-        if (const auto* run = std::get_if<draw::TextRun>(&primitive)) {
-            texts << run->text;
-        }
-    }
+    const QStringList texts = pagestest::sheetTexts(job.sheets().front());
     EXPECT_TRUE(texts.contains("Seite 1/8")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("Eine hydraulische Höhenlinie"));
-    for (const Box& b : boxes) {
-        SCOPED_TRACE(b.picture);
-        const auto* picture = page->picture(b.picture);
-        ASSERT_NE(picture, nullptr);
-        EXPECT_NEAR(picture->Left / 56.7, b.left, tolerance::pageMm);
-        EXPECT_NEAR(picture->Top / 56.7, b.top, tolerance::pageMm);
-        EXPECT_NEAR(picture->Width / 56.7, b.width, tolerance::pageMm);
-        EXPECT_NEAR(picture->Height / 56.7, b.height, tolerance::pageMm);
-        ASSERT_NE(picture->printed, nullptr);
-        EXPECT_NEAR(picture->printed->EXDL(), b.printLeft, tolerance::pageMm);
-        EXPECT_NEAR(picture->printed->EYDO(), b.printTop, tolerance::pageMm);
-        EXPECT_NEAR(picture->printed->ELX(), b.width, tolerance::pageMm);
-        EXPECT_NEAR(picture->printed->ELY(), b.height, tolerance::pageMm);
-        // Drawn on the screen again after the print.
-        ASSERT_NE(page->drawingObject(b.picture), nullptr);
-        EXPECT_EQ(page->drawingObject(b.picture)->EOBJEKT(),
-                  &page->pictureBox(b.picture)->surface());
-    }
+    pagestest::expectPrintPlaces(*page, {{11, 15, 30, 170, 130, 12, 45},
+                                         {12, 109, 31, 75, 30, 109, 36},
+                                         {13, 187.5, 30, 95, 20, 187.5, 35},
+                                         {14, 187.5, 51.5, 78, 30, 187.5, 56.5},
+                                         {15, 187.5, 100, 70, 65, 187.5, 105}});
     // Paper shows the part of the cross-section that the screen's scroll bars select.
     EXPECT_EQ(page->picture(11)->printed->EXBALKEN(), page->picture(11)->hsc.get());
     EXPECT_TRUE(prompts->recorded().empty());
