@@ -131,7 +131,8 @@ bool Reader::layers() {
             widen(d_.X1(I, J), d_.Y1(I, J));
         }
         d_.X1LAST(I) = last;
-        // A polygon numbered below 0 only has no last point here: error 9 in the box.
+        // A polygon whose points are all numbered below 0 has no last point here: error 9 in
+        // the reading's box.
         run_.step([&] {
             d_.X1ENDE(I) = d_.X1(I, last);
             d_.Y1ENDE(I) = d_.Y1(I, last);

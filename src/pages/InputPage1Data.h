@@ -40,7 +40,7 @@ struct InputPage1Data {
     // below 0.
     std::array<float, 2> XBEREICH{}, YBEREICH{};
 
-    // E4: layer boundaries; BOLS the drawing flag of the segment that ends at the point. XLAST
+    // E4: layer boundaries; BOLS the drawing flag of the segment that ends at the point. X1LAST
     // the highest point number of each polygon (0 when it has no rows); X1ENDE, Y1ENDE its
     // last point.
     int E4rows = 0;
