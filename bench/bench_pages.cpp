@@ -1,22 +1,17 @@
 // Result page 1: its loading on the results of a grid search (441 examined circles, 50 slices:
 // every table the page reads, its header and its pictures) and its print into a PDF file.
-// Input page 1: its loading (the page model, the header and the five pictures) on a large input
-// and its print into a PDF file.
 #include "BenchProjects.h"
 #include "data/ResultValidity.h"
 #include "engine/clsBERECHNEN.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
 #include "pages/PrintJob.h"
-#include "pages/mdiESEITE1.h"
 #include "pages/mdiSEITE1.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-using samples::DataSet;
 
 // The pages are widgets: they need an application object, which the benchmark's main makes
 // none of.
@@ -61,35 +56,32 @@ void BM_Page1Loading(benchmark::State& state) {
 }
 BENCHMARK(BM_Page1Loading)->Unit(benchmark::kMillisecond);
 
-// Loads a page of the current data set and prints it into a PDF file, again and again.
-void printRepeatedly(benchmark::State& state, pages::PageKind kind, const QString& file) {
+void BM_Page1ToPdf(benchmark::State& state) {
+    ensureApplication();
+    CalculatedGrid grid;
     pages::HeadlessHost host;
     pages::PageRegistry registry(host);
-    pages::PageFrame* page = registry.load(kind);
+    pages::PageFrame* page = registry.load(pages::PageKind::SEITE1);
     if (page == nullptr) {
         state.SkipWithError("the page did not load");
         return;
     }
     draw::PrinterOptions pdf;
-    pdf.outputFile = file;
+    pdf.outputFile = grid.dir.filePath(QStringLiteral("Seite4.pdf"));
     for (auto _ : state) {
         pages::PrintJob job(pdf);
         page->DRUCKEN(job);
         job.finish();
     }
 }
-
-void BM_Page1ToPdf(benchmark::State& state) {
-    ensureApplication();
-    CalculatedGrid grid;
-    printRepeatedly(state, pages::PageKind::SEITE1,
-                    grid.dir.filePath(QStringLiteral("Seite4.pdf")));
-}
 BENCHMARK(BM_Page1ToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Input page 1: its loading (the page model, the header and the five pictures) on a large input
+// and its print into a PDF file.
 
 // A large input: 50 boundary polygons of 100 points, a net of 500 triangles of hydraulic
 // heights, 50 loads, circles through a grid of centres.
-DataSet largeInput() {
+samples::DataSet largeInput() {
     samples::DataSetBuilder builder(QStringLiteral("Gross"));
     builder.method(schema::E2::BVERF::CircleBishop);
     const auto polyline = [](float y, float rise) {
@@ -143,16 +135,32 @@ void BM_InputPage1Loading(benchmark::State& state) {
     pages::HeadlessHost host;
     for (auto _ : state) {
         pages::PageRegistry registry(host);
-        auto* page = static_cast<pages::mdiESEITE1*>(registry.load(pages::PageKind::ESEITE1));
+        const pages::PageFrame* page = registry.load(pages::PageKind::ESEITE1);
         if (page == nullptr || !page->loadedCompletely()) {
             state.SkipWithError("the page did not load");
             break;
         }
-        state.counters["polygons"] = page->data().X1LAST.size();
-        state.counters["loads"] = page->data().X3.size();
     }
 }
 BENCHMARK(BM_InputPage1Loading)->Unit(benchmark::kMillisecond);
+
+// Loads a page of the current data set and prints it into a PDF file, again and again.
+void printRepeatedly(benchmark::State& state, pages::PageKind kind, const QString& file) {
+    pages::HeadlessHost host;
+    pages::PageRegistry registry(host);
+    pages::PageFrame* page = registry.load(kind);
+    if (page == nullptr) {
+        state.SkipWithError("the page did not load");
+        return;
+    }
+    draw::PrinterOptions pdf;
+    pdf.outputFile = file;
+    for (auto _ : state) {
+        pages::PrintJob job(pdf);
+        page->DRUCKEN(job);
+        job.finish();
+    }
+}
 
 void BM_InputPage1ToPdf(benchmark::State& state) {
     ensureApplication();

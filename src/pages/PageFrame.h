@@ -141,9 +141,6 @@ protected:
             (page->*member)(OBJ, XDL, YDO);
         };
     }
-    // Millimetres of the sheet as the twips a box is placed in: mm x 56.7, with 56.7 as a
-    // Single.
-    static float twips(float mm) { return mm * 56.7f; }
 
     // The picture box addPicture made last is the cross-section: right button, cross-hair,
     // read-out and scroll bars.

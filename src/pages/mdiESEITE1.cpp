@@ -8,6 +8,7 @@
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
 #include "pages/PageRows.h"
+#include "pages/PictureSettings.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/draw/ScrollBar.h"
 #include "platform/ui/EventPump.h"
@@ -21,6 +22,11 @@ namespace pages {
 namespace {
 
 using G0 = drawing::G0Column;
+
+// Millimetres of the sheet as the twips a box is set in: mm x 56.7, with 56.7 as a Single.
+float twips(float mm) {
+    return mm * 56.7f;
+}
 
 float mm(float twips) {
     return static_cast<float>(double(twips) / units::twipsPerMm);
@@ -133,7 +139,7 @@ void mdiESEITE1::DATEN() {
                                   if (const auto& dialog = registry().hooks().frmKONTEXT11) {
                                       dialog(*this);
                                   }
-                                  return settings()->hasG0(DSID_, 11);
+                                  return hasSettings(*settings(), DSID_, 11);
                               }};
     readInputPage1(data_, tables(), reading);
     BTYP_ = data_.BTYP;
@@ -142,37 +148,27 @@ void mdiESEITE1::DATEN() {
 // ---- Picture settings ------------------------------------------------------------------------
 
 bool mdiESEITE1::writeDefaults(ui::StepRunner& run, std::int16_t picture,
-                               std::initializer_list<std::pair<G0, double>> values) {
+                               std::span<const SettingValue> values) {
     const std::shared_ptr<drawing::PictureStore> store = settings();
-    // A picture without its row gets its defaults before it is used, as with fresh results.
+    // A picture without its settings gets its defaults before it is used, as with fresh
+    // results.
     bool write = BONEU_;
-    run.step([&] { write = write || !store->hasG0(DSID_, picture); });
-    if (!write) {
-        return false;
+    run.step([&] { write = write || !hasSettings(*store, DSID_, picture); });
+    if (write) {
+        run.step([&] { writeSettings(*store, DSID_, picture, values); });
     }
-    for (const auto& [column, value] : values) {
-        run.step([&] { store->writeG0(DSID_, picture, column, value); });
-    }
-    return true;
+    return write;
 }
 
 void mdiESEITE1::writeBoxDefaults(ui::StepRunner& run, std::int16_t picture, double OY,
-                                  std::pair<G0, double> extra) {
+                                  SettingValue extra) {
     const Picture& p = *this->picture(picture);
-    writeDefaults(run, picture,
-                  {{G0::OX, 1},
-                   {G0::OY, OY},
-                   {G0::RL, 0},
-                   {G0::RR, 0},
-                   {G0::RO, 0},
-                   {G0::RU, 0},
-                   {G0::MX, 1},
-                   {G0::MY, 1},
-                   extra,
-                   {G0::XMIN, 0},
-                   {G0::XMAX, mm(p.Width)},
-                   {G0::YMIN, 0},
-                   {G0::YMAX, mm(p.Height)}});
+    std::vector<SettingValue> values{{G0::OX, 1}, {G0::OY, OY}};
+    values.insert(values.end(), inMillimetres.begin(), inMillimetres.end());
+    values.insert(
+        values.end(),
+        {extra, {G0::XMIN, 0}, {G0::XMAX, mm(p.Width)}, {G0::YMIN, 0}, {G0::YMAX, mm(p.Height)}});
+    writeDefaults(run, picture, values);
 }
 
 // ---- The cross-section -------------------------------------------------------------------------
@@ -203,17 +199,17 @@ void mdiESEITE1::drawCrossSection(std::int16_t OBJ, float XDL, float YDO,
         // The settings of a new picture: x as the data set's axis points (never mirrored by a
         // missing direction), margins 12/3/8/12 mm, equal scales to be computed, the load
         // scale of the data. Its window is then fitted to the geometry.
-        const bool fresh = writeDefaults(run, 11,
-                                         {{G0::OX, data_.BR == -1 ? -1.0 : 1.0},
-                                          {G0::OY, 1},
-                                          {G0::RL, 12},
-                                          {G0::RR, 3},
-                                          {G0::RO, 8},
-                                          {G0::RU, 12},
-                                          {G0::MYMX, 1},
-                                          {G0::MX, 0},
-                                          {G0::MY, 0},
-                                          {G0::MSP, data_.MSP}});
+        const SettingValue defaults[] = {{G0::OX, data_.BR == -1 ? -1.0 : 1.0},
+                                         {G0::OY, 1},
+                                         {G0::RL, 12},
+                                         {G0::RR, 3},
+                                         {G0::RO, 8},
+                                         {G0::RU, 12},
+                                         {G0::MYMX, 1},
+                                         {G0::MX, 0},
+                                         {G0::MY, 0},
+                                         {G0::MSP, data_.MSP}};
+        const bool fresh = writeDefaults(run, 11, defaults);
         if (!fresh) {
             run.step([&] {
                 const G0 columns[] = {G0::MSP};

@@ -4,8 +4,8 @@
 #include "pages/InputPage1Data.h"
 #include "pages/PageFrame.h"
 
-#include <initializer_list>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace pages {
@@ -55,9 +55,9 @@ private:
     void BILD15(std::int16_t OBJ, float XDL, float YDO);
     InputPage1Tables& tables();
     // Writes the default settings of a picture when the results are fresh or the picture has
-    // no settings row yet; whether it did.
+    // no settings yet; whether it did.
     bool writeDefaults(ui::StepRunner& run, std::int16_t picture,
-                       std::initializer_list<std::pair<drawing::G0Column, double>> values);
+                       std::span<const std::pair<drawing::G0Column, double>> values);
     // The defaults of a picture drawn in millimetres of its box: one world unit per mm, no
     // margins, the window of the box, y up (OY 1) or down (-1), and one setting more.
     void writeBoxDefaults(ui::StepRunner& run, std::int16_t picture, double OY,

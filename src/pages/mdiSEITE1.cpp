@@ -1,13 +1,29 @@
 #include "pages/mdiSEITE1.h"
 
 #include "pages/PageRegistry.h"
+#include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
+#include "platform/vb/Units.h"
 
 namespace pages {
+
+namespace {
+
+// Millimetres of the sheet as the twips a box is set in: mm x 56.7, with 56.7 as a Single.
+float twips(float mm) {
+    return mm * 56.7f;
+}
+
+} // namespace
 
 mdiSEITE1::mdiSEITE1(PageRegistry& registry) : PageFrame(PageKind::SEITE1, registry) {
     // Each box top, left, height, width in the order of the pictures, so that a place derived
     // from another box uses the size just set. Print offsets in mm.
+    const auto routine = [this](void (mdiSEITE1::*member)(std::int16_t, float, float)) {
+        return [this, member](std::int16_t OBJ, float XDL, float YDO, ExportDocument*) {
+            (this->*member)(OBJ, XDL, YDO);
+        };
+    };
     const Picture& b11 =
         addPicture(11, twips(15), twips(30), twips(170), twips(130), -3, 15,
                    [this](std::int16_t OBJ, float XDL, float YDO, ExportDocument* document) {
@@ -40,7 +56,17 @@ bool mdiSEITE1::load() {
     if (!read) {
         return false;
     }
-    drawLoadedPage(run, {{11, 34}, {12, 36}, {13, 38}, {14, 40}, {15, 42}});
+    LoadingProgress& progress = registry().progress();
+    run.step([&] { KOPFFUSS(0); });
+    run.step([] { ui::pumpEvents(); });
+    const std::pair<int, float> pictures[] = {{11, 34}, {12, 36}, {13, 38}, {14, 40}, {15, 42}};
+    for (const auto& [number, value] : pictures) {
+        run.step([&] {
+            BILD(number, 0);
+            ui::pumpEvents();
+        });
+        run.step([&] { progress.set(value); });
+    }
     return !run.left();
 }
 
