@@ -191,161 +191,159 @@ void mdiESEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO, ExportDocument* 
 
 void mdiESEITE1::drawCrossSection(std::int16_t OBJ, float XDL, float YDO,
                                   ExportDocument* AutoCADDatei) {
-    {
-        ui::StepRunner run(box("Bild 11"));
-        const std::shared_ptr<drawing::PictureStore> store = settings();
-        const bool cad = OBJ == 2;
+    ui::StepRunner run(box("Bild 11"));
+    const std::shared_ptr<drawing::PictureStore> store = settings();
+    const bool cad = OBJ == 2;
 
-        // The settings of a new picture: x as the data set's axis points (never mirrored by a
-        // missing direction), margins 12/3/8/12 mm, equal scales to be computed, the load
-        // scale of the data. Its window is then fitted to the geometry.
-        const SettingValue defaults[] = {{G0::OX, data_.BR == -1 ? -1.0 : 1.0},
-                                         {G0::OY, 1},
-                                         {G0::RL, 12},
-                                         {G0::RR, 3},
-                                         {G0::RO, 8},
-                                         {G0::RU, 12},
-                                         {G0::MYMX, 1},
-                                         {G0::MX, 0},
-                                         {G0::MY, 0},
-                                         {G0::MSP, data_.MSP}};
-        const bool fresh = writeDefaults(run, 11, defaults);
-        if (!fresh) {
-            run.step([&] {
-                const G0 columns[] = {G0::MSP};
-                double values[] = {data_.MSP};
-                if (store->readG0(DSID_, 11, columns, values)) {
-                    data_.MSP = static_cast<float>(values[0]);
-                }
-            });
-        }
-        DisplayOptions options;
-        run.step([&] { options = readDisplayOptions(); });
-        const schema::row::E10& o = options.E10;
-        if (!BONEU_) {
-            data_.KMS = option(o.KMS);
-        }
-        run.step([&] { pictureBox(12)->setVisible(option(o.BO22) != 0); });
-
-        drawing::Drawing* g = nullptr;
-        run.step([&] { g = beginPicture(11, OBJ, XDL, YDO, AutoCADDatei); });
-        if (g == nullptr) {
-            return;
-        }
-        run.step([&] { g->setEID(DSID_); });
-        if (OBJ == 1) {
-            // Paper shows the part of the picture that the screen's scroll bars select.
-            run.step([&] {
-                drawing::clsGRAFIK* printed = picture(11)->printed.get();
-                printed->setEXBALKEN(picture(11)->hsc.get());
-                printed->setEYBALKEN(picture(11)->vsc.get());
-            });
-        }
-        const WindowLists& lists = windowLists();
+    // The settings of a new picture: x as the data set's axis points (never mirrored by a
+    // missing direction), margins 12/3/8/12 mm, equal scales to be computed, the load
+    // scale of the data. Its window is then fitted to the geometry.
+    const SettingValue defaults[] = {{G0::OX, data_.BR == -1 ? -1.0 : 1.0},
+                                     {G0::OY, 1},
+                                     {G0::RL, 12},
+                                     {G0::RR, 3},
+                                     {G0::RO, 8},
+                                     {G0::RU, 12},
+                                     {G0::MYMX, 1},
+                                     {G0::MX, 0},
+                                     {G0::MY, 0},
+                                     {G0::MSP, data_.MSP}};
+    const bool fresh = writeDefaults(run, 11, defaults);
+    if (!fresh) {
         run.step([&] {
-            g->setEBOXMIN(fresh);
-            g->setEBOXMAX(fresh);
-            g->setEBOYMIN(fresh);
-            g->setEBOYMAX(fresh);
-            g->setESKTX(0);
-            g->setESKTY(0);
-            g->setELXMIN(lists.bounds);
-            g->setELYMIN(lists.bounds);
-            g->setELXDIFF(lists.lengths);
-            g->setELYDIFF(lists.lengths);
-            g->setELXIT(lists.ticks);
-            g->setELYIT(lists.ticks);
-            g->setELXGIT(lists.grid);
-            g->setELYGIT(lists.grid);
-            g->setELXZL(lists.ticks);
-            g->setELYZL(lists.ticks);
-            g->setETEXTX(QStringLiteral("x [m]"));
-            g->setETEXTY(QStringLiteral("y [m]"));
-            g->setESKZX(QStringLiteral("###0"));
-            g->setESKZY(QStringLiteral("###0"));
-        });
-        run.step([&] { g->LINIENEINSTELLUNGEN(); });
-        run.step([&] { g->SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), cad ? 1 : 8); });
-        if (fresh) {
-            // The window from the extent of the geometry, y fitted to the x scale.
-            run.step([&] { g->setEXYIT(1); });
-            run.step([&] { g->SKALEN(-1, data_.XBEREICH, data_.YBEREICH); });
-        } else {
-            run.step([&] { g->setEXYIT(0); });
-            run.step([&] { g->SKALEN(); });
-        }
-        ui::pumpEvents();
-        run.step([&] {
-            const G0 columns[] = {G0::MX, G0::XMAX, G0::XMIN};
-            double values[] = {MX_, XMAX_, XMIN_};
+            const G0 columns[] = {G0::MSP};
+            double values[] = {data_.MSP};
             if (store->readG0(DSID_, 11, columns, values)) {
-                MX_ = static_cast<float>(values[0]);
-                XMAX_ = static_cast<float>(values[1]);
-                XMIN_ = static_cast<float>(values[2]);
+                data_.MSP = static_cast<float>(values[0]);
             }
         });
-
-        // The borehole profiles lie under every other element.
-        const auto& profile = registry().hooks().clsPROFIL;
-        if (profile && data_.ANZPROFIL > 0 && option(o.BO45) == 1) {
-            data::clsDATEN DAT;
-            bool BOMDB = false;
-            run.step([&] { DAT.EMDB(QStringLiteral("PROFILE"), BOMDB); });
-            if (BOMDB) {
-                // In a CAD drawing the profile drawer works at 0.3 m per mm, given in memory.
-                std::shared_ptr<drawing::PictureStore> profileSettings = store;
-                if (cad) {
-                    auto scaled = std::make_shared<drawing::OverridingPictureStore>(store);
-                    scaled->setOverride(11, G0::MX, 0.3);
-                    profileSettings = scaled;
-                }
-                for (int i = 0; i <= data_.I1MAX && !run.left(); ++i) {
-                    run.step([&] {
-                        DAT.ETABELLE(QStringLiteral("E2"));
-                        DAT.ESPID(QStringLiteral("ID"));
-                        DAT.ESPIDW(data_.PID(i));
-                        ProfileCall call{*g, profileSettings, DAT};
-                        call.EBOACAD = cad;
-                        call.EYB = data_.Y(i);
-                        call.FARBEN = data_.FARBE(i);
-                        call.SG = cad ? 1 : 6;
-                        call.X = data_.X(i);
-                        call.BOBKEN = data_.BEZ(i);
-                        profile(call);
-                    });
-                    ui::pumpEvents();
-                }
-            }
-        }
-
-        run.step([&] { g->SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), cad ? 1 : 9); });
-        InputSectionView view;
-        view.options = o;
-        view.KMS = data_.KMS;
-        view.MX = MX_;
-        view.XMIN = XMIN_;
-        view.XMAX = XMAX_;
-        view.cad = cad;
-        if (data_.Z1 == 5) {
-            // The net's triangles as the tables hold them now.
-            PageRows E7(tables().E7, {"ELNR", "PKTNR"}, run);
-            PageRows E6(tables().E6, {"KPKTNR"}, run);
-            if (E7.load({"NREL"}) && E6.load({"XU", "YU"}) && E7.count() > 0) {
-                for (int e = 0; e <= E7.largestOuter() && !run.left(); ++e) {
-                    NetElement element;
-                    element.ELNR = e;
-                    for (int j = 0; j < 3; ++j) {
-                        std::int16_t node = 0;
-                        E7.read("NREL", node, e, j);
-                        E6.read("XU", element.X[std::size_t(j)], node);
-                        E6.read("YU", element.Y[std::size_t(j)], node);
-                    }
-                    view.net.push_back(element);
-                }
-            }
-        }
-        drawInputElements(run, *g, data_, view);
     }
+    DisplayOptions options;
+    run.step([&] { options = readDisplayOptions(); });
+    const schema::row::E10& o = options.E10;
+    if (!BONEU_) {
+        data_.KMS = option(o.KMS);
+    }
+    run.step([&] { pictureBox(12)->setVisible(option(o.BO22) != 0); });
+
+    drawing::Drawing* g = nullptr;
+    run.step([&] { g = beginPicture(11, OBJ, XDL, YDO, AutoCADDatei); });
+    if (g == nullptr) {
+        return;
+    }
+    run.step([&] { g->setEID(DSID_); });
+    if (OBJ == 1) {
+        // Paper shows the part of the picture that the screen's scroll bars select.
+        run.step([&] {
+            drawing::clsGRAFIK* printed = picture(11)->printed.get();
+            printed->setEXBALKEN(picture(11)->hsc.get());
+            printed->setEYBALKEN(picture(11)->vsc.get());
+        });
+    }
+    const WindowLists& lists = windowLists();
+    run.step([&] {
+        g->setEBOXMIN(fresh);
+        g->setEBOXMAX(fresh);
+        g->setEBOYMIN(fresh);
+        g->setEBOYMAX(fresh);
+        g->setESKTX(0);
+        g->setESKTY(0);
+        g->setELXMIN(lists.bounds);
+        g->setELYMIN(lists.bounds);
+        g->setELXDIFF(lists.lengths);
+        g->setELYDIFF(lists.lengths);
+        g->setELXIT(lists.ticks);
+        g->setELYIT(lists.ticks);
+        g->setELXGIT(lists.grid);
+        g->setELYGIT(lists.grid);
+        g->setELXZL(lists.ticks);
+        g->setELYZL(lists.ticks);
+        g->setETEXTX(QStringLiteral("x [m]"));
+        g->setETEXTY(QStringLiteral("y [m]"));
+        g->setESKZX(QStringLiteral("###0"));
+        g->setESKZY(QStringLiteral("###0"));
+    });
+    run.step([&] { g->LINIENEINSTELLUNGEN(); });
+    run.step([&] { g->SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), cad ? 1 : 8); });
+    if (fresh) {
+        // The window from the extent of the geometry, y fitted to the x scale.
+        run.step([&] { g->setEXYIT(1); });
+        run.step([&] { g->SKALEN(-1, data_.XBEREICH, data_.YBEREICH); });
+    } else {
+        run.step([&] { g->setEXYIT(0); });
+        run.step([&] { g->SKALEN(); });
+    }
+    ui::pumpEvents();
+    run.step([&] {
+        const G0 columns[] = {G0::MX, G0::XMAX, G0::XMIN};
+        double values[] = {MX_, XMAX_, XMIN_};
+        if (store->readG0(DSID_, 11, columns, values)) {
+            MX_ = static_cast<float>(values[0]);
+            XMAX_ = static_cast<float>(values[1]);
+            XMIN_ = static_cast<float>(values[2]);
+        }
+    });
+
+    // The borehole profiles lie under every other element.
+    const auto& profile = registry().hooks().clsPROFIL;
+    if (profile && data_.ANZPROFIL > 0 && option(o.BO45) == 1) {
+        data::clsDATEN DAT;
+        bool BOMDB = false;
+        run.step([&] { DAT.EMDB(QStringLiteral("PROFILE"), BOMDB); });
+        if (BOMDB) {
+            // In a CAD drawing the profile drawer works at 0.3 m per mm, given in memory.
+            std::shared_ptr<drawing::PictureStore> profileSettings = store;
+            if (cad) {
+                auto scaled = std::make_shared<drawing::OverridingPictureStore>(store);
+                scaled->setOverride(11, G0::MX, 0.3);
+                profileSettings = scaled;
+            }
+            for (int i = 0; i <= data_.I1MAX && !run.left(); ++i) {
+                run.step([&] {
+                    DAT.ETABELLE(QStringLiteral("E2"));
+                    DAT.ESPID(QStringLiteral("ID"));
+                    DAT.ESPIDW(data_.PID(i));
+                    ProfileCall call{*g, profileSettings, DAT};
+                    call.EBOACAD = cad;
+                    call.EYB = data_.Y(i);
+                    call.FARBEN = data_.FARBE(i);
+                    call.SG = cad ? 1 : 6;
+                    call.X = data_.X(i);
+                    call.BOBKEN = data_.BEZ(i);
+                    profile(call);
+                });
+                ui::pumpEvents();
+            }
+        }
+    }
+
+    run.step([&] { g->SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), cad ? 1 : 9); });
+    InputSectionView view;
+    view.options = o;
+    view.KMS = data_.KMS;
+    view.MX = MX_;
+    view.XMIN = XMIN_;
+    view.XMAX = XMAX_;
+    view.cad = cad;
+    if (data_.Z1 == 5) {
+        // The net's triangles as the tables hold them now.
+        PageRows E7(tables().E7, {"ELNR", "PKTNR"}, run);
+        PageRows E6(tables().E6, {"KPKTNR"}, run);
+        if (E7.load({"NREL"}) && E6.load({"XU", "YU"}) && E7.count() > 0) {
+            for (int e = 0; e <= E7.largestOuter() && !run.left(); ++e) {
+                NetElement element;
+                element.ELNR = e;
+                for (int j = 0; j < 3; ++j) {
+                    std::int16_t node = 0;
+                    E7.read("NREL", node, e, j);
+                    E6.read("XU", element.X[std::size_t(j)], node);
+                    E6.read("YU", element.Y[std::size_t(j)], node);
+                }
+                view.net.push_back(element);
+            }
+        }
+    }
+    drawInputElements(run, *g, data_, view);
 }
 
 // ---- The small pictures ----------------------------------------------------------------------
