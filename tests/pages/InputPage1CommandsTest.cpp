@@ -73,6 +73,16 @@ TEST_F(InputCommands, prints_the_cross_section_3_mm_left_and_15_mm_down_and_the_
                                          {15, 187.5, 100, 70, 65, 187.5, 105}});
     // Paper shows the part of the cross-section that the screen's scroll bars select.
     EXPECT_EQ(page->picture(11)->printed->EXBALKEN(), page->picture(11)->hsc.get());
+
+    // A probabilistic analysis counts eleven sheets.
+    registry.unloadAll();
+    project.add(samples::monteCarloEmbankment());
+    page = load();
+    ASSERT_NE(page, nullptr);
+    pages::PrintJob probabilistic;
+    page->DRUCKEN(probabilistic);
+    ASSERT_EQ(probabilistic.sheets().size(), 1u);
+    EXPECT_TRUE(pagestest::sheetTexts(probabilistic.sheets().front()).contains("Seite 1/11"));
     EXPECT_TRUE(prompts->recorded().empty());
 }
 
@@ -230,6 +240,7 @@ TEST_F(InputCommands, the_mouse_reaches_the_digitising_input_only_while_it_is_op
             pages::PrintJob job(unstartable);
             page->DRUCKEN(job);
             job.finish();
+            EXPECT_EQ(prompts->last().title, "Drucken von Seite 1");
         }
         clickedOn.clear();
         release(Qt::LeftButton);
