@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -274,6 +275,17 @@ TEST_F(InputPage, the_cross_section_writes_its_default_settings_only_for_fresh_r
             EXPECT_GE(g0(11, "YMAX"), 32.0);
             EXPECT_GT(g0(11, "MX"), 0.0);
             EXPECT_FLOAT_EQ(page->MX(), float(g0(11, "MX")));
+            // The small pictures of millimetres get the window of their boxes.
+            const std::tuple<int, double, double, double> boxes[] = {{13, -1, 95, 20},
+                                                                     {15, 1, 70, 65}};
+            for (const auto& [picture, OY, width, height] : boxes) {
+                SCOPED_TRACE(picture);
+                EXPECT_EQ(g0(picture, "OY"), OY);
+                EXPECT_EQ(g0(picture, "MX"), 1.0);
+                EXPECT_EQ(g0(picture, "XMIN"), 0.0);
+                EXPECT_EQ(g0(picture, "XMAX"), width);
+                EXPECT_EQ(g0(picture, "YMAX"), height);
+            }
         } else {
             EXPECT_EQ(g0(11, "RL"), 20.0);
             EXPECT_EQ(g0(11, "XMIN"), -40.0);
