@@ -23,15 +23,6 @@ namespace {
 
 using G0 = drawing::G0Column;
 
-// Millimetres of the sheet as the twips a box is set in: mm x 56.7, with 56.7 as a Single.
-float twips(float mm) {
-    return mm * 56.7f;
-}
-
-float mm(float twips) {
-    return static_cast<float>(double(twips) / units::twipsPerMm);
-}
-
 ui::ErrorBoxStyle box(const char* title) {
     return ui::ErrorBoxStyle::german(QString::fromUtf8(title));
 }
