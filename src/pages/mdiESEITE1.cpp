@@ -329,7 +329,9 @@ void mdiESEITE1::drawCrossSection(std::int16_t OBJ, float XDL, float YDO,
 
 void mdiESEITE1::BILD12(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(box("Bild 12"));
-    CalculationSettings codes;
+    // The settings text as on result page 1, without the partial slip surface of results.
+    page1::GeneralData codes;
+    codes.shortPointEstimate = true;
     PageRows E2(tables().E2, {}, run);
     E2.load({"BTYP", "BVERF", "KENIN", "KENIN1", "Z2", "Z7"});
     E2.read("BTYP", codes.BTYP);
@@ -349,7 +351,7 @@ void mdiESEITE1::BILD12(std::int16_t OBJ, float XDL, float YDO) {
         return;
     }
     run.step([&] { g->setEID(DSID_); });
-    drawCalculationSettings(run, *g, codes);
+    run.step([&] { page1::drawGeneralData(*g, codes); });
 }
 
 void mdiESEITE1::BILD13(std::int16_t OBJ, float XDL, float YDO) {
@@ -368,7 +370,7 @@ void mdiESEITE1::BILD13(std::int16_t OBJ, float XDL, float YDO) {
         return;
     }
     run.step([&] { g->setEID(DSID_); });
-    drawScaleRatios(run, *g, MX_, data_.MSP, data_.KMS);
+    run.step([&] { page1::drawScaleRatios(*g, inputScaleRows(MX_, data_.MSP, data_.KMS)); });
 }
 
 void mdiESEITE1::BILD14(std::int16_t OBJ, float XDL, float YDO) {
@@ -404,7 +406,7 @@ void mdiESEITE1::BILD15(std::int16_t OBJ, float XDL, float YDO) {
         return;
     }
     run.step([&] { g->setEID(DSID_); });
-    drawInputLegend(run, *g);
+    run.step([&] { page1::drawLegend(*g, page1::inputPageNode); });
 }
 
 // ---- The mouse on the cross-section ------------------------------------------------------------
