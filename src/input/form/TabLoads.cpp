@@ -1,5 +1,7 @@
 #include "input/form/TabLoads.h"
 
+#include "input/GridDefaults.h"
+#include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
 #include "platform/controls/Frame.h"
@@ -26,6 +28,11 @@ void TabLoads::build(controls::Frame& f, FormGrids& grids) {
         lblTYPNR[static_cast<std::size_t>(i)] =
             label(*fraREITER8, names[i], types[i], 240, 360 + 330 * i);
     }
+}
+
+void TabLoads::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
+    FlexGridCells magnitudes(*grids[10].msgFLX);
+    updateLoadMagnitudes(magnitudes, run);
 }
 
 } // namespace input

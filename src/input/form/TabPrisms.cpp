@@ -1,5 +1,8 @@
 #include "input/form/TabPrisms.h"
 
+#include "input/GridDefaults.h"
+#include "input/PolygonNumbering.h"
+#include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
 #include "platform/controls/Frame.h"
@@ -15,6 +18,13 @@ void TabPrisms::build(controls::Frame& f, FormGrids& grids) {
     grids.create(12, f, {240, 390, 3000, GridPlacement::Buttons::Right});
     lblREITER12[1] = label(f, "lblREITER12", QStringLiteral("Variationsangaben"), 240, 3630, 1);
     grids.create(13, f, {240, 3900, 3150, GridPlacement::Buttons::Right});
+}
+
+void TabPrisms::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
+    FlexGridCells points(*grids[12].msgFLX);
+    renumberPolygons(points, NewPolygonX::PointAbove, run);
+    FlexGridCells variation(*grids[13].msgFLX);
+    updatePrismVariation(variation, run);
 }
 
 } // namespace input
