@@ -37,6 +37,10 @@ bool OverridingPictureStore::readG0(std::int32_t id, std::int16_t picture,
     return true;
 }
 
+bool OverridingPictureStore::hasG0(std::int32_t id, std::int16_t picture) {
+    return beneath_->hasG0(id, picture);
+}
+
 bool OverridingPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column column,
                                      double value) {
     const auto found = values_.find({picture, column});

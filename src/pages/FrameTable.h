@@ -52,8 +52,9 @@ struct FrameRow {
     Neighbour chain;    // the page that loading loads at its end
     float progressFrom; // the start page's progress bar while the page loads
     float progressTo;
-    bool redrawAfterPrint; // the screen is drawn again after the page was printed
-    bool elevenSheets;     // the header always counts 11 sheets (else 11 or 8 by E2.BTYP)
+    bool redrawAfterPrint;   // the screen is drawn again after the page was printed
+    bool elevenSheets;       // the header always counts 11 sheets (else 11 or 8 by E2.BTYP)
+    bool hourglassScrolling; // a scroll bar draws its picture again under the hourglass
 };
 
 const std::array<FrameRow, pageKindCount>& frameTable();

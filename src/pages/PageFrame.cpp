@@ -4,9 +4,11 @@
 #include "drawing/OverridingPictureStore.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/clsKOPFFUSS.h"
+#include "drawing/clsTABELLE.h"
 #include "pages/KeyTable.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
+#include "pages/PageRows.h"
 #include "pages/PageTexts.h"
 #include "pages/PrintJob.h"
 #include "platform/draw/PictureBox.h"
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 
 namespace pages {
 
@@ -88,19 +91,45 @@ void PageFrame::makeCrossSection(int number) {
     crossSection_ = picture->box;
     crossSection_->setMouseTracking(true);
     crossSection_->installEventFilter(this);
+    addScrollBars(number, true, true);
+}
+
+void PageFrame::addScrollBars(int number, bool horizontal, bool vertical) {
+    Picture* picture = find(number);
+    if (picture == nullptr) {
+        return;
+    }
     using Orientation = draw::PictureScrollBar::Orientation;
     const auto redraw = [this, number](int) {
         handle([&] {
-            ui::BusyCursor busy;
+            std::optional<ui::BusyCursor> busy;
+            if (frame_.hourglassScrolling) {
+                busy.emplace();
+            }
             BILD(number, 0);
         });
     };
-    picture->hsc = std::make_unique<draw::PictureScrollBar>(picture->box, Orientation::Horizontal);
-    picture->hsc->setChangeHandler(redraw);
-    picture->vsc = std::make_unique<draw::PictureScrollBar>(picture->box, Orientation::Vertical);
-    picture->vsc->setChangeHandler(redraw);
-    picture->hsc->widget()->setObjectName(QStringLiteral("hscBILD%1").arg(number));
-    picture->vsc->widget()->setObjectName(QStringLiteral("vscBILD%1").arg(number));
+    if (horizontal) {
+        picture->hsc =
+            std::make_unique<draw::PictureScrollBar>(picture->box, Orientation::Horizontal);
+        picture->hsc->setChangeHandler(redraw);
+        picture->hsc->widget()->setObjectName(QStringLiteral("hscBILD%1").arg(number));
+    }
+    if (vertical) {
+        picture->vsc =
+            std::make_unique<draw::PictureScrollBar>(picture->box, Orientation::Vertical);
+        picture->vsc->setChangeHandler(redraw);
+        picture->vsc->widget()->setObjectName(QStringLiteral("vscBILD%1").arg(number));
+    }
+}
+
+void PageFrame::setRightClick(int number, std::function<void()> open) {
+    Picture* picture = find(number);
+    if (picture == nullptr) {
+        return;
+    }
+    picture->rightClick = std::move(open);
+    picture->box->installEventFilter(this);
 }
 
 PageFrame::Picture* PageFrame::find(int number) {
@@ -126,6 +155,11 @@ drawing::clsGRAFIK* PageFrame::drawingObject(int number) const {
     return p != nullptr ? p->screen.get() : nullptr;
 }
 
+drawing::clsTABELLE* PageFrame::tableObject(int number) const {
+    const Picture* p = picture(number);
+    return p != nullptr ? p->table.get() : nullptr;
+}
+
 std::vector<int> PageFrame::pictures() const {
     std::vector<int> numbers;
     for (const auto& picture : pictures_) {
@@ -146,7 +180,59 @@ std::shared_ptr<drawing::PictureStore> PageFrame::settings() const {
 }
 
 drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                          ExportDocument* document) {
+                                          ExportDocument* document,
+                                          std::shared_ptr<drawing::PictureStore> store) {
+    if (OBJ == 2) {
+        return beginExport(number, document);
+    }
+    Picture& p = start(number, OBJ);
+    if (OBJ != 0 && OBJ != 1) {
+        return p.screen.get();
+    }
+    auto object = std::make_unique<drawing::clsGRAFIK>(store ? std::move(store) : settings());
+    object->setEIDOBJEKT(static_cast<std::int16_t>(number));
+    if (OBJ == 0) {
+        object->setEOBJEKT(&p.box->surface());
+        object->setEXDL(0.0f);
+        object->setEYDO(0.0f);
+        object->setEXBALKEN(p.hsc.get());
+        object->setEYBALKEN(p.vsc.get());
+        // The screen's object serves the scroll bars and the read-out until the picture is
+        // drawn on the screen again; a print never takes its place.
+        p.screen = std::move(object);
+        return p.screen.get();
+    }
+    object->setEOBJEKT(&sheet());
+    object->setEXDL(mm(p.Left, XDL));
+    object->setEYDO(mm(p.Top, YDO));
+    object->setELX(mm(p.Width));
+    object->setELY(mm(p.Height));
+    p.printed = std::move(object);
+    return p.printed.get();
+}
+
+drawing::Drawing* PageFrame::beginExport(int number, ExportDocument* document) {
+    Picture* p = find(number);
+    if (p == nullptr) {
+        vb::raise(vb::SubscriptOutOfRange);
+    }
+    const auto& make = registry_.hooks().cadDrawing;
+    if (!make || document == nullptr) {
+        return nullptr;
+    }
+    p->exported = make(*document, BOGR_, settings());
+    if (!p->exported) {
+        return nullptr;
+    }
+    p->exported->setEIDOBJEKT(static_cast<std::int16_t>(number));
+    p->exported->setEXDL(0.0f);
+    p->exported->setEYDO(0.0f);
+    p->exported->setELX(mm(p->Width));
+    p->exported->setELY(mm(p->Height));
+    return p->exported.get();
+}
+
+PageFrame::Picture& PageFrame::start(int number, std::int16_t OBJ) {
     Picture* p = find(number);
     if (p == nullptr) {
         vb::raise(vb::SubscriptOutOfRange);
@@ -154,48 +240,47 @@ drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XD
     if (OBJ == 0) {
         p->box->Cls();
     }
-    if (OBJ == 2) {
-        const auto& make = registry_.hooks().cadDrawing;
-        if (!make || document == nullptr) {
-            return nullptr;
-        }
-        p->exported = make(*document, BOGR_, settings());
-        if (!p->exported) {
-            return nullptr;
-        }
-        p->exported->setEIDOBJEKT(static_cast<std::int16_t>(number));
-        p->exported->setEXDL(0.0f);
-        p->exported->setEYDO(0.0f);
-        p->exported->setELX(mm(p->Width));
-        p->exported->setELY(mm(p->Height));
-        return p->exported.get();
-    }
-    if (OBJ != 0 && OBJ != 1) {
-        return p->screen.get();
-    }
-    auto object = std::make_unique<drawing::clsGRAFIK>(settings());
-    object->setEIDOBJEKT(static_cast<std::int16_t>(number));
-    if (OBJ == 0) {
-        object->setEOBJEKT(&p->box->surface());
-        object->setEXDL(0.0f);
-        object->setEYDO(0.0f);
-        object->setEXBALKEN(p->hsc.get());
-        object->setEYBALKEN(p->vsc.get());
-        // The screen's object serves the scroll bars and the read-out until the picture is
-        // drawn on the screen again; a print never takes its place.
-        p->screen = std::move(object);
-        return p->screen.get();
-    }
+    return *p;
+}
+
+draw::DrawingSurface& PageFrame::sheet() const {
     if (printer_ == nullptr) {
         vb::raise(vb::ObjectNotSet);
     }
-    object->setEOBJEKT(printer_);
-    object->setEXDL(mm(p->Left, XDL));
-    object->setEYDO(mm(p->Top, YDO));
-    object->setELX(mm(p->Width));
-    object->setELY(mm(p->Height));
-    p->printed = std::move(object);
-    return p->printed.get();
+    return *printer_;
+}
+
+drawing::clsTABELLE* PageFrame::beginTable(int number, std::int16_t OBJ, float XDL, float YDO) {
+    Picture& p = start(number, OBJ);
+    if (OBJ != 0 && OBJ != 1) {
+        return p.table.get();
+    }
+    auto table = std::make_unique<drawing::clsTABELLE>();
+    // Paper gets the screen's bar too: with the bar shown it prints the rows in view.
+    table->setEYBALKEN(p.vsc.get());
+    if (OBJ == 0) {
+        table->setEOBJEKT(&p.box->surface());
+        // As with the drawing objects, a print never takes the screen's table's place.
+        p.table = std::move(table);
+        return p.table.get();
+    }
+    table->setEOBJEKT(&sheet());
+    table->setEXDL(mm(p.Left, XDL));
+    table->setEYDO(mm(p.Top, YDO));
+    p.printedTable = std::move(table);
+    return p.printedTable.get();
+}
+
+void PageFrame::tablePicture(int number, std::int16_t OBJ, float XDL, float YDO,
+                             const QString& title, const TableDescription& table,
+                             const CellBuilder& cells) {
+    ui::StepRunner run(ui::ErrorBoxStyle::german(title));
+    drawing::clsTABELLE* object = nullptr;
+    run.step([&] { object = beginTable(number, OBJ, XDL, YDO); });
+    if (object == nullptr || run.left()) {
+        return;
+    }
+    drawTable(run, *object, table, cells);
 }
 
 // ---- Loading -------------------------------------------------------------------------------
@@ -212,6 +297,14 @@ void PageFrame::Form_Load() {
     }
     // From now on the pictures keep the settings their first drawing stored.
     BONEU_ = false;
+}
+
+void PageFrame::readNames(data::clsDATEN& E1, ui::StepRunner& run, std::int32_t& ID) {
+    PageRows names(E1, {}, run);
+    names.load({"ID", "KEN", "KOM"}, false);
+    names.read("ID", ID);
+    names.read("KEN", KEN_);
+    names.read("KOM", KOM_);
 }
 
 // ---- Header and footer ---------------------------------------------------------------------
@@ -239,10 +332,7 @@ void PageFrame::KOPFFUSS(std::int16_t OBJ) {
         if (OBJ == 0) {
             k.setAUSGABEOBJEKT(&surface_, surface_);
         } else if (OBJ == 1) {
-            if (printer_ == nullptr) {
-                vb::raise(vb::ObjectNotSet);
-            }
-            k.setAUSGABEOBJEKT(printer_, *printer_);
+            k.setAUSGABEOBJEKT(&sheet(), sheet());
         }
     });
     const data::ProjectContext& context = data::projectContext();
@@ -267,7 +357,16 @@ void PageFrame::KOPFFUSS(std::int16_t OBJ) {
     run.step([&] { k.setUEBERSCHRIFT(texts::productName); });
     run.step([&] { k.setUHRZEIT(vb::toDate(now)); });
     run.step([&] { k.KOPFFUSSZEILE(); });
+    run.step([&] {
+        if (OBJ == 0) {
+            headerAddition(OBJ, surface_);
+        } else if (printer_ != nullptr) {
+            headerAddition(OBJ, *printer_);
+        }
+    });
 }
+
+void PageFrame::headerAddition(std::int16_t, draw::DrawingSurface&) {}
 
 // ---- Printing, page options, export ----------------------------------------------------------
 
@@ -470,9 +569,23 @@ void PageFrame::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+bool PageFrame::pictureEvent(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) {
+        return false;
+    }
+    for (const auto& picture : pictures_) {
+        if (picture->box == watched && picture->rightClick) {
+            handle(picture->rightClick);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PageFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched != crossSection_) {
-        return QWidget::eventFilter(watched, event);
+        return pictureEvent(watched, event) || QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/Page.h"
+#include "pages/TablePicture.h"
 #include "platform/draw/ImageSurface.h"
 
 #include <QString>
@@ -20,7 +21,12 @@ class Drawing;
 class PictureStore;
 class clsGRAFIK;
 class clsKOPFFUSS;
+class clsTABELLE;
 } // namespace drawing
+
+namespace data {
+class clsDATEN;
+}
 
 namespace ui {
 class StepRunner;
@@ -106,14 +112,21 @@ public:
         std::unique_ptr<drawing::clsGRAFIK> screen;
         std::unique_ptr<drawing::clsGRAFIK> printed;
         std::unique_ptr<drawing::Drawing> exported;
-        // The scroll bars of the cross-section.
+        // The table object of the latest screen draw; of the latest print.
+        std::unique_ptr<drawing::clsTABELLE> table;
+        std::unique_ptr<drawing::clsTABELLE> printedTable;
+        // The picture's scroll bars (hscBILDn, vscBILDn), where it has them.
         std::unique_ptr<draw::PictureScrollBar> hsc;
         std::unique_ptr<draw::PictureScrollBar> vsc;
+        // What a right click on the picture opens (its option dialog); nothing when empty.
+        std::function<void()> rightClick;
     };
     const Picture* picture(int number) const;
     draw::PictureBox* pictureBox(int number) const;
     // The drawing object the picture was last drawn on the screen with; nullptr before.
     drawing::clsGRAFIK* drawingObject(int number) const;
+    // The table object the picture was last drawn on the screen with; nullptr before.
+    drawing::clsTABELLE* tableObject(int number) const;
     // The page's own surface: what is drawn on the page outside its pictures (the header and
     // footer).
     draw::ImageSurface& surface() { return surface_; }
@@ -133,6 +146,11 @@ protected:
     // The picture box addPicture made last is the cross-section: right button, cross-hair,
     // read-out and scroll bars.
     void makeCrossSection(int number);
+    // Gives the picture its scroll bars: moving one draws the picture again on the screen,
+    // under the hourglass where the frame table says so.
+    void addScrollBars(int number, bool horizontal, bool vertical);
+    // A right click on the picture runs `open` (the picture's option dialog).
+    void setRightClick(int number, std::function<void()> open);
 
     // The page's own loading: reads its data, draws the header and footer and its pictures.
     // Returns true when it ran to its end; false after a check message, a failed read or Cancel.
@@ -142,12 +160,36 @@ protected:
     // and 1 make a new drawing object for the picture box or the printer sheet (placed where
     // the picture stands on the sheet, shifted by XDL, YDO mm) and keep it; OBJ 2 makes the CAD
     // drawing for the document (nothing without the CAD hook); any other value gives the
-    // object of the latest screen draw. nullptr when there is nothing to draw on.
+    // object of the latest screen draw. nullptr when there is nothing to draw on. A new
+    // drawing object reads the picture's settings from `store` when one is given.
     drawing::Drawing* beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                   ExportDocument* document);
+                                   ExportDocument* document = nullptr,
+                                   std::shared_ptr<drawing::PictureStore> store = {});
+    // The settings the picture routines read: the registry's, or during an export the store
+    // that gives the cross-section the scales 1.
+    std::shared_ptr<drawing::PictureStore> settings() const;
+    // The common start of a table picture: on the screen (OBJ 0) the box is cleared; OBJ 0 and
+    // 1 make a new table object on the picture box or the printer sheet (placed where the
+    // picture stands, shifted by XDL, YDO mm), with the picture's vertical scroll bar also on
+    // paper (paper shows the rows the screen shows); any other value gives the object of the
+    // latest screen draw. nullptr when there is nothing to draw on.
+    drawing::clsTABELLE* beginTable(int number, std::int16_t OBJ, float XDL, float YDO);
+    // A table picture: its common start (beginTable), then the table as `table` describes it
+    // with the cells `cells` builds, every statement a step under the picture's error box
+    // `title` (OK goes on, Cancel leaves). Cells that could not be read leave the picture empty.
+    void tablePicture(int number, std::int16_t OBJ, float XDL, float YDO, const QString& title,
+                      const TableDescription& table, const CellBuilder& cells);
 
     // The header and footer on the page (OBJ 0) or the printer sheet (1).
     void KOPFFUSS(std::int16_t OBJ);
+    // What a page writes into its header zone after the header and footer, on the surface they
+    // were drawn on (the page's own, or the sheet); a step of KOPFFUSS. Nothing by default.
+    virtual void headerAddition(std::int16_t OBJ, draw::DrawingSurface& target);
+    // The printer sheet while the page prints; nullptr otherwise.
+    draw::DrawingSurface* printSheet() const { return printer_; }
+    // Reads the data set's ID, and its name and comment for the header, from E1 as steps of a
+    // loading; a read that fails ends nothing.
+    void readNames(data::clsDATEN& E1, ui::StepRunner& run, std::int32_t& ID);
 
     // The data the header and the neighbours need, set by the page's loading.
     std::int16_t BTYP_ = 0;
@@ -167,9 +209,14 @@ private:
     void showNeighbour(const Neighbour& neighbour);
     // Runs a handler that has no box of its own.
     void handle(const std::function<void()>& handler);
-    // The settings the picture routines read: the registry's, or during an export the store
-    // that gives the cross-section the scales 1.
-    std::shared_ptr<drawing::PictureStore> settings() const;
+    // The drawing object of output target 2, from the CAD hook.
+    drawing::Drawing* beginExport(int number, ExportDocument* document);
+    // The picture, its box cleared on the screen (OBJ 0); error 9 for a number the page lacks.
+    Picture& start(int number, std::int16_t OBJ);
+    // The sheet being printed; error 91 between sheets.
+    draw::DrawingSurface& sheet() const;
+    // A picture box event outside the cross-section: the right click of a picture.
+    bool pictureEvent(QObject* watched, QEvent* event);
 
     const FrameRow& frame_;
     PageRegistry& registry_;

@@ -4,7 +4,11 @@
 #include "drawing/SqlPictureStore.h"
 #include "pages/PageFrame.h"
 #include "pages/PageHost.h"
+#include "pages/mdiPSEITE1.h"
+#include "pages/mdiPSEITE2.h"
 #include "pages/mdiSEITE1.h"
+#include "pages/mdiSEITE2.h"
+#include "pages/mdiSEITE3.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,13 +28,17 @@ void LoadingProgress::set(float percent) {
     host_.setProgressValue(value_);
 }
 
-void LoadingProgress::advance(int n) {
-    set(static_cast<float>(double(value_) + 4.0 / (double(n) + 1.0)));
+void LoadingProgress::advance(int n, double total) {
+    set(static_cast<float>(double(value_) + total / (double(n) + 1.0)));
 }
 
 PageRegistry::PageRegistry(PageHost& host, std::shared_ptr<drawing::PictureStore> store)
     : host_(host), progress_(host), store_(std::move(store)) {
     setFactory(PageKind::SEITE1, [](PageRegistry& registry) { return new mdiSEITE1(registry); });
+    setFactory(PageKind::SEITE2, [](PageRegistry& registry) { return new mdiSEITE2(registry); });
+    setFactory(PageKind::SEITE3, [](PageRegistry& registry) { return new mdiSEITE3(registry); });
+    setFactory(PageKind::PSEITE1, [](PageRegistry& registry) { return new mdiPSEITE1(registry); });
+    setFactory(PageKind::PSEITE2, [](PageRegistry& registry) { return new mdiPSEITE2(registry); });
 }
 
 PageRegistry::~PageRegistry() {

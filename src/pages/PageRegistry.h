@@ -26,9 +26,9 @@ public:
 
     void show();
     void set(float percent);
-    // One pass of a loop over the keys 0 to n: the bar moves by 4 / (n + 1), so that the whole
-    // loop moves it by 4.
-    void advance(int n);
+    // One pass of a loop over the keys 0 to n: the bar moves by total / (n + 1), so that the
+    // whole loop moves it by total (4 unless told otherwise).
+    void advance(int n, double total = 4.0);
     float value() const { return value_; }
 
 private:

@@ -1,7 +1,7 @@
 #include "pages/ResultPage1Data.h"
 
-#include "data/KeyedRows.h"
 #include "pages/PageRegistry.h"
+#include "pages/PageRows.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
@@ -15,15 +15,9 @@ namespace pages {
 namespace {
 
 const QString pageTitle = QStringLiteral("Seite 1");
-// π/180 as the 32-bit float the slice angles are turned into radians with.
-constexpr float degreesToRadians = 0.017453292f;
 
 QStringList names(std::initializer_list<const char*> columns) {
-    QStringList list;
-    for (const char* column : columns) {
-        list << QString::fromLatin1(column);
-    }
-    return list;
+    return PageRows::names(columns);
 }
 
 // The column names of a list of (column, target) pairs.
@@ -35,52 +29,7 @@ template <class List> QStringList namesOf(const List& list) {
     return columns;
 }
 
-// One table read for the page: the rows of the data set, the values under keys and the
-// counts, with the page's error rule for the values.
-class Rows {
-public:
-    Rows(data::clsDATEN& table, std::initializer_list<const char*> keys, ui::StepRunner& run)
-        : rows_(table, names(keys)), run_(run) {}
-
-    bool load(std::initializer_list<const char*> columns) { return load(names(columns)); }
-    bool load(const QStringList& columns) { return rows_.load(columns, true); }
-
-    // A single value into its variable; a value the variable cannot hold goes to the run's
-    // error box, and the variable keeps what it held.
-    void read(const char* column, float& target, int k1 = 0, int k2 = 0) {
-        run_.step([&] { target = vb::CSng(rows_.value(QString::fromLatin1(column), k1, k2)); });
-    }
-    void read(const char* column, int16& target, int k1 = 0, int k2 = 0) {
-        run_.step([&] { target = vb::CInt(rows_.value(QString::fromLatin1(column), k1, k2)); });
-    }
-    void read(const char* column, std::int32_t& target, int k1 = 0, int k2 = 0) {
-        run_.step([&] { target = vb::CLng(rows_.value(QString::fromLatin1(column), k1, k2)); });
-    }
-    void read(const char* column, QString& target) {
-        run_.step([&] {
-            const vb::Variant value = rows_.value(QString::fromLatin1(column), 0);
-            target = value.isEmpty() ? QString() : vb::CStr(value);
-        });
-    }
-    void read(const char* column, bool& target) {
-        run_.step([&] { target = vb::CBool(rows_.value(QString::fromLatin1(column), 0)); });
-    }
-    // The first row whose outer key is k1, whatever its inner key.
-    void readFirst(const char* column, float& target, int k1) {
-        run_.step([&] { target = vb::CSng(rows_.firstValue(QString::fromLatin1(column), k1)); });
-    }
-
-    // The largest key and the row count, 0 without rows.
-    int largestOuter() const { return rows_.largestOuter().value_or(0); }
-    int largestInner() const { return rows_.largestInner().value_or(0); }
-    int largestInner(int k1) const { return rows_.largestInner(k1).value_or(0); }
-    int count() const { return rows_.count(); }
-    int count(int k1, int k2) const { return rows_.count(k1, k2); }
-
-private:
-    data::KeyedRows rows_;
-    ui::StepRunner& run_;
-};
+using Rows = PageRows;
 
 // The three checks of the page: a message, and loading ends.
 bool stop(ui::StepRunner& run, const char* message) {
@@ -145,9 +94,9 @@ private:
     using PointColumns =
         std::vector<std::pair<const char*, std::variant<Table2<float>*, Table2<int16>*>>>;
     using Each = std::function<void(int K, int J)>;
-    // Reads the columns and sizes their tables from 0 to the largest keys; false when the read
-    // failed.
-    bool loadPoints(Rows& rows, const PointColumns& columns);
+    // Reads the columns and sizes their tables from 0 to the largest keys, and the largest inner
+    // key of each outer key into `last`; false when the read failed.
+    bool loadPoints(Rows& rows, const PointColumns& columns, Table<int>& last);
     // For each outer key J the points K from 0 to J's largest inner key (sameBound: the
     // table's largest), each point's values, then point(K, J); after the points line(J, KMAX).
     void readPoints(Rows& rows, const PointColumns& columns, bool sameBound, const Each& point = {},
@@ -229,7 +178,7 @@ bool Reader::general() {
 bool Reader::layers() {
     Rows E4(t_.E4, {"POLYNR", "PKTNR"}, run_);
     const PointColumns columns{{"X1", &d_.X1}, {"Y1", &d_.Y1}, {"BOLS", &d_.BOLS}};
-    if (!loadPoints(E4, columns)) {
+    if (!loadPoints(E4, columns, d_.KMAX_E4)) {
         return false;
     }
     const int JMAX = E4.largestOuter();
@@ -252,7 +201,7 @@ bool Reader::heightLines() {
     // Sized from 0, where the reading starts, whatever the smallest numbers are.
     Rows E5(t_.E5, {"POLYNR", "PKTNR"}, run_);
     const PointColumns columns{{"X2", &d_.X2}, {"Y2", &d_.Y2}, {"BOLH", &d_.BOLH}};
-    if (!loadPoints(E5, columns)) {
+    if (!loadPoints(E5, columns, d_.KMAX_E5)) {
         return false;
     }
     readPoints(E5, columns, false);
@@ -296,6 +245,8 @@ bool Reader::loads() {
     }
     size(d_.P1, 3, last);
     size(d_.P2, 3, last);
+    size(d_.rowsE8_2, 3, last);
+    d_.rowsE8_1 = E8_1.count();
     for (int J = 0; J <= last && going(); ++J) {
         E8_1.read("X3", d_.X3(J), J);
         E8_1.read("Y3", d_.Y3(J), J);
@@ -303,6 +254,7 @@ bool Reader::loads() {
         E8_1.read("Y5", d_.Y5(J), J);
         // Two rows for a load and type are as good as none: the intensities stay 0.
         for (int t = 0; t <= 3; ++t) {
+            d_.rowsE8_2(t, J) = E8_2.count(J, t);
             if (E8_2.count(J, t) == 1) {
                 E8_2.read("P1", d_.P1(t, J), J, t);
                 E8_2.read("P2", d_.P2(t, J), J, t);
@@ -322,6 +274,7 @@ bool Reader::elements() {
     for (Table<float>* table : {&d_.X4, &d_.Y4, &d_.X9, &d_.Y9, &d_.SHHH}) {
         size(*table, last);
     }
+    d_.rowsE9 = E9.count();
     if (E9.count() == 0) {
         return true;
     }
@@ -341,7 +294,7 @@ bool Reader::elements() {
 bool Reader::sectionForces() {
     Rows A9(t_.A9, {"NRZS", "LFDPZS"}, run_);
     const PointColumns columns{{"XZS", &d_.XZS}, {"YZS", &d_.YZS}, {"ZSS", &d_.ZSS}};
-    if (!loadPoints(A9, columns)) {
+    if (!loadPoints(A9, columns, d_.KMAX_A9)) {
         return false;
     }
     // Every element up to the same running number, the table's largest one.
@@ -383,8 +336,7 @@ bool Reader::slices() {
         A4.read("XR", d_.XR(J), J);
         A4.read("YO", d_.YO(J), J);
         A4.read("YU", d_.YU(J), J);
-        A4.read("TH", d_.TH(J), J);
-        run_.step([&] { d_.TH(J) = vb::CSng(double(d_.TH(J)) * double(degreesToRadians)); });
+        A4.readAngle("TH", d_.TH(J), J);
         A4.read("PVA", d_.PVA(J), J);
         A4.read("PHA", d_.PHA(J), J);
         A4.read("EH", d_.EH(J), J);
@@ -402,7 +354,7 @@ bool Reader::sections() {
     Rows A5(t_.A5, {"STRNR", "PKTNR"}, run_);
     const PointColumns columns{
         {"Y", &d_.Y_A5}, {"U", &d_.U_A5}, {"DEUO", &d_.DEUO}, {"DEUU", &d_.DEUU}};
-    if (!loadPoints(A5, columns)) {
+    if (!loadPoints(A5, columns, d_.KMAX_A5)) {
         return false;
     }
     sections_ = A5.largestOuter();
@@ -424,13 +376,19 @@ bool Reader::criticalNumbers() {
     return going();
 }
 
-bool Reader::loadPoints(Rows& rows, const PointColumns& columns) {
+bool Reader::loadPoints(Rows& rows, const PointColumns& columns, Table<int>& last) {
     if (!rows.load(namesOf(columns))) {
         return false;
     }
     for (const auto& [column, target] : columns) {
         std::visit([&](auto* table) { size(*table, rows.largestInner(), rows.largestOuter()); },
                    target);
+    }
+    last.resize(0, rows.largestOuter(), -1);
+    for (int J = 0; J <= rows.largestOuter(); ++J) {
+        if (rows.count(J) > 0) {
+            last(J) = rows.largestInner(J);
+        }
     }
     return true;
 }
@@ -528,7 +486,7 @@ bool Reader::prisms() {
     }
     Rows E13_1(t_.E13_1, {"GFNR", "PKTNR"}, run_);
     const PointColumns polygons{{"XPG", &d_.XPG}, {"YPG", &d_.YPG}};
-    if (!loadPoints(E13_1, polygons)) {
+    if (!loadPoints(E13_1, polygons, d_.KMAX_E13_1)) {
         return false;
     }
     readPoints(E13_1, polygons, false);

@@ -107,10 +107,11 @@ TEST_F(Frame, the_header_numbers_the_sheet_and_is_left_out_on_paper_and_screen_w
         const char* number;
         bool landscape;
     };
-    const Case cases[] = {{PageKind::SEITE1, 0, "Seite 4/8", true},
-                          {PageKind::SEITE1, 2, "Seite 4/11", true},
-                          {PageKind::SEITE2, 0, "Seite 5/8", false},
-                          {PageKind::PSEITE3, 0, "Seite 11/11", false}};
+    const Case cases[] = {
+        {PageKind::SEITE1, 0, "Seite 4/8", true},    {PageKind::SEITE1, 2, "Seite 4/11", true},
+        {PageKind::SEITE2, 0, "Seite 5/8", false},   {PageKind::SEITE2, 1, "Seite 5/11", false},
+        {PageKind::SEITE3, 0, "Seite 6/8", true},    {PageKind::SEITE5, 0, "Seite 8/8", true},
+        {PageKind::PSEITE3, 0, "Seite 11/11", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         StandInPage page(c.kind, registry, c.BTYP);
@@ -266,9 +267,8 @@ TEST_F(Frame, keys_navigate_and_run_the_commands_as_the_frame_table_says) {
         SCOPED_TRACE(c.name);
         WindowHost window;
         pages::PageRegistry pagesOfWindow(window, store);
-        pagesOfWindow.setFactory(PageKind::SEITE1, {});
         std::vector<PageKind> loaded;
-        pagestest::standIns(pagesOfWindow, loaded, c.BTYP);
+        pagestest::standInsExcept(pagesOfWindow, loaded, {}, c.BTYP);
         const bool input = c.from <= PageKind::ESEITE3;
         pagesOfWindow.load(input ? PageKind::ESEITE1 : PageKind::SEITE1);
         if (c.otherGroupLoaded) {
@@ -301,7 +301,7 @@ TEST_F(Frame, a_page_not_loaded_is_loaded_when_it_is_shown_and_key_events_reach_
         };
         return new Stopped(PageKind::SEITE1, r, 0);
     });
-    pagestest::standIns(registry, loaded);
+    pagestest::standInsExcept(registry, loaded, {PageKind::SEITE1});
     pages::PageFrame* one = registry.load(PageKind::SEITE1);
     ASSERT_NE(one, nullptr);
     EXPECT_TRUE(loaded.empty());
@@ -318,8 +318,7 @@ TEST_F(Frame, a_page_not_loaded_is_loaded_when_it_is_shown_and_key_events_reach_
 
 TEST_F(Frame, panel_14_is_offered_only_on_input_page_1_and_result_page_1) {
     std::vector<PageKind> loaded;
-    registry.setFactory(PageKind::SEITE1, {});
-    pagestest::standIns(registry, loaded, 1);
+    pagestest::standInsExcept(registry, loaded, {}, 1);
     for (const pages::FrameRow& row : pages::frameTable()) {
         SCOPED_TRACE(row.form);
         pages::PageFrame* page = registry.load(row.kind);

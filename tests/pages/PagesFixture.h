@@ -6,6 +6,7 @@
 #include "pages/PageFrame.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/EventPump.h"
 #include "support/Printers.h"
 #include "support/ScriptedPrompts.h"
@@ -65,5 +66,33 @@ inline bool blank(const QImage& image, QRgb colour = qRgb(255, 255, 255)) {
     }
     return true;
 }
+
+// Pages loaded on the results of a calculated project: the pages under test real, every other
+// page a stand-in that records its loading.
+class CalculatedPages : public ::testing::Test {
+protected:
+    template <class PageType>
+    PageType* load(pages::PageRegistry& pages, pages::PageKind kind,
+                   std::initializer_list<pages::PageKind> real) {
+        standInsExcept(pages, chain, real);
+        return static_cast<PageType*>(pages.load(kind));
+    }
+    double scalar(const QString& sql) {
+        const vb::Variant value = project.connection().scalar(sql);
+        return value.isNull() ? 0.0 : value.toDouble();
+    }
+    // Statements separated by "; ".
+    void execute(const QString& statements) {
+        for (const QString& sql : statements.split(QStringLiteral("; "))) {
+            project.connection().execute(sql);
+        }
+    }
+
+    ScriptedPrompts prompts;
+    fixtures::CalculatedProject project;
+    pages::HeadlessHost host;
+    pages::PageRegistry registry{host};
+    std::vector<pages::PageKind> chain;
+};
 
 } // namespace pagestest

@@ -46,7 +46,7 @@ protected:
         registry = &chains->registry();
         registry->setFactory(PageKind::SEITE1,
                              [](pages::PageRegistry& r) { return new PicturePage(r); });
-        pagestest::standIns(*registry, loaded);
+        pagestest::standInsExcept(*registry, loaded, {PageKind::SEITE1});
         window.setPages(std::move(chains));
     }
     // The input pages and the result pages loaded (8 pages), result page 2 active.

@@ -5,6 +5,8 @@
 #include "pages/PageFrame.h"
 #include "pages/PageRegistry.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace pagestest {
@@ -21,11 +23,13 @@ protected:
     bool load() override { return true; }
 };
 
-// Every kind that is not built yet gets a stand-in, which records its loading.
-inline void standIns(pages::PageRegistry& registry, std::vector<pages::PageKind>& loaded,
-                     std::int16_t btyp = 0) {
+// Every kind but those listed gets a stand-in, built or not, which records its loading: the
+// pages under test load with stand-ins around them, whichever pages are built (none listed:
+// stand-ins only).
+inline void standInsExcept(pages::PageRegistry& registry, std::vector<pages::PageKind>& loaded,
+                           std::initializer_list<pages::PageKind> real, std::int16_t btyp = 0) {
     for (const pages::FrameRow& row : pages::frameTable()) {
-        if (registry.built(row.kind)) {
+        if (std::find(real.begin(), real.end(), row.kind) != real.end()) {
             continue;
         }
         registry.setFactory(row.kind, [&loaded, btyp, kind = row.kind](pages::PageRegistry& r) {
