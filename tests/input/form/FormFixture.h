@@ -159,6 +159,16 @@ protected:
         form->SSTab->Tab(tab);
     }
 
+    // A picture of the form as it stands, for looking at: saved as <name>.png into the folder
+    // that ZAB_FORM_PICTURES names, and only then (xvfb-run with that variable set).
+    void picture(const QString& name) const {
+        const QString folder = qEnvironmentVariable("ZAB_FORM_PICTURES");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
+    }
+
     // The texts of a column from row 1 down, and of a row.
     QStringList column(int k, int col) const {
         QStringList texts;

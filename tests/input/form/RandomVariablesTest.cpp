@@ -68,6 +68,7 @@ TEST_F(RandomVariables, layer_means_follow_the_failure_condition_and_the_layer_n
     EXPECT_EQ(means(10, 18), (QStringList{"21,00", "", "", "", "", "", "", "", ""}));
     // Two layers only: the third block is empty.
     EXPECT_EQ(means(19, 27), empty(9));
+    picture(QStringLiteral("tab02_random_variables"));
 
     // Layer 0 changes to Mohr: the Coulomb means go, the Mohr means of its row come.
     showTab(4);

@@ -14,11 +14,12 @@ struct PolygonTab {
     int grid;
     bool xFromFirstPoint;
     bool drawFlags;
+    const char* picture;
 };
 constexpr PolygonTab polygonTabs[] = {
-    {"layer boundaries", 3, 1, true, true},
-    {"height lines", 5, 5, false, true},
-    {"prism points", 12, 12, false, false},
+    {"layer boundaries", 3, 1, true, true, "layers"},
+    {"height lines", 5, 5, false, true, "height_lines"},
+    {"prism points", 12, 12, false, false, "prisms"},
 };
 
 // What the user does, in order.
@@ -171,6 +172,7 @@ TEST_F(Renumbering, a_typed_x_stays_and_a_chosen_draw_flag_of_0_stays) {
             clickCell(t.grid, 1, xCol);
             EXPECT_EQ(column(t.grid, 4), (QStringList{"1", "0", "1", "1"}));
         }
+        picture(QStringLiteral("tab%1_%2").arg(t.tab, 2, 10, QLatin1Char('0')).arg(t.picture));
     }
 }
 

@@ -46,6 +46,7 @@ TEST_F(RowDefaults, soil_rows_get_their_layer_numbers_and_defaults) {
     EXPECT_EQ(grid(unitWeights).TextMatrix(2, 1), "M");
     paste(unitWeights, 2, 1, QStringLiteral("m"));
     EXPECT_EQ(grid(unitWeights).TextMatrix(2, 1), "C");
+    picture(QStringLiteral("tab04_soil"));
 }
 
 TEST_F(RowDefaults, layer_numbers_of_the_parameter_rows_are_their_own) {
@@ -147,6 +148,7 @@ TEST_F(RowDefaults, construction_elements_get_the_defaults_of_their_type) {
     f.tab7.txtFMY->Text(QStringLiteral("0.5"));
     clickCell(elements, 1, 1);
     EXPECT_EQ(f.tab7.txtFMY->Text(), "0");
+    picture(QStringLiteral("tab07_elements"));
 }
 
 TEST_F(RowDefaults, load_magnitudes_are_0_where_empty) {
@@ -173,6 +175,7 @@ TEST_F(RowDefaults, load_magnitudes_are_0_where_empty) {
     EXPECT_EQ(row(loadMagnitudes, 6).mid(2), (QStringList{"0", "-12,50"}));
     EXPECT_EQ(row(loadMagnitudes, 7).mid(2), (QStringList{"0", "0"}));
     EXPECT_EQ(row(loadGeometry, 2).mid(1).join(QString()), QString());
+    picture(QStringLiteral("tab09_loads"));
 }
 
 TEST_F(RowDefaults, circle_centres_keep_the_smallest_radius_at_most_the_largest) {
@@ -228,6 +231,7 @@ TEST_F(RowDefaults, circle_centres_keep_the_smallest_radius_at_most_the_largest)
     f.tab11.txtHN->Text(QStringLiteral("12"));
     clickCell(centres, 1, 1);
     EXPECT_EQ(f.tab11.txtHN->Text(), "12");
+    picture(QStringLiteral("tab11_circles"));
 }
 
 TEST_F(RowDefaults, prism_variation_gets_0_and_N_where_empty) {
