@@ -4,6 +4,7 @@
 #include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "input/form/TabDefaults.h"
 #include "input/form/mdiEINGABE.h"
 #include "platform/controls/ComboBox.h"
@@ -92,7 +93,7 @@ void TabCircles::build(controls::Frame& f, FormGrids& grids, mdiEINGABE& form) {
 }
 
 void TabCircles::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
-    FlexGridCells centres(*grids[number].msgFLX);
+    FlexGridCells centres(*grids[flx::circleCentres].msgFLX);
     updateCircleCentres(centres, run);
     run.step([&] { defaultUnlessNumber(*txtHN, QStringLiteral("0")); });
 }

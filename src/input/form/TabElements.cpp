@@ -4,6 +4,7 @@
 #include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "input/form/TabDefaults.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
@@ -28,7 +29,7 @@ void TabElements::build(controls::Frame& f, FormGrids& grids) {
 }
 
 void TabElements::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
-    FlexGridCells elements(*grids[8].msgFLX);
+    FlexGridCells elements(*grids[flx::elements].msgFLX);
     updateConstructionElements(elements, run);
     run.step([&] { defaultUnlessNumber(*txtFMY, QStringLiteral("0")); });
 }

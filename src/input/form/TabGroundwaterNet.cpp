@@ -4,6 +4,7 @@
 #include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "input/form/TabGeneral.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
@@ -23,7 +24,7 @@ void TabGroundwaterNet::build(controls::Frame& f, FormGrids& grids) {
 
 void TabGroundwaterNet::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids,
                                       int lastEditedColumn, const TabGeneral& general) {
-    FlexGridCells nodes(*grids[6].msgFLX);
+    FlexGridCells nodes(*grids[flx::netNodes].msgFLX);
     recomputeNetHeights(nodes, lastEditedColumn, general.txtGAW->Text(), general.txtFGA->Text(),
                         run);
 }

@@ -5,6 +5,7 @@
 #include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
@@ -34,7 +35,7 @@ void TabHeightLines::build(controls::Frame& f, FormGrids& grids) {
 }
 
 void TabHeightLines::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
-    FlexGridCells lines(*grids[5].msgFLX);
+    FlexGridCells lines(*grids[flx::heightLines].msgFLX);
     renumberPolygons(lines, NewPolygonX::PointAbove, run);
     defaultDrawFlags(lines, run);
 
@@ -47,7 +48,7 @@ void TabHeightLines::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) 
         run.step([&] { numbers[k] = layerNumberText(lists[k]->Text()); });
     }
     run.step([&] {
-        const int last = lastPolygonNumber(FlexGridCells(*grids[1].msgFLX));
+        const int last = lastPolygonNumber(FlexGridCells(*grids[flx::layerBoundaries].msgFLX));
         for (controls::ComboBox* list : lists) {
             for (int n = 0; n <= last; ++n) {
                 const QString entry = QString::number(n);

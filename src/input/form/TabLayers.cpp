@@ -5,6 +5,7 @@
 #include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 
@@ -20,7 +21,7 @@ void TabLayers::build(controls::Frame& f, FormGrids& grids) {
 }
 
 void TabLayers::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
-    FlexGridCells boundaries(*grids[1].msgFLX);
+    FlexGridCells boundaries(*grids[flx::layerBoundaries].msgFLX);
     renumberPolygons(boundaries, NewPolygonX::FirstPoint, run);
     defaultDrawFlags(boundaries, run);
 }

@@ -4,6 +4,7 @@
 #include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 
@@ -31,7 +32,7 @@ void TabLoads::build(controls::Frame& f, FormGrids& grids) {
 }
 
 void TabLoads::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
-    FlexGridCells magnitudes(*grids[10].msgFLX);
+    FlexGridCells magnitudes(*grids[flx::loadMagnitudes].msgFLX);
     updateLoadMagnitudes(magnitudes, run);
 }
 

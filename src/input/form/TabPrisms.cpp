@@ -5,6 +5,7 @@
 #include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 
@@ -21,9 +22,9 @@ void TabPrisms::build(controls::Frame& f, FormGrids& grids) {
 }
 
 void TabPrisms::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
-    FlexGridCells points(*grids[12].msgFLX);
+    FlexGridCells points(*grids[flx::prismPoints].msgFLX);
     renumberPolygons(points, NewPolygonX::PointAbove, run);
-    FlexGridCells variation(*grids[13].msgFLX);
+    FlexGridCells variation(*grids[flx::prismVariation].msgFLX);
     updatePrismVariation(variation, run);
 }
 

@@ -3,6 +3,7 @@
 #include "input/RandomVariableMeans.h"
 #include "input/form/FlexGridCells.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "input/form/TabEarthquake.h"
 #include "input/form/TabGeneral.h"
 #include "platform/controls/CheckBox.h"
@@ -21,7 +22,7 @@ void TabRandomVariables::build(controls::Frame& f, FormGrids& grids) {
 
 void TabRandomVariables::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids,
                                        const TabGeneral& general, const TabEarthquake& earthquake) {
-    controls::MSFlexGrid& variables = *grids[0].msgFLX;
+    controls::MSFlexGrid& variables = *grids[flx::randomVariables].msgFLX;
     // A read that found no stored variables disables the grid as an empty column, and a save
     // would then write none: the 33 rows are always there to be edited and stored.
     run.step([&] {
@@ -31,11 +32,11 @@ void TabRandomVariables::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& gri
         }
     });
     FlexGridCells cells(variables);
-    const FlexGridCells unitWeights(*grids[2].msgFLX);
-    const FlexGridCells coulomb(*grids[3].msgFLX);
-    const FlexGridCells mohr(*grids[4].msgFLX);
-    const FlexGridCells elements(*grids[8].msgFLX);
-    const FlexGridCells loadMagnitudes(*grids[10].msgFLX);
+    const FlexGridCells unitWeights(*grids[flx::unitWeights].msgFLX);
+    const FlexGridCells coulomb(*grids[flx::coulomb].msgFLX);
+    const FlexGridCells mohr(*grids[flx::mohr].msgFLX);
+    const FlexGridCells elements(*grids[flx::elements].msgFLX);
+    const FlexGridCells loadMagnitudes(*grids[flx::loadMagnitudes].msgFLX);
     const RandomVariableSources sources{unitWeights,
                                         coulomb,
                                         mohr,

@@ -4,6 +4,7 @@
 #include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
@@ -37,7 +38,9 @@ void TabSoil::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
     const struct {
         int grid;
         void (*update)(GridCells&, ui::StepRunner&);
-    } rules[] = {{2, updateUnitWeights}, {3, updateCoulombParameters}, {4, updateMohrParameters}};
+    } rules[] = {{flx::unitWeights, updateUnitWeights},
+                 {flx::coulomb, updateCoulombParameters},
+                 {flx::mohr, updateMohrParameters}};
     for (const auto& rule : rules) {
         controls::MSFlexGrid& grid = *grids[rule.grid].msgFLX;
         if (grid.Enabled()) {

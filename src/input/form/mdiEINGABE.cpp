@@ -158,7 +158,7 @@ void mdiEINGABE::AKTUALISIEREN(int TAB) {
     case TabGroundwaterNet::number:
         // Which of u and h follows the other: the column of the node grid edited last (none
         // before the load made the editors).
-        tab6.AKTUALISIEREN(run, grids_, editors_.empty() ? 0 : FLX(6).ESNR(), tab0);
+        tab6.AKTUALISIEREN(run, grids_, editors_.empty() ? 0 : FLX(flx::netNodes).ESNR(), tab0);
         break;
     case TabElements::number:
         tab7.AKTUALISIEREN(run, grids_);

@@ -6,9 +6,8 @@
 namespace {
 
 using namespace formtest;
+using namespace input::flx;
 
-constexpr int nodes = 6;
-constexpr int triangles = 7;
 constexpr int yCol = 2;
 constexpr int uCol = 3;
 constexpr int hCol = 4;
@@ -25,43 +24,43 @@ protected:
         showTab(6);
         return f;
     }
-    QStringList uh(int r) const { return row(nodes, r).mid(uCol, 2); }
+    QStringList uh(int r) const { return row(netNodes, r).mid(uCol, 2); }
 };
 
 TEST_F(GroundwaterNet, u_and_h_follow_the_column_typed_last) {
     openNet("10", "1");
-    type(nodes, 1, yCol, QStringLiteral("2"));
-    type(nodes, 1, hCol, QStringLiteral("5"));
+    type(netNodes, 1, yCol, QStringLiteral("2"));
+    type(netNodes, 1, hCol, QStringLiteral("5"));
     EXPECT_EQ(uh(1), (QStringList{"30", "5,00"}));
-    type(nodes, 1, uCol, QStringLiteral("40"));
+    type(netNodes, 1, uCol, QStringLiteral("40"));
     EXPECT_EQ(uh(1), (QStringList{"40,00", "6"}));
 
     // A node without y counts y = 0; h below y gives a negative u, which the column would refuse
     // from the user; a node without its source value keeps its text.
-    appendRow(nodes);
-    appendRow(nodes);
-    appendRow(nodes);
-    type(nodes, 3, yCol, QStringLiteral("2"));
-    type(nodes, 3, hCol, QStringLiteral("1"));
-    type(nodes, 2, hCol, QStringLiteral("5"));
+    appendRow(netNodes);
+    appendRow(netNodes);
+    appendRow(netNodes);
+    type(netNodes, 3, yCol, QStringLiteral("2"));
+    type(netNodes, 3, hCol, QStringLiteral("1"));
+    type(netNodes, 2, hCol, QStringLiteral("5"));
     EXPECT_EQ(uh(2), (QStringList{"50", "5,00"}));
     EXPECT_EQ(uh(3), (QStringList{"-10", "1,00"}));
     EXPECT_EQ(uh(4), (QStringList{"", ""}));
-    type(nodes, 2, uCol, QStringLiteral("50"));
+    type(netNodes, 2, uCol, QStringLiteral("50"));
     EXPECT_EQ(uh(2), (QStringList{"50,00", "5"}));
 
     // Changing y recomputes nothing until u or h is typed again.
-    type(nodes, 2, yCol, QStringLiteral("1"));
+    type(netNodes, 2, yCol, QStringLiteral("1"));
     EXPECT_EQ(uh(2), (QStringList{"50,00", "5"}));
-    type(nodes, 2, uCol, QStringLiteral("50"));
+    type(netNodes, 2, uCol, QStringLiteral("50"));
     EXPECT_EQ(uh(2), (QStringList{"50,00", "6"}));
     picture(QStringLiteral("tab06_net"));
 }
 
 TEST_F(GroundwaterNet, results_keep_every_digit_of_a_single) {
     openNet("3", "1");
-    type(nodes, 1, uCol, QStringLiteral("10"));
-    EXPECT_EQ(grid(nodes).TextMatrix(1, hCol), "3,333333");
+    type(netNodes, 1, uCol, QStringLiteral("10"));
+    EXPECT_EQ(grid(netNodes).TextMatrix(1, hCol), "3,333333");
 }
 
 TEST_F(GroundwaterNet, without_a_usable_gamma_w_times_f_nothing_is_recomputed_or_reported) {
@@ -79,9 +78,9 @@ TEST_F(GroundwaterNet, without_a_usable_gamma_w_times_f_nothing_is_recomputed_or
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         openNet(c.unitWeight, c.factor);
-        type(nodes, 1, hCol, QStringLiteral("5"));
+        type(netNodes, 1, hCol, QStringLiteral("5"));
         EXPECT_EQ(uh(1), (QStringList{QString::fromLatin1(c.uFromH), "5,00"}));
-        type(nodes, 1, uCol, QStringLiteral("20"));
+        type(netNodes, 1, uCol, QStringLiteral("20"));
         EXPECT_EQ(uh(1), (QStringList{"20,00", "5,00"}));
         EXPECT_TRUE(prompts->recorded().empty());
     }
@@ -89,10 +88,10 @@ TEST_F(GroundwaterNet, without_a_usable_gamma_w_times_f_nothing_is_recomputed_or
 
 TEST_F(GroundwaterNet, triangles_number_their_three_corners) {
     openNet("10", "1");
-    EXPECT_EQ(column(triangles, 0), (QStringList{"0", "0", "0"}));
-    EXPECT_EQ(column(triangles, 1), (QStringList{"0", "1", "2"}));
-    appendRow(triangles);
-    EXPECT_EQ(row(triangles, 4).mid(0, 2), (QStringList{"1", "0"}));
+    EXPECT_EQ(column(netTriangles, 0), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(column(netTriangles, 1), (QStringList{"0", "1", "2"}));
+    appendRow(netTriangles);
+    EXPECT_EQ(row(netTriangles, 4).mid(0, 2), (QStringList{"1", "0"}));
 }
 
 } // namespace

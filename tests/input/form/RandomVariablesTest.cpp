@@ -8,13 +8,8 @@
 namespace {
 
 using namespace formtest;
+using namespace input::flx;
 
-constexpr int variables = 0;
-constexpr int unitWeights = 2;
-constexpr int coulomb = 3;
-constexpr int mohr = 4;
-constexpr int elements = 8;
-constexpr int loadMagnitudes = 10;
 constexpr int meanCol = 3;
 
 class RandomVariables : public FormTest {
@@ -26,7 +21,7 @@ protected:
     }
     // The means of rows `first` to `last`.
     QStringList means(int first, int last) const {
-        return column(variables, meanCol).mid(first - 1, last - first + 1);
+        return column(randomVariables, meanCol).mid(first - 1, last - first + 1);
     }
     static QStringList empty(int n) { return QStringList(n, QString()); }
 };
@@ -34,21 +29,21 @@ protected:
 TEST_F(RandomVariables, a_new_data_set_gets_its_editable_columns_at_the_first_update) {
     loadProbabilistic();
     for (int col = meanCol; col <= 6; ++col) {
-        EXPECT_EQ(column(variables, col), empty(33)) << col;
+        EXPECT_EQ(column(randomVariables, col), empty(33)) << col;
     }
     showTab(2);
     // The soil tab was never updated: the unit weight is still empty, and so is every mean.
-    EXPECT_EQ(column(variables, meanCol), empty(33));
+    EXPECT_EQ(column(randomVariables, meanCol), empty(33));
     for (const int col : {4, 5, 6}) {
-        EXPECT_EQ(column(variables, col), QStringList(33, QStringLiteral("0"))) << col;
+        EXPECT_EQ(column(randomVariables, col), QStringList(33, QStringLiteral("0"))) << col;
     }
     // The user's values stay; an emptied cell is 0 again at the next update.
-    type(variables, 5, 4, QStringLiteral("1"));
-    type(variables, 5, 5, QStringLiteral("0,25"));
-    type(variables, 5, 6, QStringLiteral("7"));
-    EXPECT_EQ(row(variables, 5).mid(4), (QStringList{"1", "0,25", "7"}));
-    type(variables, 5, 5, QString());
-    EXPECT_EQ(grid(variables).TextMatrix(5, 5), "0");
+    type(randomVariables, 5, 4, QStringLiteral("1"));
+    type(randomVariables, 5, 5, QStringLiteral("0,25"));
+    type(randomVariables, 5, 6, QStringLiteral("7"));
+    EXPECT_EQ(row(randomVariables, 5).mid(4), (QStringList{"1", "0,25", "7"}));
+    type(randomVariables, 5, 5, QString());
+    EXPECT_EQ(grid(randomVariables).TextMatrix(5, 5), "0");
 }
 
 TEST_F(RandomVariables, layer_means_follow_the_failure_condition_and_the_layer_number) {
@@ -131,15 +126,15 @@ TEST_F(RandomVariables, loads_element_and_earthquake_means_follow_their_check_bo
 
 TEST_F(RandomVariables, the_grid_is_enabled_after_a_read_that_found_no_variables) {
     input::mdiEINGABE& f = loadProbabilistic();
-    controls::MSFlexGrid& g = grid(variables);
+    controls::MSFlexGrid& g = grid(randomVariables);
     // The read of a data set without P1 rows switches the grid off as an empty column.
     ASSERT_TRUE(f.table(QStringLiteral("P1"))->DTFF(QStringLiteral("T"), g, QStringLiteral("4")));
     ASSERT_FALSE(g.Enabled());
     showTab(2);
     EXPECT_TRUE(g.Enabled());
     EXPECT_EQ(g.BackColor(), controls::vbWindowBackground);
-    EXPECT_EQ(column(variables, 0).size(), 33);
-    EXPECT_EQ(column(variables, 4), QStringList(33, QStringLiteral("0")));
+    EXPECT_EQ(column(randomVariables, 0).size(), 33);
+    EXPECT_EQ(column(randomVariables, 4), QStringList(33, QStringLiteral("0")));
 }
 
 } // namespace

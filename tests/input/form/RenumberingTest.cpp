@@ -5,6 +5,7 @@
 namespace {
 
 using namespace formtest;
+using namespace input::flx;
 
 // A polygon grid and its tab; a new polygon whose x is empty takes the x of `xFromFirstPoint`
 // the first point of the ground surface, else the point above.
@@ -17,9 +18,9 @@ struct PolygonTab {
     const char* picture;
 };
 constexpr PolygonTab polygonTabs[] = {
-    {"layer boundaries", 3, 1, true, true, "layers"},
-    {"height lines", 5, 5, false, true, "height_lines"},
-    {"prism points", 12, 12, false, false, "prisms"},
+    {"layer boundaries", 3, layerBoundaries, true, true, "layers"},
+    {"height lines", 5, heightLines, false, true, "height_lines"},
+    {"prism points", 12, prismPoints, false, false, "prisms"},
 };
 
 // What the user does, in order.
@@ -194,8 +195,9 @@ protected:
     void boundariesUpTo(int last) {
         showTab(3);
         for (int polygon = 1; polygon <= last; ++polygon) {
-            appendRow(1);
-            type(1, grid(1).Rows() - 1, polygonCol, QString::number(polygon));
+            appendRow(layerBoundaries);
+            type(layerBoundaries, grid(layerBoundaries).Rows() - 1, polygonCol,
+                 QString::number(polygon));
         }
         showTab(5, form->tab0.chkZ1);
     }
@@ -228,14 +230,14 @@ TEST_F(LayerLists, offer_the_layer_numbers_and_show_numbers) {
         t.cboNA3->Text(QString());
         t.cboNA3->setFocus();
         QTest::keyClicks(t.cboNA3, QString::fromLatin1(text.typed));
-        clickCell(5, 1, xCol);
+        clickCell(heightLines, 1, xCol);
         EXPECT_EQ(t.cboNA3->Text(), QString::fromLatin1(text.shown));
     }
 
     // Fewer boundaries later: the numbers offered before stay in the lists.
     showTab(3);
-    removeRow(1, 5);
-    removeRow(1, 4);
+    removeRow(layerBoundaries, 5);
+    removeRow(layerBoundaries, 4);
     showTab(5);
     EXPECT_EQ(entries(*t.cboNA1), (QStringList{"0", "1", "2", "3"}));
 }
@@ -244,10 +246,10 @@ TEST_F(LayerLists,
        a_last_boundary_number_beyond_whole_numbers_shows_one_box_and_offers_nothing_new) {
     input::mdiEINGABE& f = loadNamed();
     showTab(3);
-    appendRow(1);
+    appendRow(layerBoundaries);
     showTab(0);
     // A number in the last row, as a paste leaves it until the tab's next update.
-    grid(1).TextMatrix(3, polygonCol, QStringLiteral("99999"));
+    grid(layerBoundaries).TextMatrix(3, polygonCol, QStringLiteral("99999"));
     prompts->answer(ui::vbOK);
     showTab(5, f.tab0.chkZ1);
     ASSERT_EQ(prompts->recorded().size(), 1u);

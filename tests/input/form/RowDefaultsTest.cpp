@@ -5,15 +5,7 @@
 namespace {
 
 using namespace formtest;
-
-constexpr int unitWeights = 2;
-constexpr int coulomb = 3;
-constexpr int mohr = 4;
-constexpr int elements = 8;
-constexpr int loadGeometry = 9;
-constexpr int loadMagnitudes = 10;
-constexpr int centres = 11;
-constexpr int variation = 13;
+using namespace input::flx;
 
 class RowDefaults : public FormTest {};
 
@@ -181,7 +173,7 @@ TEST_F(RowDefaults, load_magnitudes_are_0_where_empty) {
 TEST_F(RowDefaults, circle_centres_keep_the_smallest_radius_at_most_the_largest) {
     input::mdiEINGABE& f = loadNamed();
     showTab(11);
-    EXPECT_EQ(row(centres, 1).mid(3, 5), (QStringList{"0", "", "", "0", "N"}));
+    EXPECT_EQ(row(circleCentres, 1).mid(3, 5), (QStringList{"0", "", "", "0", "N"}));
     EXPECT_EQ(f.tab11.txtHN->Text(), "0");
 
     const struct {
@@ -204,32 +196,32 @@ TEST_F(RowDefaults, circle_centres_keep_the_smallest_radius_at_most_the_largest)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (++r > 1) {
-            appendRow(centres);
+            appendRow(circleCentres);
         }
         const QString typedMin = QString::fromUtf8(c.rMin);
         if (typedMin.startsWith(QLatin1Char('~'))) {
-            paste(centres, r, rMin, typedMin.mid(1));
+            paste(circleCentres, r, rMin, typedMin.mid(1));
         } else if (!typedMin.isEmpty()) {
-            type(centres, r, rMin, typedMin);
+            type(circleCentres, r, rMin, typedMin);
         }
         if (*c.rMax != '\0') {
-            type(centres, r, rMax, QString::fromUtf8(c.rMax));
+            type(circleCentres, r, rMax, QString::fromUtf8(c.rMax));
         }
-        EXPECT_EQ(grid(centres).TextMatrix(r, rMin), QString::fromUtf8(c.expected));
+        EXPECT_EQ(grid(circleCentres).TextMatrix(r, rMin), QString::fromUtf8(c.expected));
     }
 
     // A chosen fixed point and a typed corner stay; the number of sections becomes a number.
-    choose(centres, 1, 7, QStringLiteral("J"));
-    type(centres, 1, 3, QStringLiteral("4"));
-    EXPECT_EQ(row(centres, 1).mid(6, 2), (QStringList{"0", "J"}));
-    EXPECT_EQ(grid(centres).TextMatrix(1, 3), "4");
+    choose(circleCentres, 1, 7, QStringLiteral("J"));
+    type(circleCentres, 1, 3, QStringLiteral("4"));
+    EXPECT_EQ(row(circleCentres, 1).mid(6, 2), (QStringList{"0", "J"}));
+    EXPECT_EQ(grid(circleCentres).TextMatrix(1, 3), "4");
     for (const char* text : {"", "abc"}) {
         f.tab11.txtHN->Text(QString::fromLatin1(text));
-        clickCell(centres, 1, 1);
+        clickCell(circleCentres, 1, 1);
         EXPECT_EQ(f.tab11.txtHN->Text(), "0");
     }
     f.tab11.txtHN->Text(QStringLiteral("12"));
-    clickCell(centres, 1, 1);
+    clickCell(circleCentres, 1, 1);
     EXPECT_EQ(f.tab11.txtHN->Text(), "12");
     picture(QStringLiteral("tab11_circles"));
 }
@@ -238,11 +230,11 @@ TEST_F(RowDefaults, prism_variation_gets_0_and_N_where_empty) {
     input::mdiEINGABE& f = loadNamed();
     f.tab0.cboBVERF[0]->ListIndex(1); // prismatic
     showTab(12);
-    EXPECT_EQ(row(variation, 1), (QStringList{"0", "0", "0", "0", "N", "0", "0"}));
-    appendRow(variation);
-    paste(variation, 2, 1, QStringLiteral("abc"));
-    choose(variation, 2, 4, QStringLiteral("J"));
-    EXPECT_EQ(row(variation, 2), (QStringList{"1", "abc", "0", "0", "J", "0", "0"}));
+    EXPECT_EQ(row(prismVariation, 1), (QStringList{"0", "0", "0", "0", "N", "0", "0"}));
+    appendRow(prismVariation);
+    paste(prismVariation, 2, 1, QStringLiteral("abc"));
+    choose(prismVariation, 2, 4, QStringLiteral("J"));
+    EXPECT_EQ(row(prismVariation, 2), (QStringList{"1", "abc", "0", "0", "J", "0", "0"}));
 }
 
 } // namespace
