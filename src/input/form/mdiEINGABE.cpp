@@ -56,9 +56,13 @@ mdiEINGABE::mdiEINGABE(QWidget* parent) : QWidget(parent) {
     tab12.build(*fraREITER[12], grids_);
     connectChecks();
     installKeyPreview();
-    resize(units::twipsToPixels(tabWidth + 300),
-           units::twipsToPixels(1.5 * nameFrameHeight + tabHeight + 150));
+    resize(sizeHint());
     layOut();
+}
+
+QSize mdiEINGABE::sizeHint() const {
+    return {units::twipsToPixels(tabWidth + 300),
+            units::twipsToPixels(1.5 * nameFrameHeight + tabHeight + 150)};
 }
 
 mdiEINGABE::~mdiEINGABE() = default;
