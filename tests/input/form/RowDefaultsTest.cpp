@@ -38,6 +38,14 @@ TEST_F(RowDefaults, soil_rows_get_their_layer_numbers_and_defaults) {
     EXPECT_EQ(grid(unitWeights).TextMatrix(2, 1), "M");
     paste(unitWeights, 2, 1, QStringLiteral("m"));
     EXPECT_EQ(grid(unitWeights).TextMatrix(2, 1), "C");
+    // A letter typed on a pick-list cell opens its list with the letter after the cell's text.
+    clickCell(unitWeights, 2, 1);
+    QTest::keyClicks(&grid(unitWeights), QStringLiteral("M"));
+    controls::ComboBox& list = *form->grid(unitWeights).cboFLX;
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.Text(), "CM");
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(grid(unitWeights).TextMatrix(2, 1), "C");
     picture(QStringLiteral("tab04_soil"));
 }
 
