@@ -4,6 +4,7 @@
 #include "platform/widgets/QtTranslations.h"
 #include "profiles/ProfileHook.h"
 #include "shell/EngineCalculation.h"
+#include "shell/InputForms.h"
 #include "shell/PageChains.h"
 #include "shell/ShellTexts.h"
 #include "shell/frmMAIN.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
         shell::languageCode(locale.language) == 1 ? QStringLiteral("en") : QStringLiteral("de"));
 
     shell::frmMAIN window;
+    window.setInputForms(std::make_unique<shell::InputForms>());
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
     auto chains = std::make_unique<shell::PageChains>(window);
     profiles::installProfiles(chains->registry().hooks());

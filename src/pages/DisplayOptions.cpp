@@ -1,8 +1,7 @@
 #include "pages/DisplayOptions.h"
 
-#include "data/KeyedRows.h"
-#include "data/Rows.h"
 #include "data/clsDATEN.h"
+#include "pages/CatalogueRows.h"
 
 namespace pages {
 
@@ -11,20 +10,7 @@ namespace {
 template <class Row> Row readOptions() {
     data::clsDATEN table;
     table.ETABELLE(QString::fromLatin1(Row::table));
-    QStringList names;
-    for (const schema::ColumnInfo& column : schema::columnsOf<Row>) {
-        names << QString::fromLatin1(column.name);
-    }
-    data::KeyedRows rows(table, {});
-    rows.load(names);
-    Row row;
-    schema::forEachColumn(row, [&](const auto& column, auto& field) {
-        data::fromVariant(rows.value(QString::fromLatin1(column.name), 0), field);
-        if (!field) {
-            field.emplace();
-        }
-    });
-    return row;
+    return readOneRow<Row>(table);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "pages/PageRegistry.h"
 #include "pages/PageTexts.h"
 #include "pages/PrintJob.h"
+#include "platform/db/Transaction.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/draw/ScrollBar.h"
 #include "platform/ui/BusyCursor.h"
@@ -22,15 +23,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 
 namespace pages {
 
 namespace {
-
-// The twips of a picture box as millimetres on paper: the box's place divided by 56.7.
-float mm(float twips, float shift = 0.0f) {
-    return static_cast<float>(double(twips) / units::twipsPerMm + double(shift));
-}
 
 constexpr draw::VbColour white = draw::RGB(255, 255, 255);
 
@@ -146,7 +143,8 @@ std::shared_ptr<drawing::PictureStore> PageFrame::settings() const {
 }
 
 drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                          ExportDocument* document) {
+                                          ExportDocument* document,
+                                          std::shared_ptr<drawing::PictureStore> store) {
     Picture* p = find(number);
     if (p == nullptr) {
         vb::raise(vb::SubscriptOutOfRange);
@@ -173,7 +171,7 @@ drawing::Drawing* PageFrame::beginPicture(int number, std::int16_t OBJ, float XD
     if (OBJ != 0 && OBJ != 1) {
         return p->screen.get();
     }
-    auto object = std::make_unique<drawing::clsGRAFIK>(settings());
+    auto object = std::make_unique<drawing::clsGRAFIK>(store ? std::move(store) : settings());
     object->setEIDOBJEKT(static_cast<std::int16_t>(number));
     if (OBJ == 0) {
         object->setEOBJEKT(&p->box->surface());
@@ -267,6 +265,13 @@ void PageFrame::KOPFFUSS(std::int16_t OBJ) {
     run.step([&] { k.setUEBERSCHRIFT(texts::productName); });
     run.step([&] { k.setUHRZEIT(vb::toDate(now)); });
     run.step([&] { k.KOPFFUSSZEILE(); });
+    run.step([&] {
+        if (OBJ == 0) {
+            headerAddition(OBJ, surface_);
+        } else if (printer_ != nullptr) {
+            headerAddition(OBJ, *printer_);
+        }
+    });
 }
 
 void PageFrame::drawLoadedPage(ui::StepRunner& run,
@@ -274,6 +279,16 @@ void PageFrame::drawLoadedPage(ui::StepRunner& run,
     LoadingProgress& progress = registry_.progress();
     run.step([&] { KOPFFUSS(0); });
     run.step([] { ui::pumpEvents(); });
+    // Fresh results: the pictures store their default settings and scales value by value; the
+    // working copy takes them in one commit.
+    std::optional<db::Transaction> defaults;
+    if (BONEU_) {
+        run.step([&] {
+            if (const auto cnn = data::projectContext().cnnX()) {
+                defaults.emplace(cnn);
+            }
+        });
+    }
     for (const auto& [number, value] : progressAfterPicture) {
         run.step([&] {
             BILD(number, 0);
@@ -281,7 +296,14 @@ void PageFrame::drawLoadedPage(ui::StepRunner& run,
         });
         run.step([&] { progress.set(value); });
     }
+    if (defaults) {
+        // Also after Cancel: what the pictures stored so far stays.
+        ui::StepRunner commit(ui::ErrorBoxStyle::german(QString::fromLatin1(frame_.title)));
+        commit.step([&] { defaults->commit(); });
+    }
 }
+
+void PageFrame::headerAddition(std::int16_t, draw::DrawingSurface&) {}
 
 // ---- Printing, page options, export ----------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "pages/Page.h"
 #include "platform/draw/ImageSurface.h"
+#include "platform/vb/Units.h"
 
 #include <QString>
 #include <QWidget>
@@ -142,6 +143,13 @@ protected:
         };
     }
 
+    // Millimetres of the sheet as the twips a box is placed in (mm x 56.7, with 56.7 as a
+    // Single), and the twips of a box as millimetres, shifted by `shift` mm.
+    static float twips(float mm) { return mm * 56.7f; }
+    static float mm(float twips, float shift = 0.0f) {
+        return static_cast<float>(double(twips) / units::twipsPerMm + double(shift));
+    }
+
     // The picture box addPicture made last is the cross-section: right button, cross-hair,
     // read-out and scroll bars.
     void makeCrossSection(int number);
@@ -154,9 +162,14 @@ protected:
     // and 1 make a new drawing object for the picture box or the printer sheet (placed where
     // the picture stands on the sheet, shifted by XDL, YDO mm) and keep it; OBJ 2 makes the CAD
     // drawing for the document (nothing without the CAD hook); any other value gives the
-    // object of the latest screen draw. nullptr when there is nothing to draw on.
+    // object of the latest screen draw. nullptr when there is nothing to draw on. A new
+    // drawing object reads the picture's settings from `store` when one is given.
     drawing::Drawing* beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
-                                   ExportDocument* document);
+                                   ExportDocument* document,
+                                   std::shared_ptr<drawing::PictureStore> store = {});
+    // The settings the picture routines read and write: the registry's, or during an export the
+    // store that gives the cross-section the scales 1.
+    std::shared_ptr<drawing::PictureStore> settings() const;
 
     // The header and footer on the page (OBJ 0) or the printer sheet (1).
     void KOPFFUSS(std::int16_t OBJ);
@@ -164,6 +177,11 @@ protected:
     // screen, the progress bar set to its value after it; pending messages run after each.
     void drawLoadedPage(ui::StepRunner& run,
                         std::initializer_list<std::pair<int, float>> progressAfterPicture);
+    // What a page writes into its header zone after the header and footer, on the surface they
+    // were drawn on (the page's own, or the sheet); a step of KOPFFUSS. Nothing by default.
+    virtual void headerAddition(std::int16_t OBJ, draw::DrawingSurface& target);
+    // The printer sheet while the page prints; nullptr otherwise.
+    draw::DrawingSurface* printSheet() const { return printer_; }
 
     // The data the header and the neighbours need, set by the page's loading.
     std::int16_t BTYP_ = 0;
@@ -179,9 +197,6 @@ protected:
 
     // Runs a handler that has no box of its own.
     void handle(const std::function<void()>& handler);
-    // The settings the picture routines read and write: the registry's, or during an export the
-    // store that gives the cross-section the scales 1.
-    std::shared_ptr<drawing::PictureStore> settings() const;
 
 private:
     Picture* find(int number);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/MainWindowCommands.h"
+
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -10,10 +12,10 @@ class QWidget;
 namespace pages {
 
 // What the pages ask of the main window: the area they live in, the start page's progress bar,
-// the status-bar commands and quitting, the visibility of the CAD command, and the active child
-// window. The main window implements it; the report printer and the tests use a host without a
-// window (HeadlessHost).
-class PageHost {
+// the status-bar commands and quitting (the main-window commands every window inside it may
+// run), the visibility of the CAD command, and the active child window. The main window
+// implements it; the report printer and the tests use a host without a window (HeadlessHost).
+class PageHost : public data::MainWindowCommands {
 public:
     virtual ~PageHost();
 
@@ -28,11 +30,9 @@ public:
     virtual void setProgressVisible(bool visible) = 0;
     virtual void setProgressValue(float percent) = 0;
 
-    // The status-bar command of a panel (10 to 15 on the pages), as a click runs it; works
-    // whether or not the panel is visible.
-    virtual void stbMAIN_PanelClick(int panel) = 0;
-    // Quits the program.
-    virtual void mnuBEENDEN_Click() = 0;
+    // stbMAIN_PanelClick (10 to 15 on the pages) and mnuBEENDEN_Click come from
+    // data::MainWindowCommands: a panel's command as a click runs it while the pages are shown,
+    // whether or not the panel itself is visible; Quit.
     // Panel 14 (the CAD export) is visible only while a page that offers it is active.
     virtual void setPanel14Visible(bool visible) = 0;
     // The widget of the active child window; nullptr when there is none.

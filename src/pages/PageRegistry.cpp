@@ -5,6 +5,8 @@
 #include "pages/PageFrame.h"
 #include "pages/PageHost.h"
 #include "pages/mdiESEITE1.h"
+#include "pages/mdiPSEITE1.h"
+#include "pages/mdiPSEITE2.h"
 #include "pages/mdiSEITE1.h"
 
 #include <QMdiArea>
@@ -33,6 +35,8 @@ PageRegistry::PageRegistry(PageHost& host, std::shared_ptr<drawing::PictureStore
     : host_(host), progress_(host), store_(std::move(store)) {
     setFactory(PageKind::ESEITE1, [](PageRegistry& registry) { return new mdiESEITE1(registry); });
     setFactory(PageKind::SEITE1, [](PageRegistry& registry) { return new mdiSEITE1(registry); });
+    setFactory(PageKind::PSEITE1, [](PageRegistry& registry) { return new mdiPSEITE1(registry); });
+    setFactory(PageKind::PSEITE2, [](PageRegistry& registry) { return new mdiPSEITE2(registry); });
 }
 
 PageRegistry::~PageRegistry() {

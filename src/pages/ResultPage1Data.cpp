@@ -92,9 +92,9 @@ private:
     using PointColumns =
         std::vector<std::pair<const char*, std::variant<Table2<float>*, Table2<int16>*>>>;
     using Each = std::function<void(int K, int J)>;
-    // Reads the columns and sizes their tables from 0 to the largest keys; false when the read
-    // failed.
-    bool loadPoints(Rows& rows, const PointColumns& columns);
+    // Reads the columns and sizes their tables from 0 to the largest keys, and the largest inner
+    // key of each outer key into `last`; false when the read failed.
+    bool loadPoints(Rows& rows, const PointColumns& columns, Table<int>& last);
     // For each outer key J the points K from 0 to J's largest inner key (sameBound: the
     // table's largest), each point's values, then point(K, J); after the points line(J, KMAX).
     void readPoints(Rows& rows, const PointColumns& columns, bool sameBound, const Each& point = {},
@@ -176,7 +176,7 @@ bool Reader::general() {
 bool Reader::layers() {
     Rows E4(t_.E4, {"POLYNR", "PKTNR"}, run_);
     const PointColumns columns{{"X1", &d_.X1}, {"Y1", &d_.Y1}, {"BOLS", &d_.BOLS}};
-    if (!loadPoints(E4, columns)) {
+    if (!loadPoints(E4, columns, d_.KMAX_E4)) {
         return false;
     }
     const int JMAX = E4.largestOuter();
@@ -199,7 +199,7 @@ bool Reader::heightLines() {
     // Sized from 0, where the reading starts, whatever the smallest numbers are.
     Rows E5(t_.E5, {"POLYNR", "PKTNR"}, run_);
     const PointColumns columns{{"X2", &d_.X2}, {"Y2", &d_.Y2}, {"BOLH", &d_.BOLH}};
-    if (!loadPoints(E5, columns)) {
+    if (!loadPoints(E5, columns, d_.KMAX_E5)) {
         return false;
     }
     readPoints(E5, columns, false);
@@ -243,6 +243,8 @@ bool Reader::loads() {
     }
     size(d_.P1, 3, last);
     size(d_.P2, 3, last);
+    size(d_.rowsE8_2, 3, last);
+    d_.rowsE8_1 = E8_1.count();
     for (int J = 0; J <= last && going(); ++J) {
         E8_1.read("X3", d_.X3(J), J);
         E8_1.read("Y3", d_.Y3(J), J);
@@ -250,6 +252,7 @@ bool Reader::loads() {
         E8_1.read("Y5", d_.Y5(J), J);
         // Two rows for a load and type are as good as none: the intensities stay 0.
         for (int t = 0; t <= 3; ++t) {
+            d_.rowsE8_2(t, J) = E8_2.count(J, t);
             if (E8_2.count(J, t) == 1) {
                 E8_2.read("P1", d_.P1(t, J), J, t);
                 E8_2.read("P2", d_.P2(t, J), J, t);
@@ -269,6 +272,7 @@ bool Reader::elements() {
     for (Table<float>* table : {&d_.X4, &d_.Y4, &d_.X9, &d_.Y9, &d_.SHHH}) {
         size(*table, last);
     }
+    d_.rowsE9 = E9.count();
     if (E9.count() == 0) {
         return true;
     }
@@ -288,7 +292,7 @@ bool Reader::elements() {
 bool Reader::sectionForces() {
     Rows A9(t_.A9, {"NRZS", "LFDPZS"}, run_);
     const PointColumns columns{{"XZS", &d_.XZS}, {"YZS", &d_.YZS}, {"ZSS", &d_.ZSS}};
-    if (!loadPoints(A9, columns)) {
+    if (!loadPoints(A9, columns, d_.KMAX_A9)) {
         return false;
     }
     // Every element up to the same running number, the table's largest one.
@@ -349,7 +353,7 @@ bool Reader::sections() {
     Rows A5(t_.A5, {"STRNR", "PKTNR"}, run_);
     const PointColumns columns{
         {"Y", &d_.Y_A5}, {"U", &d_.U_A5}, {"DEUO", &d_.DEUO}, {"DEUU", &d_.DEUU}};
-    if (!loadPoints(A5, columns)) {
+    if (!loadPoints(A5, columns, d_.KMAX_A5)) {
         return false;
     }
     sections_ = A5.largestOuter();
@@ -371,13 +375,19 @@ bool Reader::criticalNumbers() {
     return going();
 }
 
-bool Reader::loadPoints(Rows& rows, const PointColumns& columns) {
+bool Reader::loadPoints(Rows& rows, const PointColumns& columns, Table<int>& last) {
     if (!rows.load(namesOf(columns))) {
         return false;
     }
     for (const auto& [column, target] : columns) {
         std::visit([&](auto* table) { size(*table, rows.largestInner(), rows.largestOuter()); },
                    target);
+    }
+    last.resize(0, rows.largestOuter(), -1);
+    for (int J = 0; J <= rows.largestOuter(); ++J) {
+        if (rows.count(J) > 0) {
+            last(J) = rows.largestInner(J);
+        }
     }
     return true;
 }
@@ -476,7 +486,7 @@ bool Reader::prisms() {
     }
     Rows E13_1(t_.E13_1, {"GFNR", "PKTNR"}, run_);
     const PointColumns polygons{{"XPG", &d_.XPG}, {"YPG", &d_.YPG}};
-    if (!loadPoints(E13_1, polygons)) {
+    if (!loadPoints(E13_1, polygons, d_.KMAX_E13_1)) {
         return false;
     }
     readPoints(E13_1, polygons, false);

@@ -80,6 +80,17 @@ struct ResultPage1Data {
     Table<int16> IT_E13_2, NA, NE;
     Table<float> DEX, DEY;
 
+    // The largest inner key under each outer key, as the rows read say; -1 for an outer key
+    // without rows (a table without rows: one entry -1). The points of each layer boundary (E4)
+    // and height line (E5), of each vertical section (A5), of each element's section-force course
+    // (A9) and of each prism polygon (E13_1): the tables above are sized to the largest of all,
+    // so a shorter line's last point is found here.
+    Table<int> KMAX_E4, KMAX_E5, KMAX_A5, KMAX_A9, KMAX_E13_1;
+    // The number of rows: of the load areas (E8_1), of each load and load type (E8_2, indexed
+    // (type, load); a type counts only with exactly one row), of the construction elements (E9).
+    int rowsE8_1 = 0, rowsE9 = 0;
+    Table2<int> rowsE8_2;
+
     bool circles() const { return BVERF == 1 || BVERF == 2 || BVERF == 5; }
     bool prisms() const { return BVERF == 3 || BVERF == 4 || BVERF == 6; }
     bool localMobilisation() const { return BVERF == 5 || BVERF == 6; }

@@ -5,6 +5,7 @@
 #include "pages/DisplayOptions.h"
 #include "pages/InputCrossSection.h"
 #include "pages/InputPage1Pictures.h"
+#include "pages/Page1Pictures.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
 #include "pages/PageRows.h"
@@ -22,15 +23,6 @@ namespace pages {
 namespace {
 
 using G0 = drawing::G0Column;
-
-// Millimetres of the sheet as the twips a box is set in: mm x 56.7, with 56.7 as a Single.
-float twips(float mm) {
-    return mm * 56.7f;
-}
-
-float mm(float twips) {
-    return static_cast<float>(double(twips) / units::twipsPerMm);
-}
 
 ui::ErrorBoxStyle box(const char* title) {
     return ui::ErrorBoxStyle::german(QString::fromUtf8(title));
@@ -147,28 +139,12 @@ void mdiESEITE1::DATEN() {
 
 // ---- Picture settings ------------------------------------------------------------------------
 
-bool mdiESEITE1::writeDefaults(ui::StepRunner& run, std::int16_t picture,
-                               std::span<const SettingValue> values) {
-    const std::shared_ptr<drawing::PictureStore> store = settings();
+bool mdiESEITE1::needsDefaults(ui::StepRunner& run, std::int16_t picture) {
     // A picture without its settings gets its defaults before it is used, as with fresh
     // results.
     bool write = BONEU_;
-    run.step([&] { write = write || !hasSettings(*store, DSID_, picture); });
-    if (write) {
-        run.step([&] { writeSettings(*store, DSID_, picture, values); });
-    }
+    run.step([&] { write = write || !hasSettings(*settings(), DSID_, picture); });
     return write;
-}
-
-void mdiESEITE1::writeBoxDefaults(ui::StepRunner& run, std::int16_t picture, double OY,
-                                  SettingValue extra) {
-    const Picture& p = *this->picture(picture);
-    std::vector<SettingValue> values{{G0::OX, 1}, {G0::OY, OY}};
-    values.insert(values.end(), inMillimetres.begin(), inMillimetres.end());
-    values.insert(
-        values.end(),
-        {extra, {G0::XMIN, 0}, {G0::XMAX, mm(p.Width)}, {G0::YMIN, 0}, {G0::YMAX, mm(p.Height)}});
-    writeDefaults(run, picture, values);
 }
 
 // ---- The cross-section -------------------------------------------------------------------------
@@ -208,7 +184,10 @@ void mdiESEITE1::drawCrossSection(std::int16_t OBJ, float XDL, float YDO,
                                      {G0::MX, 0},
                                      {G0::MY, 0},
                                      {G0::MSP, data_.MSP}};
-    const bool fresh = writeDefaults(run, 11, defaults);
+    const bool fresh = needsDefaults(run, 11);
+    if (fresh) {
+        run.step([&] { writeSettings(*store, DSID_, 11, defaults); });
+    }
     if (!fresh) {
         run.step([&] {
             const G0 columns[] = {G0::MSP};
@@ -350,7 +329,9 @@ void mdiESEITE1::drawCrossSection(std::int16_t OBJ, float XDL, float YDO,
 
 void mdiESEITE1::BILD12(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(box("Bild 12"));
-    CalculationSettings codes;
+    // The settings text as on result page 1, without the partial slip surface of results.
+    page1::GeneralData codes;
+    codes.shortPointEstimate = true;
     PageRows E2(tables().E2, {}, run);
     E2.load({"BTYP", "BVERF", "KENIN", "KENIN1", "Z2", "Z7"});
     E2.read("BTYP", codes.BTYP);
@@ -370,21 +351,26 @@ void mdiESEITE1::BILD12(std::int16_t OBJ, float XDL, float YDO) {
         return;
     }
     run.step([&] { g->setEID(DSID_); });
-    drawCalculationSettings(run, *g, codes);
+    run.step([&] { page1::drawGeneralData(*g, codes); });
 }
 
 void mdiESEITE1::BILD13(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(box("Bild 13"));
     // From the picture's top-left corner, y down: the world coordinates of the sample lines are
     // the millimetres of the texts.
-    writeBoxDefaults(run, 13, -1, {G0::MYMX, 1});
+    if (needsDefaults(run, 13)) {
+        run.step([&] {
+            const Picture& p = *picture(13);
+            page1::writeScaleRatioSettings(*settings(), DSID_, mm(p.Width), mm(p.Height));
+        });
+    }
     drawing::Drawing* g = nullptr;
     run.step([&] { g = beginPicture(13, OBJ, XDL, YDO, nullptr); });
     if (g == nullptr) {
         return;
     }
     run.step([&] { g->setEID(DSID_); });
-    drawScaleRatios(run, *g, MX_, data_.MSP, data_.KMS);
+    run.step([&] { page1::drawScaleRatios(*g, inputScaleRows(MX_, data_.MSP, data_.KMS)); });
 }
 
 void mdiESEITE1::BILD14(std::int16_t OBJ, float XDL, float YDO) {
@@ -411,14 +397,16 @@ void mdiESEITE1::BILD15(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(box("Seite 1 - Legende"));
     // From the lower left corner, y up: the entries stand from 60 mm (5 mm below the top) down
     // to 10 mm; sample loads at 0.5 kN/m² per mm.
-    writeBoxDefaults(run, 15, 1, {G0::MSP, 0.5});
+    if (needsDefaults(run, 15)) {
+        run.step([&] { page1::writeLegendSettings(*settings(), DSID_); });
+    }
     drawing::Drawing* g = nullptr;
     run.step([&] { g = beginPicture(15, OBJ, XDL, YDO, nullptr); });
     if (g == nullptr) {
         return;
     }
     run.step([&] { g->setEID(DSID_); });
-    drawInputLegend(run, *g);
+    run.step([&] { page1::drawLegend(*g, page1::inputPageNode); });
 }
 
 // ---- The mouse on the cross-section ------------------------------------------------------------

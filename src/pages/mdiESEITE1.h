@@ -4,9 +4,8 @@
 #include "pages/InputPage1Data.h"
 #include "pages/PageFrame.h"
 
+#include <cstdint>
 #include <memory>
-#include <span>
-#include <utility>
 
 namespace pages {
 
@@ -54,14 +53,8 @@ private:
     void BILD14(std::int16_t OBJ, float XDL, float YDO);
     void BILD15(std::int16_t OBJ, float XDL, float YDO);
     InputPage1Tables& tables();
-    // Writes the default settings of a picture when the results are fresh or the picture has
-    // no settings yet; whether it did.
-    bool writeDefaults(ui::StepRunner& run, std::int16_t picture,
-                       std::span<const std::pair<drawing::G0Column, double>> values);
-    // The defaults of a picture drawn in millimetres of its box: one world unit per mm, no
-    // margins, the window of the box, y up (OY 1) or down (-1), and one setting more.
-    void writeBoxDefaults(ui::StepRunner& run, std::int16_t picture, double OY,
-                          std::pair<drawing::G0Column, double> extra);
+    // Whether a picture is to get its default settings first: fresh results, or no settings yet.
+    bool needsDefaults(ui::StepRunner& run, std::int16_t picture);
 
     InputPage1Data data_;
     std::unique_ptr<InputPage1Tables> tables_;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "pages/CrossSection.h"
 #include "pages/PageFrame.h"
 #include "pages/ResultPage1Data.h"
 
 #include <memory>
+
+namespace drawing {
+class clsTABELLE;
+}
 
 namespace pages {
 
@@ -26,6 +31,8 @@ public:
     const ResultPage1Data& data() const { return data_; }
     // The page's table-access objects; nullptr before the loading made them.
     ResultPage1Tables* tables() const { return tables_.get(); }
+    // The scales of the cross-section as its latest draw left them; the scale ratios show them.
+    const section::Scales& scales() const { return scales_; }
 
 protected:
     bool load() override;
@@ -34,12 +41,17 @@ private:
     void ALLGEMEINEANGABEN(std::int16_t OBJ, float XDL, float YDO);
     void ZUVERLAESSIGKEITSZAHLEN(std::int16_t OBJ, float XDL, float YDO);
     void LEGENDE(std::int16_t OBJ, float XDL, float YDO);
-    // The common start of a picture routine under the picture's error box.
-    void startPicture(int number, const QString& title, std::int16_t OBJ, float XDL, float YDO,
-                      ExportDocument* document = nullptr);
+    // The drawing object of a small picture for its target, bound to the data set and the
+    // picture; nullptr when there is nothing to draw on.
+    drawing::Drawing* begin(ui::StepRunner& run, int number, std::int16_t OBJ, float XDL, float YDO,
+                            std::shared_ptr<drawing::PictureStore> store = {});
 
     ResultPage1Data data_;
     std::unique_ptr<ResultPage1Tables> tables_;
+    section::Scales scales_;
+    // The table object of the reliability numbers on the screen, drawn again by a call with
+    // any other target.
+    std::unique_ptr<drawing::clsTABELLE> table14_;
 };
 
 } // namespace pages

@@ -82,6 +82,9 @@ frmMAIN::~frmMAIN() {
     if (&data::projectContext() == &session_) {
         data::setProjectContext(nullptr);
     }
+    if (&data::mainWindowCommands() == this) {
+        data::setMainWindowCommands(nullptr);
+    }
 }
 
 mdiAUTOSTART* frmMAIN::startPage() const {
@@ -196,6 +199,7 @@ bool frmMAIN::MDIForm_Load() {
     }
     // From here on every other part of the program reads the project context from the session.
     data::setProjectContext(&session_);
+    data::setMainWindowCommands(this);
     if (session_.SPRACHE() == 1) {
         applyEnglishTexts();
     }
@@ -336,11 +340,11 @@ void frmMAIN::stbMAIN_MouseDown(int x) {
 }
 
 void frmMAIN::stbMAIN_PanelClick(int panel) {
-    // The page commands (panels 10 to 15) act only while the pages show them: a click that
-    // reaches a hidden one (no page loaded, no project) does nothing.
-    const bool hiddenPageCommand =
-        panel >= 10 && panel <= 15 && stbMAIN_->Panels(panel)->isHidden();
-    if (!hiddenPageCommand) {
+    // The page commands (panels 10 to 15) act only while the pages are shown (panel 10 is
+    // visible exactly then): without pages (none loaded, no project) they do nothing.
+    const bool pageCommandWithoutPages =
+        panel >= 10 && panel <= 15 && stbMAIN_->Panels(10)->isHidden();
+    if (!pageCommandWithoutPages) {
         ui::StepRunner run(
             ui::ErrorBoxStyle::english(stbMAIN_->Panels(std::clamp(panel, 1, 15))->Text()));
         run.leaveQuietlyOn({vb::InvalidPropertyValue, vb::CancelSelected});

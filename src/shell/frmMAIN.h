@@ -39,8 +39,9 @@ struct MainWindowHooks {
 
 // The main window: the frame of every other window (its MDI area holds the start page, the input
 // form and the pages), the menus and the status bar. Its lasting state and the commands that work
-// without widgets live in the session; the window shows what the session settles. It is the
-// pages' host: their area, the progress bar, the status-bar commands and quitting.
+// without widgets live in the session; the window shows what the session settles. From its
+// start-up on it is the project context and the main-window commands of the other libraries,
+// and it is the pages' host: their area, the progress bar, the status-bar commands and quitting.
 class frmMAIN : public QMainWindow, public pages::PageHost {
     Q_OBJECT
 public:

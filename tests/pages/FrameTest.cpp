@@ -237,10 +237,8 @@ TEST_F(Frame, keys_navigate_and_run_the_commands_as_the_frame_table_says) {
         SCOPED_TRACE(c.name);
         WindowHost window;
         pages::PageRegistry pagesOfWindow(window, store);
-        pagesOfWindow.setFactory(PageKind::ESEITE1, {});
-        pagesOfWindow.setFactory(PageKind::SEITE1, {});
         std::vector<PageKind> loaded;
-        pagestest::standIns(pagesOfWindow, loaded, c.BTYP);
+        pagestest::onlyStandIns(pagesOfWindow, loaded, c.BTYP);
         const bool input = c.from <= PageKind::ESEITE3;
         pagesOfWindow.load(input ? PageKind::ESEITE1 : PageKind::SEITE1);
         if (c.otherGroupLoaded) {
@@ -290,9 +288,7 @@ TEST_F(Frame, a_page_not_loaded_is_loaded_when_it_is_shown_and_key_events_reach_
 
 TEST_F(Frame, panel_14_is_offered_only_on_input_page_1_and_result_page_1) {
     std::vector<PageKind> loaded;
-    registry.setFactory(PageKind::ESEITE1, {});
-    registry.setFactory(PageKind::SEITE1, {});
-    pagestest::standIns(registry, loaded, 1);
+    pagestest::onlyStandIns(registry, loaded, 1);
     for (const pages::FrameRow& row : pages::frameTable()) {
         SCOPED_TRACE(row.form);
         pages::PageFrame* page = registry.load(row.kind);

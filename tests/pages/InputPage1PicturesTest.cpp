@@ -308,7 +308,7 @@ TEST_F(Section, the_prism_vector_starts_at_the_first_point_of_its_own_polygon) {
 TEST(InputSmallPictures, the_settings_text_has_its_lines_where_the_codes_put_them) {
     struct Case {
         const char* name;
-        pages::CalculationSettings codes;
+        pages::page1::GeneralData codes;
         std::vector<int> lines; // top edges, mm
         const char* last;
     };
@@ -329,7 +329,9 @@ TEST(InputSmallPictures, the_settings_text_has_its_lines_where_the_codes_put_the
         ScriptedPrompts prompts;
         Recording r(12, 75, 30, {});
         ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Bild 12")));
-        pages::drawCalculationSettings(run, *r.g, c.codes);
+        pages::page1::GeneralData codes = c.codes;
+        codes.shortPointEstimate = true; // as input page 1 words it
+        run.step([&] { pages::page1::drawGeneralData(*r.g, codes); });
         std::vector<int> lines;
         for (const auto& [y, text] : r.textLines()) {
             lines.push_back(y);
@@ -337,6 +339,9 @@ TEST(InputSmallPictures, the_settings_text_has_its_lines_where_the_codes_put_the
         EXPECT_EQ(lines, c.lines);
         ASSERT_FALSE(r.texts().isEmpty());
         EXPECT_EQ(r.texts().last(), QString::fromUtf8(c.last));
+        if (c.codes.BTYP == 2) {
+            EXPECT_EQ(r.texts().first(), "Prob. Berechnung mit Punktschätzungsverf.");
+        }
         EXPECT_TRUE(prompts->recorded().empty());
     }
 }
@@ -353,7 +358,7 @@ TEST(InputSmallPictures, the_scale_ratios_show_10_mm_of_each_scale) {
                      {G0::YMAX, 20},
                      {G0::MYMX, 1}});
         ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Bild 13")));
-        pages::drawScaleRatios(run, *r.g, MX, MSP, KMS);
+        run.step([&] { pages::page1::drawScaleRatios(*r.g, pages::inputScaleRows(MX, MSP, KMS)); });
         // The sample lines are 10 mm long, between label and value.
         for (int colour : {0, 12, 2}) {
             const auto lines = r.lines(colour, 0.3);
@@ -419,11 +424,12 @@ TEST(InputSmallPictures, the_legend_is_drawn_whole) {
                  {G0::XMAX, 70},
                  {G0::YMAX, 65}});
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Seite 1 - Legende")));
-    pages::drawInputLegend(run, *r.g);
+    run.step([&] { pages::page1::drawLegend(*r.g, pages::page1::inputPageNode); });
     const QStringList texts = r.texts();
-    for (const char* entry : {"Geländeoberfläche", "Schichtgrenze", "Schichte 1", "GW-Höhenlinie 1",
-                              "GW-Höhenlinie 2", "nichtständige Lasten", "ständige Lasten",
-                              "Bewehrungen/Anker", "Dübel", "Element 1 des GW-Netzes"}) {
+    for (const char* entry :
+         {"Geländeoberfläche", "Schichtgrenze", "Schichte 1", "GW-Höhenlinie 1", "GW-Höhenlinie 2",
+          "nichtständige Lasten", "ständige Lasten", "Bewehrungen/Anker", "Dübel",
+          "Element 1 des GW-Netzes", "Knoten Nr 1 mit"}) {
         EXPECT_TRUE(texts.join('|').contains(QString::fromUtf8(entry))) << entry;
     }
     // The top entry 5 mm below the upper edge, every text inside the picture.

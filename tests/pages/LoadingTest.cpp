@@ -175,13 +175,14 @@ TEST_F(Loading, indexes_the_results_give_outside_the_page_tables_show_the_error_
         const char* change;
         int answer;
         bool complete;
+        int pictureBoxes; // of the cross-section, which draws nothing from the wrong index
     };
     const Case cases[] = {
-        {"critical circle not examined, OK", "UPDATE A1 SET NRG = 999", ui::vbOK, true},
-        {"critical circle not examined, Cancel", "UPDATE A1 SET NRG = 999", ui::vbCancel, false},
+        {"critical circle not examined, OK", "UPDATE A1 SET NRG = 999", ui::vbOK, true, 2},
+        {"critical circle not examined, Cancel", "UPDATE A1 SET NRG = 999", ui::vbCancel, false, 0},
         {"a section beyond the slices",
          "INSERT INTO A5 (ID, STRNR, PKTNR, Y) SELECT ID, 999, 0, 1 FROM E1 WHERE AKT",
-         ui::vbCancel, false},
+         ui::vbCancel, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,10 +193,20 @@ TEST_F(Loading, indexes_the_results_give_outside_the_page_tables_show_the_error_
         pages::PageRegistry pagesOf(headless);
         std::vector<PageKind> loaded;
         pagestest::standIns(pagesOf, loaded);
+        const std::size_t before = prompts->recorded().size();
         prompts->answer(c.answer);
+        for (int i = 0; i < c.pictureBoxes; ++i) {
+            prompts->answer(ui::vbOK);
+        }
         auto* page = static_cast<pages::mdiSEITE1*>(pagesOf.load(PageKind::SEITE1));
-        EXPECT_EQ(prompts->last().title, "Seite 1");
-        EXPECT_TRUE(prompts->last().text.startsWith("VB-Fehler: 9\n"));
+        ASSERT_EQ(prompts->recorded().size(), before + 1 + std::size_t(c.pictureBoxes));
+        EXPECT_EQ(prompts->recorded()[before].title, "Seite 1");
+        EXPECT_TRUE(prompts->recorded()[before].text.startsWith("VB-Fehler: 9\n"));
+        for (int i = 1; i <= c.pictureBoxes; ++i) {
+            EXPECT_EQ(prompts->recorded()[before + std::size_t(i)].title, "Seite 1 - Schnitt");
+            EXPECT_TRUE(
+                prompts->recorded()[before + std::size_t(i)].text.startsWith("VB-Fehler: 9\n"));
+        }
         EXPECT_EQ(page->loadedCompletely(), c.complete);
         EXPECT_EQ(loaded.empty(), !c.complete);
     }

@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/DataSets.h"
 #include "platform/db/Connection.h"
+#include "platform/vb/Format.h"
 #include "samples/SampleDataSets.h"
 #include "samples/Templates.h"
 
@@ -21,12 +22,16 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun zabprint(const QStringList& arguments) {
+ToolRun run(const QString& program, const QStringList& arguments) {
     QProcess process;
-    process.start(QStringLiteral(ZABPRINT_PATH), arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+ToolRun zabprint(const QStringList& arguments) {
+    return run(QStringLiteral(ZABPRINT_PATH), arguments);
 }
 
 class Zabprint : public ::testing::Test {
@@ -42,10 +47,10 @@ protected:
     }
     QString pdf(const QString& name) const { return dir.filePath(name + QStringLiteral(".pdf")); }
     static QString pdfinfo(const QString& file) {
-        QProcess process;
-        process.start(QStringLiteral("pdfinfo"), {file});
-        process.waitForFinished(30000);
-        return QString::fromLocal8Bit(process.readAllStandardOutput());
+        return run(QStringLiteral("pdfinfo"), {file}).out;
+    }
+    static QString pdftotext(const QString& file) {
+        return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, "-"}).out;
     }
 
     QTemporaryDir dir;
@@ -69,8 +74,59 @@ TEST_F(Zabprint, prints_result_page_1_of_each_demo_data_set_into_one_sheet) {
     }
     // Calculated as Recalculate calculates, the results are shown now.
     auto cnn = db::Connection::open(project);
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    for (std::int32_t id : ids) {
+        SCOPED_TRACE(id);
+        // The safety factor of the critical surface in the reliability numbers: as the
+        // calculation runner reports it for the same data set, with three decimals.
+        const QString copy = dir.filePath(QStringLiteral("HANG01/copy.mdb"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(project, copy));
+        const ToolRun calculation =
+            run(QStringLiteral(ZABCALC_PATH), {"--seed", "1", copy, QString::number(id)});
+        const QRegularExpressionMatch eta =
+            QRegularExpression("eta=([-\\d.eE+]+)").match(calculation.out);
+        ASSERT_TRUE(eta.hasMatch()) << calculation.out.toStdString();
+        const QString shown = QString::number(eta.captured(1).toDouble(), 'f', 3);
+        const QString text = pdftotext(pdf(QString::number(id)));
+        EXPECT_TRUE(text.contains(shown) || text.contains(QString(shown).replace('.', ',')))
+            << shown.toStdString() << " in\n"
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8("Maßstabsverhältnisse")));
+        EXPECT_TRUE(text.contains(QString::fromUtf8("Geländeoberfläche")));
+    }
     EXPECT_EQ(cnn->scalar("SELECT COUNT(*) FROM A1 WHERE BONEU").toLong(), 0);
     EXPECT_EQ(cnn->scalar("SELECT COUNT(DISTINCT ID) FROM A4").toLong(), long(ids.size()));
+    // The pictures' settings and scales of the fresh results are in the project.
+    EXPECT_EQ(cnn->scalar("SELECT COUNT(*) FROM A1 WHERE KMEV > 0").toLong(), long(ids.size()));
+    EXPECT_EQ(cnn->scalar("SELECT COUNT(*) FROM G0 WHERE IDOBJEKT IN (11, 13, 15)").toLong(),
+              3 * long(ids.size()));
+}
+
+TEST_F(Zabprint, prints_the_probabilistic_sheets_with_the_failure_probabilities_stored) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    const QString id = QString::number(ids.back()); // the Monte Carlo embankment
+    const QString out = pdf(QStringLiteral("probabilistic"));
+    const ToolRun run = zabprint({"--seed", "1", project, id, out, "9-10"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "sheet=9\nsheet=10\n");
+    EXPECT_TRUE(pdfinfo(out).contains(QRegularExpression("Pages:\\s+2\\n")));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    auto cnn = db::Connection::open(project);
+    for (const char* column : {"PF", "PFN"}) {
+        const float stored = cnn->scalar(QStringLiteral("SELECT %1 FROM P4 WHERE ID = %2")
+                                             .arg(QString::fromLatin1(column), id))
+                                 .toSingle();
+        const QString shown = vb::Format(stored, u"0.00E+0");
+        EXPECT_EQ(content.count(shown) >= 2, true) << column << " " << shown.toStdString();
+    }
+    EXPECT_TRUE(content.contains(QStringLiteral("Monte-Carlo-Verfahren")));
 }
 
 TEST_F(Zabprint, prints_input_page_1_of_each_demo_data_set_without_calculating) {

@@ -21,6 +21,10 @@ protected:
     bool load() override { return true; }
 };
 
+// Every kind gets a stand-in, the built ones too.
+inline void onlyStandIns(pages::PageRegistry& registry, std::vector<pages::PageKind>& loaded,
+                         std::int16_t btyp = 0);
+
 // Every kind that is not built yet gets a stand-in, which records its loading.
 inline void standIns(pages::PageRegistry& registry, std::vector<pages::PageKind>& loaded,
                      std::int16_t btyp = 0) {
@@ -33,6 +37,14 @@ inline void standIns(pages::PageRegistry& registry, std::vector<pages::PageKind>
             return new StandInPage(kind, r, btyp);
         });
     }
+}
+
+inline void onlyStandIns(pages::PageRegistry& registry, std::vector<pages::PageKind>& loaded,
+                         std::int16_t btyp) {
+    for (const pages::FrameRow& row : pages::frameTable()) {
+        registry.setFactory(row.kind, {});
+    }
+    standIns(registry, loaded, btyp);
 }
 
 } // namespace pagestest

@@ -38,6 +38,24 @@ std::optional<SheetRange> parseRange(const QString& text) {
     return range;
 }
 
+namespace {
+
+// The probabilistic pages follow the last result page in the chain, which ends before a page
+// that is not built. The report printer loads them all the same when every result page loaded
+// to its end: the chain would have reached them.
+void loadProbabilisticPages(pages::PageRegistry& registry) {
+    if (registry.loaded(pages::PageKind::PSEITE1) != nullptr) {
+        return;
+    }
+    const std::vector<pages::PageFrame*> loaded = registry.loadedPages();
+    if (std::all_of(loaded.begin(), loaded.end(),
+                    [](const pages::PageFrame* page) { return page->loadedCompletely(); })) {
+        registry.load(pages::PageKind::PSEITE1);
+    }
+}
+
+} // namespace
+
 Outcome print(const Request& request) {
     if (!env::fileExists(request.project)) {
         vb::raise(vb::FileNotFound);
@@ -86,6 +104,9 @@ Outcome print(const Request& request) {
     const pages::PageKind first =
         request.input ? pages::PageKind::ESEITE1 : pages::PageKind::SEITE1;
     pages::PageFrame* firstPage = registry.load(first);
+    if (!request.input && firstPage != nullptr && firstPage->BTYP() > 0) {
+        loadProbabilisticPages(registry);
+    }
     if (fresh) {
         data::markResultsShown(*project, id);
     }
