@@ -168,13 +168,8 @@ void clsPROFIL::PROFIL(const std::vector<Layer>& layers, ProfileArguments& a) {
         const Layer& layer = layers[i];
         const LayerPlace& l = c.layers[i];
         // The rectangle on the sheet, and back in world coordinates for the symbols.
-        std::array<float, 4> sheet{};
-        const bool mapped = run.value([&] {
-                                   return g.KOORDTRANS(x0, l.top, sheet[0], sheet[1]) &&
-                                          g.KOORDTRANS(x1, l.bottom, sheet[2], sheet[3]);
-                               })
-                                .value_or(false);
-        if (mapped) {
+        if (const auto corners = sheetCorners(run, x0, l.top, x1, l.bottom)) {
+            const Corners& sheet = *corners;
             if (hasFill(a.FARBEN, EBOACAD_)) {
                 run.step([&] {
                     g.LINIE(sheet[0], sheet[1], sheet[2], sheet[3],
@@ -235,13 +230,11 @@ void clsPROFIL::UNTERGRUNDPROFIL(float X1, float Y1, float X2, float Y2, const Q
     drawing::Drawing& g = *drawing_;
     const QString word = RUND.isEmpty() ? QStringLiteral("gerundet") : RUND;
     const float S = EBOACAD_ ? static_cast<float>(1.2 * double(picture_.MX)) : 1.2f;
-    float xa = 0.0f, ya = 0.0f, xb = 0.0f, yb = 0.0f;
-    const bool mapped =
-        run.value([&] { return g.KOORDTRANS(X1, Y1, xa, ya) && g.KOORDTRANS(X2, Y2, xb, yb); })
-            .value_or(false);
-    if (!mapped) {
+    const auto corners = sheetCorners(run, X1, Y1, X2, Y2);
+    if (!corners) {
         return;
     }
+    const auto [xa, ya, xb, yb] = *corners;
     if (fillingOf(HPTB) == Filling::Text) {
         run.step([&] {
             float x = 0.0f, y = 0.0f;
@@ -266,6 +259,20 @@ void clsPROFIL::UNTERGRUNDPROFIL(float X1, float Y1, float X2, float Y2, const Q
 }
 
 void clsPROFIL::SYMBOLDIN(float, float, const QString&, float, const QString&) {}
+
+std::optional<clsPROFIL::Corners> clsPROFIL::sheetCorners(ui::StepRunner& run, float X1, float Y1,
+                                                          float X2, float Y2) {
+    Corners c{};
+    const bool mapped = run.value([&] {
+                               return drawing_->KOORDTRANS(X1, Y1, c[0], c[1]) &&
+                                      drawing_->KOORDTRANS(X2, Y2, c[2], c[3]);
+                           })
+                            .value_or(false);
+    if (!mapped) {
+        return std::nullopt;
+    }
+    return c;
+}
 
 void clsPROFIL::circle(float x, float y, float r, float from, float to) {
     drawing_->KREIS(x, y, r, from, to, 0, false, 0);
@@ -374,13 +381,11 @@ void clsPROFIL::SYMBOLOENORM(float x, float y, const QString& code, float d,
 void clsPROFIL::BODENZUSTAND(float X1, float Y1, float X2, float Y2, const QString& code) {
     ui::StepRunner run(box("BODENZUSTAND"));
     drawing::Drawing& g = *drawing_;
-    float xa = 0.0f, ya = 0.0f, xb = 0.0f, yb = 0.0f;
-    const bool mapped =
-        run.value([&] { return g.KOORDTRANS(X1, Y1, xa, ya) && g.KOORDTRANS(X2, Y2, xb, yb); })
-            .value_or(false);
-    if (!mapped) {
+    const auto corners = sheetCorners(run, X1, Y1, X2, Y2);
+    if (!corners) {
         return;
     }
+    const auto [xa, ya, xb, yb] = *corners;
     const float w = xb - xa;
     const std::vector<std::int16_t> styles = stateLineStyles(code);
     if (!styles.empty()) {

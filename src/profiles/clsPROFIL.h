@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,10 @@
 
 namespace data {
 class clsDATEN;
+}
+
+namespace ui {
+class StepRunner;
 }
 
 namespace drawing {
@@ -123,6 +128,10 @@ public:
     void BODENZUSTAND(float X1, float Y1, float X2, float Y2, const QString& code);
 
 private:
+    using Corners = std::array<float, 4>; // xa, ya, xb, yb
+    // The world rectangle's corners on the sheet; none when the picture cannot map them.
+    std::optional<Corners> sheetCorners(ui::StepRunner& run, float X1, float Y1, float X2,
+                                        float Y2);
     // A dot, a circle or an arc in sheet mm.
     void circle(float x, float y, float r, float from = 0.0f, float to = 0.0f);
 

@@ -3,7 +3,10 @@
 #include "data/Rows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "samples/Templates.h"
 #include "schema/ProfileRows.h"
+
+#include <QDir>
 
 namespace samples {
 
@@ -74,6 +77,17 @@ void writeBorehole(db::Connection& connection, const Borehole& borehole) {
                                     layer.RUND, layer.ZUST, layer.FARBE, layer.BEMS, layer.BS});
     }
     transaction.commit();
+}
+
+QString writeProfileDatabase(const QString& projectFolder, const std::vector<Borehole>& boreholes) {
+    QDir().mkpath(projectFolder);
+    const QString file = QDir(projectFolder).filePath(QStringLiteral("PROFILE.mdb"));
+    copyTemplate(QStringLiteral("PROFILE.mdb"), file);
+    const auto connection = db::Connection::open(file);
+    for (const Borehole& borehole : boreholes) {
+        writeBorehole(*connection, borehole);
+    }
+    return file;
 }
 
 } // namespace samples

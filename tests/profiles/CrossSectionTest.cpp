@@ -2,11 +2,9 @@
 // and printed with input page 1.
 #include "pages/PagesFixture.h"
 #include "pages/mdiESEITE1.h"
-#include "platform/db/Connection.h"
 #include "profiles/ProfileHook.h"
 #include "samples/Boreholes.h"
 #include "samples/SampleDataSets.h"
-#include "samples/Templates.h"
 
 #include <QDir>
 
@@ -19,12 +17,9 @@ TEST(CrossSectionProfiles, input_page_1_of_the_cutting_shows_its_borehole_beside
     pages::PageRegistry registry{host};
     std::vector<pages::PageKind> chain;
     project.add(samples::layeredCutting());
-    const QString folder =
-        QDir(project.context().projectsFolder).filePath(project.context().project);
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(QStringLiteral("PROFILE.mdb"));
-    samples::copyTemplate(QStringLiteral("PROFILE.mdb"), file);
-    samples::writeBorehole(*db::Connection::open(file), samples::cuttingBorehole());
+    samples::writeProfileDatabase(
+        QDir(project.context().projectsFolder).filePath(project.context().project),
+        {samples::cuttingBorehole()});
 
     profiles::installProfiles(registry.hooks());
     pagestest::standIns(registry, chain);

@@ -9,7 +9,6 @@
 #include "profiles/LayerSymbols.h"
 #include "profiles/clsPROFIL.h"
 #include "samples/Boreholes.h"
-#include "samples/Templates.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -295,6 +294,16 @@ TEST_F(ProfileDrawing, soil_symbols_on_both_drawing_objects) {
     const float r = R * 25 / d;
     EXPECT_NEAR(r, std::round(r), 1e-3);
     EXPECT_EQ(g.calls.size(), profiles::discRings(R).size());
+    // In a CAD drawing one filled disc of that radius.
+    RecordingDrawing& cad = drawer(true);
+    p.SYMBOLOENORM(x, y, QStringLiteral("S"), d, {});
+    ASSERT_EQ(cad.calls.size(), 1u);
+    EXPECT_EQ(cad.calls[0].member, QStringLiteral("SYMBOLE"));
+    EXPECT_EQ(cad.calls[0].v[2], -1.0f);
+    const float n = cad.calls[0].v[3] * 25 / d;
+    EXPECT_NEAR(n, std::round(n), 1e-3);
+    EXPECT_GE(n, 1 - 1e-3);
+    EXPECT_LE(n, 10 + 1e-3);
     const std::vector<float> rings = profiles::discRings(0.048f);
     const float expected[] = {0.0432f, 0.0384f, 0.0336f, 0.0288f, 0.024f};
     ASSERT_EQ(rings.size(), 5u);
@@ -417,18 +426,13 @@ TEST_F(ProfileDrawing, waves_stay_inside_their_layer_whichever_way_the_y_axis_po
 class ProfileDatabase : public ProfileDrawing {
 protected:
     ProfileDatabase() {
-        const QString folder =
-            QDir(project.context().projectsFolder).filePath(project.context().project);
-        QDir().mkpath(folder);
-        file = QDir(folder).filePath(QStringLiteral("PROFILE.mdb"));
-        samples::copyTemplate(QStringLiteral("PROFILE.mdb"), file);
-        for (const samples::Borehole& b : samples::showcaseBoreholes()) {
-            samples::writeBorehole(*db::Connection::open(file), b);
-        }
+        std::vector<samples::Borehole> boreholes = samples::showcaseBoreholes();
         samples::Borehole empty;
         empty.ID = 20;
         empty.KEN = QStringLiteral("leer");
-        samples::writeBorehole(*db::Connection::open(file), empty);
+        boreholes.push_back(empty);
+        file = samples::writeProfileDatabase(
+            QDir(project.context().projectsFolder).filePath(project.context().project), boreholes);
     }
     data::clsDATEN& bound(std::int32_t id) {
         bool found = false;

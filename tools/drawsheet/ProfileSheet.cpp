@@ -36,11 +36,7 @@ void picture(const std::shared_ptr<drawing::MemoryPictureStore>& s, draw::Drawin
     store(*s, number, {1, OY, 2, 2, 2, 2, 0, 35.2, 0, 121 * MY, 0, 0.2, MY});
     auto g = drawsheet::picture(s, surface, number, 15, top, 180, 125);
     outline(*g);
-    g->setEAXEX(0);
-    g->setEAXEY(0);
-    g->setELXMIN(std::nullopt);
-    g->setELYMIN(std::nullopt);
-    g->SKALEN();
+    storedWindow(*g);
     g->SCHRIFTEINSTELLUNGEN(QString(), 9, true);
     g->TEXT(g->EXDL() + 3, g->EYDO() + 3, caption, 0);
     for (const Column& c : columns) {
