@@ -468,7 +468,7 @@ TEST_F(ProfileDatabase, the_layers_of_a_borehole_are_read_and_drawn) {
     EXPECT_TRUE(prompts->recorded().empty());
 }
 
-TEST_F(ProfileDatabase, no_layers_draw_nothing_and_a_failed_read_shows_one_message) {
+TEST_F(ProfileDatabase, no_layers_draw_nothing_and_a_damaged_database_shows_one_message) {
     RecordingDrawing& g = drawer();
     ProfileArguments a;
     a.X = 10.0f;
@@ -476,12 +476,29 @@ TEST_F(ProfileDatabase, no_layers_draw_nothing_and_a_failed_read_shows_one_messa
     EXPECT_TRUE(g.calls.empty());
     EXPECT_TRUE(prompts->recorded().empty());
 
-    db::Connection::open(file)->execute(QStringLiteral("ALTER TABLE E2 DROP COLUMN BEMS"));
-    prompts->answer(ui::vbOK);
-    p.PROFIL(bound(11), a);
-    ASSERT_EQ(prompts->recorded().size(), 1u);
-    EXPECT_EQ(prompts->last().title, QStringLiteral("Datenfehler"));
-    EXPECT_TRUE(g.calls.empty());
+    struct Case {
+        const char* damage;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"UPDATE E2 SET TUKS='tief' WHERE ID=11 AND I1=3", "clsPROFIL, PROFIL"},
+        {"UPDATE E2 SET BS=40000 WHERE ID=11 AND I1=3", "clsPROFIL, PROFIL"},
+        {"ALTER TABLE E2 DROP COLUMN BEMS", "Datenfehler"},
+        {"DROP TABLE E2", "Index"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        file = samples::writeProfileDatabase(
+            QDir(project.context().projectsFolder).filePath(project.context().project),
+            samples::showcaseBoreholes());
+        db::Connection::open(file)->execute(QString::fromUtf8(c.damage));
+        const std::size_t before = prompts->recorded().size();
+        prompts->answer(ui::vbOK);
+        p.PROFIL(bound(11), a);
+        ASSERT_EQ(prompts->recorded().size(), before + 1);
+        EXPECT_EQ(prompts->last().title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(g.calls.empty());
+    }
 }
 
 } // namespace
