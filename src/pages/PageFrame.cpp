@@ -39,6 +39,10 @@ constexpr draw::VbColour white = draw::RGB(255, 255, 255);
 
 } // namespace
 
+float PageFrame::twipsOf(double mm) {
+    return static_cast<float>(units::mmToTwips(mm));
+}
+
 PageFrame::PageFrame(PageKind kind, PageRegistry& registry)
     : frame_(frameRow(kind)), registry_(registry),
       surface_(units::pixelsToTwips(registry.host().clientArea().width()),
@@ -81,6 +85,22 @@ PageFrame::addPicture(int number, float Left, float Top, float Width, float Heig
     picture->box->setAttribute(Qt::WA_NoMousePropagation);
     pictures_.push_back(std::move(picture));
     return *pictures_.back();
+}
+
+void PageFrame::addStackedTables(int upper, int lower,
+                                 std::function<void(std::int16_t, float, float)> upperRoutine,
+                                 std::function<void(std::int16_t, float, float)> lowerRoutine) {
+    const auto routine = [](std::function<void(std::int16_t, float, float)> draw) {
+        return [draw = std::move(draw)](std::int16_t OBJ, float XDL, float YDO, ExportDocument*) {
+            draw(OBJ, XDL, YDO);
+        };
+    };
+    const Picture& top = addPicture(upper, twipsOf(13), twipsOf(30), twipsOf(243), twipsOf(65), 0,
+                                    8, routine(std::move(upperRoutine)));
+    addPicture(lower, twipsOf(13), twipsOf(30) + top.Height, twipsOf(243), twipsOf(65), 0, 8,
+               routine(std::move(lowerRoutine)));
+    addScrollBars(upper, false, true);
+    addScrollBars(lower, false, true);
 }
 
 void PageFrame::makeCrossSection(int number) {

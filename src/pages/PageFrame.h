@@ -138,11 +138,18 @@ public:
     QString readOut(QPointF pixels) const;
 
 protected:
+    // Millimetres of the sheet as the twips a box is set in.
+    static float twipsOf(double mm);
     // Adds a picture box: place and size in twips (Singles, as the page sets them), the
     // offsets of its print (mm), and its routine. Pictures print and redraw in the order added.
     Picture& addPicture(int number, float Left, float Top, float Width, float Height,
                         float printXDL, float printYDO,
                         std::function<void(std::int16_t, float, float, ExportDocument*)> routine);
+    // Two table pictures one above the other, adjoining: 243 x 65 mm each from (13, 30) mm on
+    // the sheet, printed 8 mm lower, each with its vertical scroll bar.
+    void addStackedTables(int upper, int lower,
+                          std::function<void(std::int16_t, float, float)> upperRoutine,
+                          std::function<void(std::int16_t, float, float)> lowerRoutine);
     // The picture box addPicture made last is the cross-section: right button, cross-hair,
     // read-out and scroll bars.
     void makeCrossSection(int number);

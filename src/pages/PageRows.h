@@ -13,8 +13,17 @@
 #include <QStringList>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace pages {
+
+// Sets each table-access object to its table.
+inline void bindTables(std::initializer_list<std::pair<data::clsDATEN*, const char*>> tables) {
+    for (const auto& [table, name] : tables) {
+        table->ETABELLE(QString::fromLatin1(name));
+    }
+}
 
 class PageRows {
 public:
@@ -22,6 +31,9 @@ public:
         : rows_(table, names(keys)), run_(run) {}
 
     static QStringList names(std::initializer_list<const char*> columns) {
+        return names(std::vector<const char*>(columns));
+    }
+    static QStringList names(const std::vector<const char*>& columns) {
         QStringList list;
         for (const char* column : columns) {
             list << QString::fromLatin1(column);

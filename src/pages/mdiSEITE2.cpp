@@ -20,11 +20,6 @@ namespace {
 
 using G0 = drawing::G0Column;
 
-// Millimetres of the sheet as the twips a box is set in.
-float twips(double mm) {
-    return static_cast<float>(units::mmToTwips(mm));
-}
-
 // The force polygon on paper: its own size, not the box's.
 constexpr float printedWidth = 115.0f;
 constexpr float printedHeight = 230.0f;
@@ -52,12 +47,14 @@ const std::pair<const char*, Slices> sliceForces[] = {
 } // namespace
 
 mdiSEITE2::Tables::Tables() {
-    const std::pair<data::clsDATEN*, const char*> tables[] = {{&E1, "E1"}, {&E2, "E2"}, {&A1, "A1"},
-                                                              {&A2, "A2"}, {&A3, "A3"}, {&A4, "A4"},
-                                                              {&A6, "A6"}, {&G0, "G0"}};
-    for (const auto& [table, name] : tables) {
-        table->ETABELLE(QString::fromLatin1(name));
-    }
+    bindTables({{&E1, "E1"},
+                {&E2, "E2"},
+                {&A1, "A1"},
+                {&A2, "A2"},
+                {&A3, "A3"},
+                {&A4, "A4"},
+                {&A6, "A6"},
+                {&G0, "G0"}});
 }
 
 mdiSEITE2::mdiSEITE2(PageRegistry& registry) : PageFrame(PageKind::SEITE2, registry) {
@@ -68,12 +65,12 @@ mdiSEITE2::mdiSEITE2(PageRegistry& registry) : PageFrame(PageKind::SEITE2, regis
     };
     // The force polygon, its scale to the right of it, and the sketch below the scale; printed
     // in this order, the sketch last.
-    const Picture& b21 = addPicture(21, twips(15), twips(35), twips(155), twips(125), 0, 5,
+    const Picture& b21 = addPicture(21, twipsOf(15), twipsOf(35), twipsOf(155), twipsOf(125), 0, 5,
                                     routine(&mdiSEITE2::BILD21));
-    addPicture(24, b21.Left + b21.Width + twips(1), twips(35), twips(58), twips(12), -45, 5,
+    addPicture(24, b21.Left + b21.Width + twipsOf(1), twipsOf(35), twipsOf(58), twipsOf(12), -45, 5,
                routine(&mdiSEITE2::BILD24));
-    Picture& sketchBox = addPicture(22, b21.Left + b21.Width + twips(1), twips(35 + 13), 3555, 5940,
-                                    0, 0, routine(&mdiSEITE2::sketch));
+    Picture& sketchBox = addPicture(22, b21.Left + b21.Width + twipsOf(1), twipsOf(35 + 13), 3555,
+                                    5940, 0, 0, routine(&mdiSEITE2::sketch));
     sketchBox.box->setObjectName(QStringLiteral("imgBILD22B"));
     addScrollBars(21, true, true);
     setRightClick(21, [this] {
