@@ -186,6 +186,11 @@ TEST_F(SliceQuantityPages, page_5_shows_sections_elements_and_stresses_and_print
     printsAt(*page, {{51, 12.5, 43}, {52, 117.5, 43}, {53, 117.5, 100.5}});
     EXPECT_EQ(page->picture(51)->printedTable->EEZ(), page->tableObject(51)->EEZ());
     EXPECT_EQ(page->picture(51)->printedTable->ELZ(), points - 1);
+    // The stresses of the cutting's slices do not fit either; unscrolled, paper prints the
+    // rows the screen shows, to the last one in view.
+    ASSERT_TRUE(page->picture(53)->vsc->Visible());
+    EXPECT_EQ(page->picture(53)->printedTable->EEZ(), 0);
+    EXPECT_EQ(page->picture(53)->printedTable->ELZ(), page->tableObject(53)->ELZ());
 }
 
 TEST_F(SliceQuantityPages, page_5_continues_with_the_probabilistic_pages_only_after_such_a_run) {
