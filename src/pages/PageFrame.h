@@ -3,6 +3,7 @@
 #include "pages/Page.h"
 #include "pages/TablePicture.h"
 #include "platform/draw/ImageSurface.h"
+#include "platform/ui/StepRunner.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,10 +27,6 @@ class clsTABELLE;
 
 namespace data {
 class clsDATEN;
-}
-
-namespace ui {
-class StepRunner;
 }
 
 namespace pages {
@@ -197,6 +194,16 @@ protected:
     // Reads the data set's ID, and its name and comment for the header, from E1 as steps of a
     // loading; a read that fails ends nothing.
     void readNames(data::clsDATEN& E1, ui::StepRunner& run, std::int32_t& ID);
+    // The start of a page's loading: its table-access objects made as a step of `run` (none
+    // after Cancel), then the data set's ID, name and comment read from their E1.
+    template <class Tables>
+    Tables* makeTables(ui::StepRunner& run, std::unique_ptr<Tables>& tables, std::int32_t& ID) {
+        run.step([&] { tables = std::make_unique<Tables>(); });
+        if (tables) {
+            readNames(tables->E1, run, ID);
+        }
+        return tables.get();
+    }
 
     // The data the header and the neighbours need, set by the page's loading.
     std::int16_t BTYP_ = 0;

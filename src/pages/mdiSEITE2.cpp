@@ -88,14 +88,13 @@ bool mdiSEITE2::load() {
     sketch(0, 0, 0);
     LoadingProgress& progress = registry().progress();
     run.step([&] { progress.set(45); });
-    run.step([&] { tables_ = std::make_unique<Tables>(); });
-    if (!tables_) {
-        return false;
-    }
-    Tables& t = *tables_;
 
     // The name, the comment and the freshness of the results never end loading.
-    readNames(t.E1, run, ID_);
+    Tables* tables = makeTables(run, tables_, ID_);
+    if (tables == nullptr) {
+        return false;
+    }
+    Tables& t = *tables;
     PageRows A1(t.A1, {}, run);
     A1.load({"BONEU"});
     A1.read("BONEU", BONEU_);

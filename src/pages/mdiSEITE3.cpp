@@ -28,13 +28,12 @@ mdiSEITE3::~mdiSEITE3() = default;
 
 bool mdiSEITE3::load() {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QString::fromLatin1(frame().title)));
-    run.step([&] { tables_ = std::make_unique<Tables>(); });
-    if (!tables_) {
+    // The data set's name, comment, method and analysis type never end loading.
+    Tables* tables = makeTables(run, tables_, ID_);
+    if (tables == nullptr) {
         return false;
     }
-    Tables& t = *tables_;
-    // The data set's name, comment, method and analysis type never end loading.
-    readNames(t.E1, run, ID_);
+    Tables& t = *tables;
     PageRows E2(t.E2, {}, run);
     E2.load({"BVERF", "BTYP"}, false);
     E2.read("BVERF", BVERF_);

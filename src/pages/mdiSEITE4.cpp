@@ -36,13 +36,12 @@ mdiSEITE4::~mdiSEITE4() = default;
 
 bool mdiSEITE4::load() {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QString::fromLatin1(frame().title)));
-    run.step([&] { tables_ = std::make_unique<Tables>(); });
-    if (!tables_) {
+    // The name, comment, analysis type, method and direction never end loading.
+    Tables* tables = makeTables(run, tables_, ID_);
+    if (tables == nullptr) {
         return false;
     }
-    Tables& t = *tables_;
-    // The name, comment, analysis type, method and direction never end loading.
-    readNames(t.E1, run, ID_);
+    Tables& t = *tables;
     SliceSwitches& z = switches_;
     PageRows E2(t.E2, {}, run);
     E2.load({"BTYP", "BVERF", "RR"}, false);

@@ -49,14 +49,13 @@ mdiSEITE5::~mdiSEITE5() = default;
 
 bool mdiSEITE5::load() {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QString::fromLatin1(frame().title)));
-    run.step([&] { tables_ = std::make_unique<Tables>(); });
-    if (!tables_) {
-        return false;
-    }
-    Tables& t = *tables_;
     // The name, comment and analysis type never end loading; a type that cannot be read ends
     // the chain here.
-    readNames(t.E1, run, ID_);
+    Tables* tables = makeTables(run, tables_, ID_);
+    if (tables == nullptr) {
+        return false;
+    }
+    Tables& t = *tables;
     PageRows E2(t.E2, {}, run);
     E2.load({"BTYP"}, false);
     E2.read("BTYP", BTYP_);

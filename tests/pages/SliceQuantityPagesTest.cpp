@@ -126,25 +126,21 @@ TEST_F(SliceQuantityPages, page_4_ends_loading_only_when_a_switch_cannot_be_read
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
-        fixtures::CalculatedProject damaged;
-        damaged.addCalculated(samples::homogeneousEmbankment());
-        damaged.connection().execute(QString::fromUtf8(c.damage));
-        pages::HeadlessHost headless;
-        pages::PageRegistry pagesOf(headless);
-        std::vector<PageKind> loaded;
-        pagestest::standInsExcept(pagesOf, loaded, {PageKind::SEITE4});
         prompts->answer(ui::vbOK);
-        auto* page = static_cast<pages::mdiSEITE4*>(pagesOf.load(PageKind::SEITE4));
+        pagestest::PageOnChangedResults<pages::mdiSEITE4> changed(
+            samples::homogeneousEmbankment(), QString::fromUtf8(c.damage), PageKind::SEITE4,
+            {PageKind::SEITE4});
+        auto* page = changed.page;
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(prompts->last().title, "Datenfehler");
         EXPECT_TRUE(prompts->last().text.contains(QStringLiteral("der Spalte %1").arg(c.column)));
         EXPECT_EQ(page->loadedCompletely(), c.loads);
         EXPECT_EQ(page->headerObject() != nullptr, c.loads);
         EXPECT_EQ(page->tableObject(41) != nullptr, c.loads);
-        EXPECT_EQ(loaded,
+        EXPECT_EQ(changed.loaded,
                   c.loads ? std::vector<PageKind>{PageKind::SEITE5} : std::vector<PageKind>{});
         // The bar keeps the value the page before set.
-        EXPECT_EQ(headless.progress.empty(), !c.loads);
+        EXPECT_EQ(changed.host.progress.empty(), !c.loads);
     }
 }
 
@@ -193,6 +189,51 @@ TEST_F(SliceQuantityPages, page_5_shows_sections_elements_and_stresses_and_print
     EXPECT_EQ(page->picture(53)->printedTable->ELZ(), page->tableObject(53)->ELZ());
 }
 
+TEST_F(SliceQuantityPages, anchors_and_local_mobilisation_against_x_show_their_rows) {
+    // The embankment held by two anchors, local mobilisation on circles against x.
+    samples::DataSet set = samples::homogeneousEmbankment();
+    set.E2.BVERF = schema::E2::BVERF::CircleLocalMobilisation;
+    set.E2.RR = schema::E2::RR::AgainstX;
+    set.E2.Z4 = 1;
+    set.E9.push_back(samples::elements::anchor({14, 17}, {30, 9}, 100, 20));
+    set.E9.push_back(samples::elements::anchor({10, 15}, {30, 5}, 80, 20));
+    project.addCalculated(set);
+    pages::mdiSEITE4* four =
+        load<pages::mdiSEITE4>(registry, PageKind::SEITE4, {PageKind::SEITE4, PageKind::SEITE5});
+    ASSERT_TRUE(four->loadedCompletely());
+    auto* five = static_cast<pages::mdiSEITE5*>(registry.loaded(PageKind::SEITE5));
+    ASSERT_NE(five, nullptr);
+    EXPECT_TRUE(prompts->recorded().empty());
+
+    // The boundary before the first slice comes first, slice 0 after it.
+    const std::optional<drawing::CellArray> slices = four->cells2();
+    ASSERT_TRUE(slices);
+    EXPECT_EQ(slices->rows(), int(scalar("SELECT MAX(STRNR) FROM A4")) + 2);
+    EXPECT_TRUE((*slices)(0, 0).isEmpty());
+    EXPECT_EQ((*slices)(10, 0).toDouble(), scalar("SELECT EH FROM A6"));
+    EXPECT_EQ((*slices)(0, 1).toLong(), 0);
+    EXPECT_NE((*slices)(13, 1), vb::Variant("-")); // chi of local mobilisation
+
+    // Every intersection of both anchors, grouped by anchor in the order of their cuts.
+    const std::optional<drawing::CellArray> elements = five->elementCells();
+    ASSERT_TRUE(elements);
+    const int cuts = int(scalar("SELECT COUNT(*) FROM A9"));
+    ASSERT_GT(cuts, 1);
+    ASSERT_EQ(elements->rows(), cuts);
+    for (int r = 1; r < cuts; ++r) {
+        const long element = (*elements)(0, r).toLong();
+        const long previous = (*elements)(0, r - 1).toLong();
+        const bool nextElement = element == previous + 1 && (*elements)(1, r).toLong() == 0;
+        const bool nextCut =
+            element == previous && (*elements)(1, r).toLong() == (*elements)(1, r - 1).toLong() + 1;
+        EXPECT_TRUE(nextElement || nextCut) << r;
+        EXPECT_EQ((*elements)(2, r).toLong(),
+                  scalar(QStringLiteral("SELECT NRGL FROM A9 WHERE NRZS = %1 AND LFDPZS = %2")
+                             .arg(element)
+                             .arg((*elements)(1, r).toLong())));
+    }
+}
+
 TEST_F(SliceQuantityPages, page_5_continues_with_the_probabilistic_pages_only_after_such_a_run) {
     struct Case {
         int BTYP;
@@ -201,17 +242,14 @@ TEST_F(SliceQuantityPages, page_5_continues_with_the_probabilistic_pages_only_af
     for (const Case& c :
          {Case{1, {PageKind::PSEITE1}}, Case{2, {PageKind::PSEITE1}}, Case{-1, {}}, Case{0, {}}}) {
         SCOPED_TRACE(c.BTYP);
-        fixtures::CalculatedProject calculated;
-        calculated.addCalculated(samples::homogeneousEmbankment());
-        calculated.connection().execute(QStringLiteral("UPDATE E2 SET BTYP = %1").arg(c.BTYP));
-        pages::HeadlessHost headless;
-        pages::PageRegistry pagesOf(headless);
-        std::vector<PageKind> loaded;
-        pagestest::standInsExcept(pagesOf, loaded, {PageKind::SEITE5});
-        auto* page = static_cast<pages::mdiSEITE5*>(pagesOf.load(PageKind::SEITE5));
+        pagestest::PageOnChangedResults<pages::mdiSEITE5> changed(
+            samples::homogeneousEmbankment(), QStringLiteral("UPDATE E2 SET BTYP = %1").arg(c.BTYP),
+            PageKind::SEITE5, {PageKind::SEITE5});
+        auto* page = changed.page;
         ASSERT_TRUE(page->loadedCompletely());
         // The stand-in of probabilistic page 1 loads its own chain after it.
-        EXPECT_EQ(loaded.empty() ? std::vector<PageKind>{} : std::vector<PageKind>{loaded.front()},
+        EXPECT_EQ(changed.loaded.empty() ? std::vector<PageKind>{}
+                                         : std::vector<PageKind>{changed.loaded.front()},
                   c.next);
     }
 }
@@ -229,20 +267,16 @@ TEST_F(SliceQuantityPages, a_failed_read_empties_the_pore_and_stress_tables_but_
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
-        fixtures::CalculatedProject damaged;
-        damaged.addCalculated(samples::layeredCutting());
-        damaged.connection().execute(QString::fromUtf8(c.damage));
-        pages::HeadlessHost headless;
-        pages::PageRegistry pagesOf(headless);
-        std::vector<PageKind> loaded;
-        pagestest::standInsExcept(pagesOf, loaded, {PageKind::SEITE5});
         prompts->answer(ui::vbOK);
-        auto* page = static_cast<pages::mdiSEITE5*>(pagesOf.load(PageKind::SEITE5));
+        pagestest::PageOnChangedResults<pages::mdiSEITE5> changed(
+            samples::layeredCutting(), QString::fromUtf8(c.damage), PageKind::SEITE5,
+            {PageKind::SEITE5});
+        auto* page = changed.page;
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(prompts->last().title, "Datenfehler");
         // The page loads to its end; only the table whose read failed stays empty.
         EXPECT_TRUE(page->loadedCompletely());
-        EXPECT_EQ(headless.progress, (std::vector<float>{96, 97, 98, 99}));
+        EXPECT_EQ(changed.host.progress, (std::vector<float>{96, 97, 98, 99}));
         for (const int picture : {51, 52, 53}) {
             SCOPED_TRACE(picture);
             const drawing::clsTABELLE* table = page->tableObject(picture);
