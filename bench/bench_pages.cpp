@@ -4,7 +4,8 @@
 // on, and its print into a PDF file; page 1 alone, its chain ended before page 2. Result page 2:
 // the force polygon of 200 slices drawn on a picture box. Result page 3 on the grid search: its
 // loading (441 rows, both tables drawn) and both tables drawn again. Probabilistic pages 9 and
-// 10: their loading and drawing on the results of 1,000 classes.
+// 10: their loading and drawing on the results of 1,000 classes. Result pages 4 and 5: their
+// tables drawn again on their picture boxes with 200 slices and 200 sections of 10 points.
 #include "BenchProjects.h"
 #include "data/ResultValidity.h"
 #include "drawing/MemoryPictureStore.h"
@@ -17,6 +18,8 @@
 #include "pages/mdiPSEITE1.h"
 #include "pages/mdiSEITE1.h"
 #include "pages/mdiSEITE3.h"
+#include "pages/mdiSEITE4.h"
+#include "pages/mdiSEITE5.h"
 #include "platform/db/Connection.h"
 #include "platform/draw/ImageSurface.h"
 #include "platform/ui/StepRunner.h"
@@ -188,6 +191,7 @@ void BM_Page3Loading(benchmark::State& state) {
     pages::HeadlessHost host;
     for (auto _ : state) {
         pages::PageRegistry registry(host);
+        registry.setFactory(pages::PageKind::SEITE4, {}); // page 3 alone
         auto* page = static_cast<pages::mdiSEITE3*>(registry.load(pages::PageKind::SEITE3));
         if (page == nullptr || !page->loadedCompletely()) {
             state.SkipWithError("the page did not load");
@@ -215,6 +219,73 @@ void BM_Page3Tables(benchmark::State& state) {
     state.counters["rows"] = page->safety().rows();
 }
 BENCHMARK(BM_Page3Tables)->Unit(benchmark::kMillisecond);
+
+// The demo embankment's results replaced by 200 slices of a surface with every quantity (water,
+// excess pore pressure, loads, construction elements, earthquake, local mobilisation against x)
+// and 200 sections of 10 points each.
+struct ManyRows : Calculated {
+    ManyRows() : Calculated(samples::homogeneousEmbankment()) {
+        db::Connection& cnn = *context.workingCopy;
+        cnn.execute(QStringLiteral("UPDATE E2 SET Z1 = 1, Z2 = 1, Z3 = 1, Z4 = 1, Z5 = 1, "
+                                   "BVERF = 5, RR = -1"));
+        cnn.execute(QStringLiteral("DELETE FROM A4"));
+        cnn.execute(QStringLiteral("DELETE FROM A5"));
+        const QString numbers =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 199) ");
+        cnn.execute(numbers +
+                    QStringLiteral("INSERT INTO A4 (ID, STRNR, SCHNR, CM, X, Y, TH, XR, YO, YU, "
+                                   "PHI, C, BQ, G, WV, WH, US, PV, PH, PVA, PHA, BV, BH, NS, U, "
+                                   "DEU, T, TF, SNZSS, STZSS, SNZS, STZS, EH, EV, DE, CH, KA, MY, "
+                                   "MYB, MYZS, SIS, TAF, NSI) "
+                                   "SELECT 1, i, i % 3, 1 + i % 2, i * 0.25, 10 + i * 0.05, "
+                                   "-30 + i * 0.45, i * 0.25 + 0.125, 12, 9, 30, 5, 0.1, 20 + i, "
+                                   "3, 1, 2, 4, 0, 1, 0.5, 0.2, 0.4, 18, 7, 1, 9, 12, 1, 2, 3, 4, "
+                                   "10 + i, 2, 11, 3, 4, 0.8, 0.5, 0.6, 25, 14, 6 FROM n"));
+        cnn.execute(numbers +
+                    QStringLiteral("INSERT INTO A5 (ID, STRNR, PKTNR, Y, U, DEUO, DEUU) "
+                                   "SELECT 1, s.i, p.i, 12 - p.i * 0.3, p.i * 3, 1, 2 FROM n AS s "
+                                   "JOIN n AS p ON p.i < 10"));
+    }
+};
+
+void BM_Page4Tables(benchmark::State& state) {
+    ensureApplication();
+    ManyRows rows;
+    pages::HeadlessHost host;
+    pages::PageRegistry registry(host);
+    registry.setFactory(pages::PageKind::SEITE5, {}); // page 4 alone
+    auto* page = static_cast<pages::mdiSEITE4*>(registry.load(pages::PageKind::SEITE4));
+    if (page == nullptr || !page->loadedCompletely()) {
+        state.SkipWithError("the page did not load");
+        return;
+    }
+    for (auto _ : state) {
+        page->BILD41(0);
+        page->BILD42(0);
+    }
+    state.counters["rows"] = page->cells2().value_or(drawing::CellArray()).rows();
+}
+BENCHMARK(BM_Page4Tables)->Unit(benchmark::kMillisecond);
+
+void BM_Page5Tables(benchmark::State& state) {
+    ensureApplication();
+    ManyRows rows;
+    pages::HeadlessHost host;
+    pages::PageRegistry registry(host);
+    auto* page = static_cast<pages::mdiSEITE5*>(registry.load(pages::PageKind::SEITE5));
+    if (page == nullptr || !page->loadedCompletely()) {
+        state.SkipWithError("the page did not load");
+        return;
+    }
+    for (auto _ : state) {
+        page->BILD51(0);
+        page->BILD52(0);
+        page->BILD53(0);
+    }
+    state.counters["rows"] = page->poreCells().value_or(drawing::CellArray()).rows();
+}
+BENCHMARK(BM_Page5Tables)->Unit(benchmark::kMillisecond);
 
 // The demo's Monte Carlo embankment with its histograms in 1,000 classes.
 bench::DataSet thousandClasses() {

@@ -116,9 +116,11 @@ void clsTABELLE::chooseBodyRows(int N) {
         EEZ_ = 0;
         ELZ_ = static_cast<std::int16_t>(N - 1);
         if (bar_->Visible()) {
-            // Paper shows the rows of the screen's view.
-            const int L =
-                geometry::lastFittingRow(N, 2.0 * ERZ_ + EZH_, p, bar_->placement().height());
+            // Paper shows the rows of the screen's view: as many as fit above the lower end of
+            // the bar, which stands where the screen's body may end.
+            const QRectF place = bar_->placement();
+            const int L = geometry::lastFittingRow(N, ERO_ + headHeight_ + ERZ_ + EZH_, p,
+                                                   place.top() + place.height());
             const geometry::RowWindow rows =
                 geometry::scrolledRows(bar_->Value(), bar_->Min(), bar_->Max(), N, L);
             EEZ_ = static_cast<std::int16_t>(rows.first);

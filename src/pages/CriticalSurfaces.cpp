@@ -2,23 +2,6 @@
 
 namespace pages {
 
-namespace {
-
-TableColumn column(const char* heading, const char* unit, double width, int alignment, int rule,
-                   const char* format) {
-    return {QString::fromUtf8(heading), QString::fromUtf8(unit), width, alignment, rule,
-            QString::fromUtf8(format)};
-}
-
-TableDescription table(const char* title, std::vector<TableColumn> columns) {
-    TableDescription d;
-    d.title = QString::fromUtf8(title);
-    d.columns = std::move(columns);
-    return d;
-}
-
-} // namespace
-
 const std::vector<const char*>& geometryColumns(bool circles) {
     static const std::vector<const char*> circle = {"NRG", "NRGL", "XM", "YM", "R",   "XA",
                                                     "YA",  "XE",   "YE", "B",  "NST", "NI"};
@@ -59,37 +42,44 @@ drawing::CellArray safetyCells(int h, std::int16_t critical, const SurfaceValue&
 
 TableDescription geometryTable(bool circles) {
     if (circles) {
-        return table(
-            "Kritische Kreise (1)",
-            {column("M.pkt.", "Nr.", 12.5, 1, 2, "#0"), column("Gleitfl.", "Nr.", 12.5, 1, 2, "#0"),
-             column("x{t,1}M", "[m]", 12.5, 2, 1, "#0.00"),
-             column("y{t,1}M", "[m]", 12.5, 2, 1, "#0.00"), column("r", "[m]", 12.5, 2, 1, "#0.00"),
-             column("x{t,1}A", "[m]", 12.5, 2, 1, "#0.00"),
-             column("y{t,1}A", "[m]", 12.5, 2, 1, "#0.00"),
-             column("x{t,1}E", "[m]", 12.5, 2, 1, "#0.00"),
-             column("y{t,1}E", "[m]", 12.5, 2, 2, "#0.00"), column("b", "[m]", 12.5, 2, 1, "#0.00"),
-             column("Str.", "anzahl", 12.5, 1, 2, "#0"), column("n", "", 10, 1, 0, "#0")});
+        return describeTable("Kritische Kreise (1)",
+                             {tableColumn("M.pkt.", "Nr.", 12.5, 1, 2, "#0"),
+                              tableColumn("Gleitfl.", "Nr.", 12.5, 1, 2, "#0"),
+                              tableColumn("x{t,1}M", "[m]", 12.5, 2, 1, "#0.00"),
+                              tableColumn("y{t,1}M", "[m]", 12.5, 2, 1, "#0.00"),
+                              tableColumn("r", "[m]", 12.5, 2, 1, "#0.00"),
+                              tableColumn("x{t,1}A", "[m]", 12.5, 2, 1, "#0.00"),
+                              tableColumn("y{t,1}A", "[m]", 12.5, 2, 1, "#0.00"),
+                              tableColumn("x{t,1}E", "[m]", 12.5, 2, 1, "#0.00"),
+                              tableColumn("y{t,1}E", "[m]", 12.5, 2, 2, "#0.00"),
+                              tableColumn("b", "[m]", 12.5, 2, 1, "#0.00"),
+                              tableColumn("Str.", "anzahl", 12.5, 1, 2, "#0"),
+                              tableColumn("n", "", 10, 1, 0, "#0")});
     }
-    return table(
-        "Kritische Polygone (1)",
-        {column("Polygon", "Nr.", 12.5, 1, 1, "#0"), column("Gleitfl.", "Nr.", 12.5, 1, 2, "#0"),
-         column("{g,1}D x", "[m]", 12.5, 2, 1, "#0.00"),
-         column("{g,1}D y", "[m]", 12.5, 2, 1, "#0.00"),
-         column("x{t,1}A", "[m]", 12.5, 2, 1, "#0.00"),
-         column("y{t,1}A", "[m]", 12.5, 2, 1, "#0.00"),
-         column("x{t,1}E", "[m]", 12.5, 2, 1, "#0.00"),
-         column("y{t,1}E", "[m]", 12.5, 2, 2, "#0.00"), column("b", "[m]", 12.5, 2, 1, "#0.00"),
-         column("Str.", "anzahl", 12.5, 1, 2, "#0"), column("n", "", 12.5, 1, 0, "#0.000")});
+    return describeTable("Kritische Polygone (1)",
+                         {tableColumn("Polygon", "Nr.", 12.5, 1, 1, "#0"),
+                          tableColumn("Gleitfl.", "Nr.", 12.5, 1, 2, "#0"),
+                          tableColumn("{g,1}D x", "[m]", 12.5, 2, 1, "#0.00"),
+                          tableColumn("{g,1}D y", "[m]", 12.5, 2, 1, "#0.00"),
+                          tableColumn("x{t,1}A", "[m]", 12.5, 2, 1, "#0.00"),
+                          tableColumn("y{t,1}A", "[m]", 12.5, 2, 1, "#0.00"),
+                          tableColumn("x{t,1}E", "[m]", 12.5, 2, 1, "#0.00"),
+                          tableColumn("y{t,1}E", "[m]", 12.5, 2, 2, "#0.00"),
+                          tableColumn("b", "[m]", 12.5, 2, 1, "#0.00"),
+                          tableColumn("Str.", "anzahl", 12.5, 1, 2, "#0"),
+                          tableColumn("n", "", 12.5, 1, 0, "#0.000")});
 }
 
 TableDescription safetyTable(bool circles) {
-    return table(
-        circles ? "Kritische Kreise (2)" : "Kritische Polygone (2)",
-        {column(circles ? "M.Pkt." : "Polygon", "Nr.", 12.5, 1, 2, ""),
-         column("Gleitfl.", "Nr.", 12.5, 1, 2, "#0"), column("S", "[kN/m]", 17, 2, 1, "#0.00"),
-         column("R", "[kN/m]", 17, 2, 1, "#0.00"), column("Z=R-S", "[kN/m]", 17, 2, 2, "#0.00"),
-         column("{g,1}g{t,1}R   ", "[1]", 17, 2, 1, "#0.000"),
-         column("M", "[1]", 17, 2, 2, "#0.000"), column("Krit.ste", "Gleitfl.", 17, 1, 0, "#0")});
+    return describeTable(circles ? "Kritische Kreise (2)" : "Kritische Polygone (2)",
+                         {tableColumn(circles ? "M.Pkt." : "Polygon", "Nr.", 12.5, 1, 2, ""),
+                          tableColumn("Gleitfl.", "Nr.", 12.5, 1, 2, "#0"),
+                          tableColumn("S", "[kN/m]", 17, 2, 1, "#0.00"),
+                          tableColumn("R", "[kN/m]", 17, 2, 1, "#0.00"),
+                          tableColumn("Z=R-S", "[kN/m]", 17, 2, 2, "#0.00"),
+                          tableColumn("{g,1}g{t,1}R   ", "[1]", 17, 2, 1, "#0.000"),
+                          tableColumn("M", "[1]", 17, 2, 2, "#0.000"),
+                          tableColumn("Krit.ste", "Gleitfl.", 17, 1, 0, "#0")});
 }
 
 } // namespace pages

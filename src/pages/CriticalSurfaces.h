@@ -22,9 +22,8 @@ inline bool circleVariant(std::int16_t BVERF) {
 const std::vector<const char*>& geometryColumns(bool circles);
 const std::vector<const char*>& safetyColumns();
 
-// The stored value of a column in the row of a centre or polygon number; Empty when the table
-// has no such row or no value there.
-using SurfaceValue = std::function<vb::Variant(const char* column, int number)>;
+// The stored value of a column in the row of a centre or polygon number.
+using SurfaceValue = StoredValue;
 
 // The cells of the rows 0 to h, each value as stored.
 drawing::CellArray geometryCells(bool circles, int h, const SurfaceValue& value);

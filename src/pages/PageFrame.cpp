@@ -79,6 +79,22 @@ PageFrame::addPicture(int number, float Left, float Top, float Width, float Heig
     return *pictures_.back();
 }
 
+void PageFrame::addStackedTables(int upper, int lower,
+                                 std::function<void(std::int16_t, float, float)> upperRoutine,
+                                 std::function<void(std::int16_t, float, float)> lowerRoutine) {
+    const auto routine = [](std::function<void(std::int16_t, float, float)> draw) {
+        return [draw = std::move(draw)](std::int16_t OBJ, float XDL, float YDO, ExportDocument*) {
+            draw(OBJ, XDL, YDO);
+        };
+    };
+    const Picture& top = addPicture(upper, twips(13), twips(30), twips(243), twips(65), 0, 8,
+                                    routine(std::move(upperRoutine)));
+    addPicture(lower, twips(13), twips(30) + top.Height, twips(243), twips(65), 0, 8,
+               routine(std::move(lowerRoutine)));
+    addScrollBars(upper, false, true);
+    addScrollBars(lower, false, true);
+}
+
 void PageFrame::makeCrossSection(int number) {
     Picture* picture = find(number);
     if (picture == nullptr) {

@@ -3,6 +3,7 @@
 #include "pages/Page.h"
 #include "pages/TablePicture.h"
 #include "platform/draw/ImageSurface.h"
+#include "platform/ui/StepRunner.h"
 #include "platform/vb/Units.h"
 
 #include <QString>
@@ -29,10 +30,6 @@ class clsTABELLE;
 
 namespace data {
 class clsDATEN;
-}
-
-namespace ui {
-class StepRunner;
 }
 
 namespace pages {
@@ -163,6 +160,11 @@ protected:
         return static_cast<float>(double(twips) / units::twipsPerMm + double(shift));
     }
 
+    // Two table pictures one above the other, adjoining: 243 x 65 mm each from (13, 30) mm on
+    // the sheet, printed 8 mm lower, each with its vertical scroll bar.
+    void addStackedTables(int upper, int lower,
+                          std::function<void(std::int16_t, float, float)> upperRoutine,
+                          std::function<void(std::int16_t, float, float)> lowerRoutine);
     // The picture box addPicture made last is the cross-section: right button, cross-hair,
     // read-out and scroll bars.
     void makeCrossSection(int number);
@@ -214,6 +216,16 @@ protected:
     // Reads the data set's ID, and its name and comment for the header, from E1 as steps of a
     // loading; a read that fails ends nothing.
     void readNames(data::clsDATEN& E1, ui::StepRunner& run, std::int32_t& ID);
+    // The start of a page's loading: its table-access objects made as a step of `run` (none
+    // after Cancel), then the data set's ID, name and comment read from their E1.
+    template <class Tables>
+    Tables* makeTables(ui::StepRunner& run, std::unique_ptr<Tables>& tables, std::int32_t& ID) {
+        run.step([&] { tables = std::make_unique<Tables>(); });
+        if (tables) {
+            readNames(tables->E1, run, ID);
+        }
+        return tables.get();
+    }
 
     // The data the header and the neighbours need, set by the page's loading.
     std::int16_t BTYP_ = 0;

@@ -10,6 +10,8 @@
 #include "pages/mdiSEITE1.h"
 #include "pages/mdiSEITE2.h"
 #include "pages/mdiSEITE3.h"
+#include "pages/mdiSEITE4.h"
+#include "pages/mdiSEITE5.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,6 +41,8 @@ PageRegistry::PageRegistry(PageHost& host, std::shared_ptr<drawing::PictureStore
     setFactory(PageKind::SEITE1, [](PageRegistry& registry) { return new mdiSEITE1(registry); });
     setFactory(PageKind::SEITE2, [](PageRegistry& registry) { return new mdiSEITE2(registry); });
     setFactory(PageKind::SEITE3, [](PageRegistry& registry) { return new mdiSEITE3(registry); });
+    setFactory(PageKind::SEITE4, [](PageRegistry& registry) { return new mdiSEITE4(registry); });
+    setFactory(PageKind::SEITE5, [](PageRegistry& registry) { return new mdiSEITE5(registry); });
     setFactory(PageKind::PSEITE1, [](PageRegistry& registry) { return new mdiPSEITE1(registry); });
     setFactory(PageKind::PSEITE2, [](PageRegistry& registry) { return new mdiPSEITE2(registry); });
 }

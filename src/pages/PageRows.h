@@ -13,16 +13,28 @@
 #include <QStringList>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace pages {
 
 // The column names of a list of literals.
-inline QStringList columnNames(std::initializer_list<const char*> columns) {
+inline QStringList columnNames(const std::vector<const char*>& columns) {
     QStringList list;
     for (const char* column : columns) {
         list << QString::fromLatin1(column);
     }
     return list;
+}
+inline QStringList columnNames(std::initializer_list<const char*> columns) {
+    return columnNames(std::vector<const char*>(columns));
+}
+
+// Sets each table-access object to its table.
+inline void bindTables(std::initializer_list<std::pair<data::clsDATEN*, const char*>> tables) {
+    for (const auto& [table, name] : tables) {
+        table->ETABELLE(QString::fromLatin1(name));
+    }
 }
 
 class PageRows {

@@ -554,15 +554,11 @@ bool Reader::checkIndexes() {
 } // namespace
 
 ResultPage1Tables::ResultPage1Tables() {
-    const std::pair<data::clsDATEN*, const char*> tables[] = {
-        {&E1, "E1"},   {&E2, "E2"},   {&E3, "E3"},     {&E4, "E4"},       {&E5, "E5"},
-        {&E6, "E6"},   {&E7, "E7"},   {&E8_1, "E8_1"}, {&E8_2, "E8_2"},   {&E9, "E9"},
-        {&E10, "E10"}, {&E11, "E11"}, {&E12, "E12"},   {&E13_1, "E13_1"}, {&E13_2, "E13_2"},
-        {&A1, "A1"},   {&A2, "A2"},   {&A3, "A3"},     {&A4, "A4"},       {&A5, "A5"},
-        {&A6, "A6"},   {&A9, "A9"},   {&A10, "A10"},   {&G0, "G0"}};
-    for (const auto& [table, name] : tables) {
-        table->ETABELLE(QString::fromLatin1(name));
-    }
+    bindTables({{&E1, "E1"},   {&E2, "E2"},   {&E3, "E3"},     {&E4, "E4"},       {&E5, "E5"},
+                {&E6, "E6"},   {&E7, "E7"},   {&E8_1, "E8_1"}, {&E8_2, "E8_2"},   {&E9, "E9"},
+                {&E10, "E10"}, {&E11, "E11"}, {&E12, "E12"},   {&E13_1, "E13_1"}, {&E13_2, "E13_2"},
+                {&A1, "A1"},   {&A2, "A2"},   {&A3, "A3"},     {&A4, "A4"},       {&A5, "A5"},
+                {&A6, "A6"},   {&A9, "A9"},   {&A10, "A10"},   {&G0, "G0"}});
 }
 
 bool readResultPage1(ResultPage1Data& data, ResultPage1Tables& tables, LoadingProgress& progress,

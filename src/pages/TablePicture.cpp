@@ -10,6 +10,19 @@ const QString arial = QStringLiteral("Arial");
 
 } // namespace
 
+TableColumn tableColumn(const char* heading, const char* unit, double width, int alignment,
+                        int rule, const char* format) {
+    return {QString::fromUtf8(heading), QString::fromUtf8(unit), width, alignment, rule,
+            QString::fromUtf8(format)};
+}
+
+TableDescription describeTable(const char* title, std::vector<TableColumn> columns) {
+    TableDescription d;
+    d.title = QString::fromUtf8(title);
+    d.columns = std::move(columns);
+    return d;
+}
+
 std::vector<double> TableDescription::widths() const {
     std::vector<double> list;
     for (const TableColumn& column : columns) {

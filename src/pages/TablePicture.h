@@ -54,6 +54,15 @@ struct TableDescription {
     double width() const;
 };
 
+// A column and a table from UTF-8 texts (the heading's mark-up, the unit, the format).
+TableColumn tableColumn(const char* heading, const char* unit, double width, int alignment,
+                        int rule, const char* format);
+TableDescription describeTable(const char* title, std::vector<TableColumn> columns);
+
+// The stored value of a column in the row of a number (a slice, a centre): Empty when the
+// table has no such row or no value there.
+using StoredValue = std::function<vb::Variant(const char* column, int number)>;
+
 // The body cells of a table, (column, row) from 0; nothing when they could not be read (the
 // reader has shown its message), which leaves the picture empty.
 using CellBuilder = std::function<std::optional<drawing::CellArray>()>;

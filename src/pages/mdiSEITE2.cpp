@@ -47,12 +47,14 @@ const std::pair<const char*, Slices> sliceForces[] = {
 } // namespace
 
 mdiSEITE2::Tables::Tables() {
-    const std::pair<data::clsDATEN*, const char*> tables[] = {{&E1, "E1"}, {&E2, "E2"}, {&A1, "A1"},
-                                                              {&A2, "A2"}, {&A3, "A3"}, {&A4, "A4"},
-                                                              {&A6, "A6"}, {&G0, "G0"}};
-    for (const auto& [table, name] : tables) {
-        table->ETABELLE(QString::fromLatin1(name));
-    }
+    bindTables({{&E1, "E1"},
+                {&E2, "E2"},
+                {&A1, "A1"},
+                {&A2, "A2"},
+                {&A3, "A3"},
+                {&A4, "A4"},
+                {&A6, "A6"},
+                {&G0, "G0"}});
 }
 
 mdiSEITE2::mdiSEITE2(PageRegistry& registry) : PageFrame(PageKind::SEITE2, registry) {
@@ -86,14 +88,13 @@ bool mdiSEITE2::load() {
     sketch(0, 0, 0);
     LoadingProgress& progress = registry().progress();
     run.step([&] { progress.set(45); });
-    run.step([&] { tables_ = std::make_unique<Tables>(); });
-    if (!tables_) {
-        return false;
-    }
-    Tables& t = *tables_;
 
     // The name, the comment and the freshness of the results never end loading.
-    readNames(t.E1, run, ID_);
+    Tables* tables = makeTables(run, tables_, ID_);
+    if (tables == nullptr) {
+        return false;
+    }
+    Tables& t = *tables;
     PageRows A1(t.A1, {}, run);
     A1.load({"BONEU"});
     A1.read("BONEU", BONEU_);

@@ -4,7 +4,6 @@
 #include "pages/PageRegistry.h"
 #include "pages/PageRows.h"
 #include "platform/ui/EventPump.h"
-#include "platform/vb/Units.h"
 
 namespace pages {
 
@@ -15,36 +14,26 @@ const QString picturesTitle = QStringLiteral("Seite 3 - Werte");
 } // namespace
 
 mdiSEITE3::Tables::Tables() {
-    const std::pair<data::clsDATEN*, const char*> tables[] = {
-        {&E1, "E1"}, {&E2, "E2"}, {&A1, "A1"}, {&A2, "A2"}, {&A3, "A3"}};
-    for (const auto& [table, name] : tables) {
-        table->ETABELLE(QString::fromLatin1(name));
-    }
+    bindTables({{&E1, "E1"}, {&E2, "E2"}, {&A1, "A1"}, {&A2, "A2"}, {&A3, "A3"}});
 }
 
 mdiSEITE3::mdiSEITE3(PageRegistry& registry) : PageFrame(PageKind::SEITE3, registry) {
     // The two tables adjoin, the safety table right below the geometry table.
-    const Picture& b31 = addPicture(
-        31, twips(13), twips(30), twips(243), twips(65), 0, 8,
-        [this](std::int16_t OBJ, float XDL, float YDO, ExportDocument*) { BILD31(OBJ, XDL, YDO); });
-    addPicture(
-        32, twips(13), twips(30) + b31.Height, twips(243), twips(65), 0, 8,
-        [this](std::int16_t OBJ, float XDL, float YDO, ExportDocument*) { BILD32(OBJ, XDL, YDO); });
-    addScrollBars(31, false, true);
-    addScrollBars(32, false, true);
+    addStackedTables(
+        31, 32, [this](std::int16_t OBJ, float XDL, float YDO) { BILD31(OBJ, XDL, YDO); },
+        [this](std::int16_t OBJ, float XDL, float YDO) { BILD32(OBJ, XDL, YDO); });
 }
 
 mdiSEITE3::~mdiSEITE3() = default;
 
 bool mdiSEITE3::load() {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QString::fromLatin1(frame().title)));
-    run.step([&] { tables_ = std::make_unique<Tables>(); });
-    if (!tables_) {
+    // The data set's name, comment, method and analysis type never end loading.
+    Tables* tables = makeTables(run, tables_, ID_);
+    if (tables == nullptr) {
         return false;
     }
-    Tables& t = *tables_;
-    // The data set's name, comment, method and analysis type never end loading.
-    readNames(t.E1, run, ID_);
+    Tables& t = *tables;
     PageRows E2(t.E2, {}, run);
     E2.load({"BVERF", "BTYP"}, false);
     E2.read("BVERF", BVERF_);
@@ -61,11 +50,7 @@ bool mdiSEITE3::load() {
     const auto value = [&](const char* column, int number) {
         return surfaces.value(column, number);
     };
-    QStringList columns;
-    for (const char* column : geometryColumns(circles)) {
-        columns << QString::fromLatin1(column);
-    }
-    if (!surfaces.load(columns)) {
+    if (!surfaces.load(columnNames(geometryColumns(circles)))) {
         return false;
     }
     // A table whose numbers are all negative shows one empty row, as one without rows.
@@ -78,11 +63,7 @@ bool mdiSEITE3::load() {
     }
     A1.read("NRG", NRG_);
     A1.read("NRGL", NRGL_);
-    columns.clear();
-    for (const char* column : safetyColumns()) {
-        columns << QString::fromLatin1(column);
-    }
-    if (run.left() || !surfaces.load(columns)) {
+    if (run.left() || !surfaces.load(columnNames(safetyColumns()))) {
         return false;
     }
     run.step([&] { safety_ = safetyCells(std::max(surfaces.largestOuter(), 0), NRG_, value); });

@@ -162,6 +162,35 @@ TEST_F(TableTest, TheBodyScrollsOnScreenAndPaperPrintsTheRowsOfTheScreen) {
     EXPECT_FLOAT_EQ(table.HOEHE(), static_cast<float>(11 + 2 * 1.5 + 2 * 4 + 4));
 }
 
+TEST_F(TableTest, PaperPrintsTheLastRowInViewThatFitsByLessThanTheInnerSpaces) {
+    // On a 59 mm picture the tenth row ends 1.5 mm above the bottom space.
+    draw::RecordingSurface screen(draw::SurfaceKind::PictureBox, 120 * 56.7, 59 * 56.7);
+    draw::RecordingSurface paper(draw::SurfaceKind::Printer, 210 * 56.7, 297 * 56.7, 23.6);
+    CellArray head = numbers(2);
+    CellArray body = numbers(20);
+    int shown = -1;
+    for (draw::DrawingSurface* target : {static_cast<draw::DrawingSurface*>(&screen),
+                                         static_cast<draw::DrawingSurface*>(&paper)}) {
+        clsTABELLE t;
+        t.setEOBJEKT(target);
+        t.setEYBALKEN(&bar);
+        t.setEZH(4);
+        t.setELSB({20, 30, 25});
+        t.setELA({0, 1, 2});
+        t.setELFORMAT({QString(), QString(), QString()});
+        t.TABELLE(head, 0);
+        t.TABELLE(body, 1);
+        EXPECT_EQ(t.EEZ(), 0);
+        if (shown < 0) {
+            ASSERT_TRUE(bar.Visible());
+            shown = t.ELZ();
+            EXPECT_EQ(shown, 9);
+        } else {
+            EXPECT_EQ(t.ELZ(), shown);
+        }
+    }
+}
+
 TEST(TableStatistics, MeanDeviationAndVariationOrADash) {
     struct Case {
         const char* name;

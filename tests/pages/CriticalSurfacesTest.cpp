@@ -290,24 +290,20 @@ TEST_F(CriticalSurfacesPage, a_read_that_fails_ends_loading_where_it_fails) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
-        fixtures::CalculatedProject damaged;
-        damaged.addCalculated(samples::homogeneousEmbankment());
-        damaged.connection().execute(QString::fromUtf8(c.damage));
-        pages::HeadlessHost headless;
-        pages::PageRegistry pagesOf(headless);
-        std::vector<PageKind> loaded;
-        pagestest::standInsExcept(pagesOf, loaded, {PageKind::SEITE3});
         prompts->answer(ui::vbOK);
-        auto* page = static_cast<pages::mdiSEITE3*>(pagesOf.load(PageKind::SEITE3));
+        pagestest::PageOnChangedResults<pages::mdiSEITE3> changed(
+            samples::homogeneousEmbankment(), QString::fromUtf8(c.damage), PageKind::SEITE3,
+            {PageKind::SEITE3});
+        auto* page = changed.page;
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(prompts->last().title, "Datenfehler");
         EXPECT_TRUE(prompts->last().text.contains(
             QStringLiteral("der Spalte %1 der Tabelle %2").arg(c.column, c.table)));
         EXPECT_FALSE(page->loadedCompletely());
-        EXPECT_EQ(headless.progress, c.progress);
+        EXPECT_EQ(changed.host.progress, c.progress);
         EXPECT_EQ(page->headerObject(), nullptr);
         EXPECT_EQ(page->tableObject(31), nullptr);
-        EXPECT_TRUE(loaded.empty());
+        EXPECT_TRUE(changed.loaded.empty());
     }
 }
 

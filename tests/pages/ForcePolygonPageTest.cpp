@@ -128,15 +128,11 @@ TEST_F(ForcePolygonPage, a_read_that_fails_ends_loading_where_it_fails) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fixtures::CalculatedProject damaged;
-        damaged.addCalculated(samples::homogeneousEmbankment());
-        damaged.connection().execute(QString::fromUtf8(c.damage));
-        pages::HeadlessHost headless;
-        pages::PageRegistry pagesOf(headless);
-        std::vector<PageKind> loaded;
-        pagestest::standInsExcept(pagesOf, loaded, {PageKind::SEITE2, PageKind::SEITE3});
         prompts->answer(ui::vbOK);
-        auto* page = static_cast<pages::mdiSEITE2*>(pagesOf.load(PageKind::SEITE2));
+        pagestest::PageOnChangedResults<pages::mdiSEITE2> changed(
+            samples::homogeneousEmbankment(), QString::fromUtf8(c.damage), PageKind::SEITE2,
+            {PageKind::SEITE2, PageKind::SEITE3});
+        auto* page = changed.page;
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(prompts->last().title, "Datenfehler");
         EXPECT_EQ(prompts->last().text,
@@ -144,10 +140,10 @@ TEST_F(ForcePolygonPage, a_read_that_fails_ends_loading_where_it_fails) {
                                  "werden!")
                       .arg(c.column, c.table));
         EXPECT_FALSE(page->loadedCompletely());
-        EXPECT_EQ(headless.progress, c.progress);
+        EXPECT_EQ(changed.host.progress, c.progress);
         EXPECT_EQ(page->headerObject(), nullptr);
         EXPECT_EQ(page->drawingObject(21), nullptr);
-        EXPECT_EQ(pagesOf.loaded(PageKind::SEITE3), nullptr);
+        EXPECT_EQ(changed.registry.loaded(PageKind::SEITE3), nullptr);
         EXPECT_TRUE(page->BONEU()); // as read: the results stay fresh
     }
 }

@@ -142,4 +142,22 @@ inline void expectPrintPlaces(const pages::PageFrame& page,
     }
 }
 
+// One page loaded on its own, with stand-ins around it, on a data set calculated and then
+// changed by an SQL statement (a damaged column, another analysis type): the project, the
+// registry and what the stand-ins loaded live as long as the object.
+template <class PageType> struct PageOnChangedResults {
+    PageOnChangedResults(const data::DataSet& set, const QString& change, pages::PageKind kind,
+                         std::initializer_list<pages::PageKind> real) {
+        project.addCalculated(set);
+        project.connection().execute(change);
+        standInsExcept(registry, loaded, real);
+        page = static_cast<PageType*>(registry.load(kind));
+    }
+    fixtures::CalculatedProject project;
+    pages::HeadlessHost host;
+    pages::PageRegistry registry{host};
+    std::vector<pages::PageKind> loaded;
+    PageType* page = nullptr;
+};
+
 } // namespace pagestest

@@ -1,5 +1,5 @@
-// The headless report printer: result page 1 of each demo data set into a PDF of one sheet,
-// and the calls it refuses.
+// The headless report printer: result page 1 of each demo data set into a PDF of one sheet, the
+// five result sheets of a deterministic data set, and the calls it refuses.
 #include "data/DataSet.h"
 #include "data/DataSets.h"
 #include "platform/db/Connection.h"
@@ -182,6 +182,28 @@ TEST_F(Zabprint, prints_input_page_1_of_each_demo_data_set_without_calculating) 
         EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595")));
     }
     EXPECT_EQ(results(), before);
+}
+
+TEST_F(Zabprint, prints_the_five_result_sheets_of_a_deterministic_data_set_without_a_range) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    // Every demo data set but the last, the Monte Carlo embankment.
+    for (std::size_t i = 0; i + 1 < ids.size(); ++i) {
+        const QString id = QString::number(ids[i]);
+        SCOPED_TRACE(id.toStdString());
+        const QString out = pdf(id);
+        const ToolRun run = zabprint({project, id, out});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, "sheet=4\nsheet=5\nsheet=6\nsheet=7\nsheet=8\n");
+        EXPECT_TRUE(pdfinfo(out).contains(QRegularExpression("Pages:\\s+5\\n")));
+        const QString text = pdftotext(out);
+        for (const char* title : {"Streifengrößen der kritischesten Gleitfläche (2)",
+                                  "Zusätzliche Konstruktionselemente",
+                                  "Spannungen in der kritischesten Gleitfläche", "Seite 8/8"}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(title))) << title;
+        }
+    }
 }
 
 TEST_F(Zabprint, refuses_a_missing_data_set_a_bad_range_and_an_output_it_cannot_write) {
