@@ -467,8 +467,11 @@ TEST_F(InputPages, a_long_soil_table_scrolls_alone_and_paper_prints_the_rows_in_
         EXPECT_EQ(printed->ELZ(), 29);
         EXPECT_GE(printed->EEZ(), two->tableObject(21)->EEZ());
         EXPECT_LE(printed->EEZ(), two->tableObject(21)->EEZ() + 1);
-        // The height lines have no bar: every row on paper.
+        // The height lines fit without a bar: every row on paper.
+        EXPECT_FALSE(two->picture(22)->vsc->Visible());
         EXPECT_EQ(two->picture(22)->printedTable->EEZ(), 0);
+        EXPECT_EQ(two->picture(22)->printedTable->ELZ() + 1,
+                  int(scalar(QStringLiteral("SELECT COUNT(*) FROM E5 WHERE ID=%1").arg(id))));
     }
     QTemporaryDir dir;
     prompts->answer(ui::vbCancel);
@@ -487,6 +490,21 @@ TEST_F(InputPages, a_long_soil_table_scrolls_alone_and_paper_prints_the_rows_in_
     bar->setValue(0);
     EXPECT_EQ(two->tableObject(21)->EEZ(), 0);
     EXPECT_EQ(two->tableObject(21)->EOBJEKT(), &soil->box->surface());
+}
+
+TEST_F(InputPages, a_table_that_cannot_be_read_stays_empty_and_loading_goes_on) {
+    execute("ALTER TABLE E9 RENAME COLUMN KF TO X");
+    prompts->answer(ui::vbOK);
+    pages::mdiESEITE2* two = load(registry);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(prompts->last().title, "Datenfehler");
+    EXPECT_TRUE(prompts->last().text.contains("der Spalte KF der Tabelle E9"));
+    EXPECT_TRUE(two->loadedCompletely());
+    EXPECT_TRUE(pageThree(registry)->loadedCompletely());
+    // The elements' picture is empty: no heading drawn, no factor text; the others are drawn.
+    EXPECT_DOUBLE_EQ(two->tableObject(26)->headHeight(), 0);
+    EXPECT_EQ(two->noteObject(26), nullptr);
+    EXPECT_GT(two->tableObject(27)->headHeight(), 0);
 }
 
 TEST_F(InputPages, page_up_and_down_walk_the_input_pages_and_reach_result_page_1_when_loaded) {
@@ -521,6 +539,7 @@ TEST_F(InputPages, page_up_and_down_walk_the_input_pages_and_reach_result_page_1
     EXPECT_FALSE(window.panel14Visible);
     key(PageKind::ESEITE2, 34);
     EXPECT_TRUE(pagestest::shown(page(PageKind::ESEITE1)));
+    EXPECT_TRUE(window.panel14Visible); // offered on input page 1 only
 
     key(PageKind::ESEITE2, 81, 2); // Ctrl+Q
     key(PageKind::ESEITE3, 81);
