@@ -256,8 +256,24 @@ TEST_F(InputTables, earthquake_and_pressure_line_show_their_values_and_rules) {
     EXPECT_EQ(shown(cells, quake, 0, 0), "0.10");
     EXPECT_EQ(shown(cells, quake, 1, 0), "0.05");
     EXPECT_EQ(shown(cells, quake, 2, 0), "0.002");
+    // Without a row the values are missing, and the drawn table shows no 0 for them.
     execute(QStringLiteral("DELETE FROM E15 WHERE ID=%1").arg(id));
-    EXPECT_TRUE(blankRow(input::earthquakeCells(*Read("E15", {}, {"EPSH", "EPSV", "BEPS"})), 0));
+    cells = input::earthquakeCells(*Read("E15", {}, {"EPSH", "EPSV", "BEPS"}));
+    EXPECT_TRUE(blankRow(cells, 0));
+    {
+        draw::RecordingSurface screen(draw::SurfaceKind::PictureBox, units::mmToTwips(36),
+                                      units::mmToTwips(50));
+        drawing::clsTABELLE table;
+        table.setEOBJEKT(&screen);
+        ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Bild 27")));
+        pages::drawTable(run, table, quake, [&] { return std::optional(cells); });
+        QStringList drawn;
+        for (const draw::TextRun& text : screen.all<draw::TextRun>()) {
+            drawn << text.text;
+        }
+        EXPECT_TRUE(drawn.contains("Erdbeben"));
+        EXPECT_FALSE(drawn.join('|').contains("0.0")) << drawn.join('|').toStdString();
+    }
 
     // The pressure line: a box of one line 6.5 mm high, of two lines 10 mm; a rule the input
     // does not know draws the box with one empty line.
