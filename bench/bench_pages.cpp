@@ -320,24 +320,27 @@ BENCHMARK(BM_ProbabilisticPagesLoading)->Unit(benchmark::kMillisecond);
 // Input page 1: its loading (the page model, the header and the five pictures) on a large input
 // and its print into a PDF file.
 
-// A large input: 50 boundary polygons of 100 points, a net of 500 triangles of hydraulic
-// heights, 50 loads, circles through a grid of centres.
-samples::DataSet largeInput() {
+// A large input: 50 boundary polygons (the ground and 49 layers) of 100 points, a net of 500
+// triangles of hydraulic heights, 50 loads, circles through a grid of centres; or as many
+// polygons and points as given.
+samples::DataSet largeInput(int polygons = 50, int points = 100) {
     samples::DataSetBuilder builder(QStringLiteral("Gross"));
     builder.method(schema::E2::BVERF::CircleBishop);
-    const auto polyline = [](float y, float rise) {
-        samples::Polyline points;
-        for (int k = 0; k < 100; ++k) {
-            const float x = float(k);
-            points.push_back({x, y + (k > 30 && k < 60 ? rise * float(k - 30) / 30.0f
-                                                       : (k >= 60 ? rise : 0.0f))});
+    const auto polyline = [points](float y, float rise) {
+        samples::Polyline line;
+        const float step = 100.0f / float(points);
+        for (int k = 0; k < points; ++k) {
+            const float x = float(k) * step;
+            line.push_back(
+                {x, y + (x > 30 && x < 60 ? rise * (x - 30) / 30.0f : (x >= 60 ? rise : 0.0f))});
         }
-        return points;
+        return line;
     };
     builder.groundSurface(polyline(40, 20));
-    for (int layer = 1; layer < 50; ++layer) {
+    for (int layer = 1; layer < polygons; ++layer) {
+        const float f = float(layer) / float(polygons);
         builder.layer(samples::soil::coulomb(19, 20, 30, 5),
-                      polyline(40.0f - 0.8f * float(layer), 20.0f * (1.0f - float(layer) / 50.0f)));
+                      polyline(40.0f - 40.0f * f, 20.0f * (1.0f - f)));
     }
     std::vector<schema::row::E6> nodes;
     std::vector<std::array<std::int16_t, 3>> triangles;
@@ -376,6 +379,8 @@ void BM_InputPage1Loading(benchmark::State& state) {
     pages::HeadlessHost host;
     for (auto _ : state) {
         pages::PageRegistry registry(host);
+        // Input page 1 alone: its chain ends before input page 2.
+        registry.setFactory(pages::PageKind::ESEITE2, {});
         const pages::PageFrame* page = registry.load(pages::PageKind::ESEITE1);
         if (page == nullptr || !page->loadedCompletely()) {
             state.SkipWithError("the page did not load");
@@ -410,5 +415,34 @@ void BM_InputPage1ToPdf(benchmark::State& state) {
                     input.dir.filePath(QStringLiteral("Seite1.pdf")));
 }
 BENCHMARK(BM_InputPage1ToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Input pages 2 and 3 of 30 layers, 2,015 boundary points (31 polygons of 65 points), 500
+// triangles and 50 loads: each page's loading (its tables read and drawn, the header), alone.
+void loadInputPage(benchmark::State& state, pages::PageKind kind) {
+    ensureApplication();
+    bench::Project input(largeInput(31, 65));
+    pages::HeadlessHost host;
+    for (auto _ : state) {
+        pages::PageRegistry registry(host);
+        if (kind == pages::PageKind::ESEITE2) {
+            registry.setFactory(pages::PageKind::ESEITE3, {}); // the chain ends after page 2
+        }
+        const pages::PageFrame* page = registry.load(kind);
+        if (page == nullptr || !page->loadedCompletely()) {
+            state.SkipWithError("the page did not load");
+            break;
+        }
+    }
+}
+
+void BM_InputPage2Loading(benchmark::State& state) {
+    loadInputPage(state, pages::PageKind::ESEITE2);
+}
+BENCHMARK(BM_InputPage2Loading)->Unit(benchmark::kMillisecond);
+
+void BM_InputPage3Loading(benchmark::State& state) {
+    loadInputPage(state, pages::PageKind::ESEITE3);
+}
+BENCHMARK(BM_InputPage3Loading)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -286,13 +286,21 @@ drawing::clsTABELLE* PageFrame::beginTable(int number, std::int16_t OBJ, float X
 void PageFrame::tablePicture(int number, std::int16_t OBJ, float XDL, float YDO,
                              const QString& title, const TableDescription& table,
                              const CellBuilder& cells) {
+    tablePicture(number, OBJ, XDL, YDO, title,
+                 [&](ui::StepRunner& run, drawing::clsTABELLE& object) {
+                     drawTable(run, object, table, cells);
+                 });
+}
+
+void PageFrame::tablePicture(int number, std::int16_t OBJ, float XDL, float YDO,
+                             const QString& title, const TableDrawing& draw) {
     ui::StepRunner run(ui::ErrorBoxStyle::german(title));
     drawing::clsTABELLE* object = nullptr;
     run.step([&] { object = beginTable(number, OBJ, XDL, YDO); });
     if (object == nullptr || run.left()) {
         return;
     }
-    drawTable(run, *object, table, cells);
+    draw(run, *object);
 }
 
 // ---- Loading -------------------------------------------------------------------------------

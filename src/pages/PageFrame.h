@@ -201,6 +201,11 @@ protected:
     // `title` (OK goes on, Cancel leaves). Cells that could not be read leave the picture empty.
     void tablePicture(int number, std::int16_t OBJ, float XDL, float YDO, const QString& title,
                       const TableDescription& table, const CellBuilder& cells);
+    // A table picture that `draw` draws on the table object of its common start (stacked
+    // blocks, or a note beside the table), every statement a step of the run it is given.
+    using TableDrawing = std::function<void(ui::StepRunner&, drawing::clsTABELLE&)>;
+    void tablePicture(int number, std::int16_t OBJ, float XDL, float YDO, const QString& title,
+                      const TableDrawing& draw);
 
     // The header and footer on the page (OBJ 0) or the printer sheet (1).
     void KOPFFUSS(std::int16_t OBJ);

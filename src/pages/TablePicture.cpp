@@ -2,6 +2,8 @@
 
 #include "platform/ui/StepRunner.h"
 
+#include <algorithm>
+
 namespace pages {
 
 namespace {
@@ -56,10 +58,13 @@ std::vector<QString> TableDescription::formats() const {
 }
 
 drawing::CellArray TableDescription::headings() const {
-    drawing::CellArray cells(int(columns.size()), 2);
+    const int lines = std::max(headingLines, 1);
+    drawing::CellArray cells(int(columns.size()), lines);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         cells(int(i), 0) = vb::Variant(columns[i].heading);
-        cells(int(i), 1) = vb::Variant(columns[i].unit);
+        if (lines > 1) {
+            cells(int(i), 1) = vb::Variant(columns[i].unit);
+        }
     }
     return cells;
 }
@@ -72,8 +77,10 @@ double TableDescription::width() const {
     return sum;
 }
 
-void drawTable(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& d,
-               const CellBuilder& cells) {
+namespace {
+
+// The spaces and the column lists of a table or block.
+void applySettings(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& d) {
     run.step([&] { table.setEZH(d.EZH); });
     run.step([&] { table.setERZ(d.ERZ); });
     run.step([&] { table.setERO(d.ERO); });
@@ -84,10 +91,42 @@ void drawTable(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescr
     // The widths first: setting them makes the border lists anew.
     run.step([&] { table.setELSB(d.widths()); });
     run.step([&] { table.setELGIT(d.rules()); });
-    run.step([&] { table.setELGITLEER(std::vector<double>(d.columns.size(), 0.0)); });
+    run.step(
+        [&] { table.setELGITLEER(std::vector<double>(d.columns.size(), d.joinedHeadingRows)); });
     run.step([&] { table.setEZA(d.EZA); });
     run.step([&] { table.setELA(d.alignments()); });
     run.step([&] { table.setELFORMAT(d.formats()); });
+}
+
+// The heading block and the body block of a table whose settings are made.
+void drawBlocks(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& d,
+                drawing::CellArray& heading, drawing::CellArray& body) {
+    run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.headingFont); });
+    if (d.headingLines > 0) {
+        run.step([&] { table.TABELLE(heading, 0); });
+    }
+    if (!d.hasBody) {
+        return;
+    }
+    if (d.bodyFont != d.headingFont) {
+        run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.bodyFont); });
+    }
+    run.step([&] { table.TABELLE(body, 1); });
+}
+
+void drawTitle(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& d) {
+    if (!d.hasTitle) {
+        return;
+    }
+    run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.titleFont); });
+    run.step([&] { table.TITEL(vb::Variant(d.title)); });
+}
+
+} // namespace
+
+void drawTable(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& d,
+               const CellBuilder& cells) {
+    applySettings(run, table, d);
     drawing::CellArray heading;
     run.step([&] { heading = d.headings(); });
     std::optional<drawing::CellArray> body;
@@ -96,14 +135,36 @@ void drawTable(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescr
         return;
     }
     run.step([&] { table.LINIENEINSTELLUNGEN(0, 0.0f, 0); });
-    run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.headingFont); });
-    run.step([&] { table.TABELLE(heading, 0); });
-    if (d.bodyFont != d.headingFont) {
-        run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.bodyFont); });
+    drawBlocks(run, table, d, heading, *body);
+    drawTitle(run, table, d);
+}
+
+std::vector<float> drawStackedTables(ui::StepRunner& run, drawing::clsTABELLE& table,
+                                     const std::vector<TableDescription>& blocks,
+                                     const StackedCellBuilder& cells, float spacing) {
+    std::vector<float> tops;
+    std::optional<std::vector<drawing::CellArray>> bodies;
+    run.step([&] { bodies = cells(); });
+    if (!bodies || run.left() || blocks.empty()) {
+        return tops;
     }
-    run.step([&] { table.TABELLE(*body, 1); });
-    run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.titleFont); });
-    run.step([&] { table.TITEL(vb::Variant(d.title)); });
+    run.step([&] { table.LINIENEINSTELLUNGEN(0, 0.0f, 0); });
+    for (std::size_t i = 0; i < blocks.size() && i < bodies->size() && !run.left(); ++i) {
+        const TableDescription& d = blocks[i];
+        // Below the block before: its heading and body and the space between.
+        const float top = i == 0 ? d.ERO : table.ERO() + table.HOEHE() + spacing;
+        TableDescription placed = d;
+        placed.ERO = top;
+        applySettings(run, table, placed);
+        drawing::CellArray heading;
+        run.step([&] { heading = d.headings(); });
+        drawBlocks(run, table, placed, heading, (*bodies)[i]);
+        tops.push_back(top);
+        if (i == 0) {
+            drawTitle(run, table, d);
+        }
+    }
+    return tops;
 }
 
 } // namespace pages

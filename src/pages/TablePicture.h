@@ -42,13 +42,21 @@ struct TableDescription {
     std::int16_t headingFont = 8;
     std::int16_t bodyFont = 8;
     std::int16_t titleFont = 9;
+    // The heading lines drawn: 2 (heading and unit), 1 (the heading alone), 0 (no heading block).
+    int headingLines = 2;
+    // Without a body only the heading block is drawn (a framed box of text lines).
+    bool hasBody = true;
+    // The heading rows through which the heading cells span every border (0: a cell per column).
+    double joinedHeadingRows = 0.0;
+    // Whether the title is written above the table.
+    bool hasTitle = true;
 
     // The table object's lists of the columns.
     std::vector<double> widths() const;
     std::vector<double> rules() const; // one per border between two columns
     std::vector<double> alignments() const;
     std::vector<QString> formats() const;
-    // The heading block: one column per column, the two heading lines as rows 0 and 1.
+    // The heading block: one column per column, the heading lines as rows 0 and 1.
     drawing::CellArray headings() const;
     // The width of the table (the sum of the columns).
     double width() const;
@@ -73,5 +81,15 @@ using CellBuilder = std::function<std::optional<drawing::CellArray>()>;
 // builder gives no cells.
 void drawTable(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& description,
                const CellBuilder& cells);
+
+// Tables stacked in one picture on one table object: each block drawn with its own settings,
+// the next one `spacing` mm below the heading and body of the block before it (its ERO moved
+// down by their height), the first block's title above the first. The builder gives the body
+// cells of every block; nothing is drawn without them. Returns the top (ERO) of each block
+// drawn.
+using StackedCellBuilder = std::function<std::optional<std::vector<drawing::CellArray>>()>;
+std::vector<float> drawStackedTables(ui::StepRunner& run, drawing::clsTABELLE& table,
+                                     const std::vector<TableDescription>& blocks,
+                                     const StackedCellBuilder& cells, float spacing);
 
 } // namespace pages

@@ -1,11 +1,12 @@
-// Loads the result pages of a calculated data set as Show results loads them and saves a
-// picture of one page as the screen shows it (its header, its picture boxes, their scroll
-// bars):
+// Loads the result pages of a calculated data set as Show results loads them (the input pages
+// for sheets 1 to 3, as Input graphics loads them) and saves a picture of one page as the
+// screen shows it (its header, its picture boxes, their scroll bars):
 //
 //     page_picture PROJECT.mdb ID SHEET page.png
 //
-// For looking at the screen's pages (the printed ones: zabprint); not a test. The project's
-// data set must have current results (zabcalc); the database is written (the current data set).
+// For looking at the screen's pages (the printed ones: zabprint); not a test. For a result
+// sheet the project's data set must have current results (zabcalc); the database is written
+// (the current data set).
 #include "data/DataSets.h"
 #include "data/ProjectContext.h"
 #include "data/ProjectDatabase.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     data::ScopedProjectContext projectScope(context);
     pages::HeadlessHost host;
     pages::PageRegistry registry(host);
-    registry.load(pages::PageKind::SEITE1);
+    registry.load(sheet <= 3 ? pages::PageKind::ESEITE1 : pages::PageKind::SEITE1);
     for (pages::PageFrame* page : registry.loadedPages()) {
         if (page->frame().sheet == sheet) {
             return page->grab().save(QString::fromLocal8Bit(argv[4])) ? 0 : 1;

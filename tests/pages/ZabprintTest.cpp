@@ -150,7 +150,7 @@ TEST_F(Zabprint, prints_result_pages_1_to_3_of_each_demo_data_set_page_2_portrai
     }
 }
 
-TEST_F(Zabprint, prints_input_page_1_of_each_demo_data_set_without_calculating) {
+TEST_F(Zabprint, prints_the_input_pages_of_each_demo_data_set_without_calculating) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
         GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
     }
@@ -174,11 +174,11 @@ TEST_F(Zabprint, prints_input_page_1_of_each_demo_data_set_without_calculating) 
     for (std::int32_t id : ids) {
         SCOPED_TRACE(id);
         const QString out = pdf(QStringLiteral("input%1").arg(id));
-        const ToolRun run = zabprint({"--input", project, QString::number(id), out, "1"});
+        const ToolRun run = zabprint({"--input", project, QString::number(id), out, "1-3"});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out, "sheet=1\n");
+        EXPECT_EQ(run.out, "sheet=1\nsheet=2\nsheet=3\n");
         const QString info = pdfinfo(out);
-        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595")));
     }
     EXPECT_EQ(results(), before);

@@ -355,6 +355,7 @@ TEST_F(Evaluate, input_graphics_on_the_demo_cutting_shows_input_page_1_which_pri
     auto chains = std::make_unique<shell::PageChains>(window);
     int digitising = 0;
     chains->registry().hooks().frmDIGIT.show = [&](pages::mdiESEITE1&) { ++digitising; };
+    pages::PageRegistry& registry = chains->registry();
     window.setPages(std::move(chains));
     const std::int32_t id = data::writeDataSet(cnn(), samples::layeredCutting());
     data::makeCurrent(cnn(), id);
@@ -368,6 +369,12 @@ TEST_F(Evaluate, input_graphics_on_the_demo_cutting_shows_input_page_1_which_pri
     EXPECT_TRUE(panelVisible(14));
     EXPECT_FALSE(barVisible());
     EXPECT_EQ(cnn().scalar("SELECT COUNT(*) FROM A1").toLong(), 0); // nothing calculated
+    // Input pages 2 and 3 are loaded behind it.
+    for (const pages::PageKind kind : {pages::PageKind::ESEITE2, pages::PageKind::ESEITE3}) {
+        const pages::PageFrame* loaded = registry.loaded(kind);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->loadedCompletely());
+    }
 
     // The double click on the cross-section opens the digitising input and sets its flag in
     // the menu item.
