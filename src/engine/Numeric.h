@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -65,6 +66,29 @@ inline float MAXIMUM(float A, float B) {
 int segmentAt(const Polylines& lines, int p, float x);
 // The ordinate of polyline p at x on the segment segmentAt finds; 0 when no segment encloses x.
 float ORDINATE(const Polylines& lines, int p, float x);
+
+// A walk along polyline p for abscissae asked one after the other, as the slices of a trial
+// surface ask for them (growing, with steps back of half a slice): segmentAt() and ordinate()
+// give what segmentAt and ORDINATE give. When the polyline's abscissae never decrease, the
+// segment is searched from the one found before, a step or two for neighbouring abscissae;
+// otherwise, and for a polyline the tables do not hold, by segmentAt itself (which raises what
+// it raises).
+class SegmentWalk {
+public:
+    SegmentWalk() = default;
+    SegmentWalk(const Polylines& lines, int p);
+
+    int segmentAt(float x);
+    float ordinate(float x);
+
+private:
+    const Polylines* lines_ = nullptr;
+    int p_ = 0;
+    bool ascending_ = false; // the fast search applies (the spans below are valid)
+    int last_ = 0;           // highest point of the polyline
+    int near_ = 1;           // where the next search starts, 1 ... last + 1
+    std::span<const float> X_, slope_, intercept_; // points 0 ... last; segments 1 ... last
+};
 // The ordinate of the prism polygon at x. An abscissa outside the polygon raises error 9:
 // every slice point of a prism lies between its intersections with the ground surface, so an
 // abscissa outside means a fault that must show, not an ordinate of 0.

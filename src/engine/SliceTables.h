@@ -11,9 +11,11 @@
 // Every real quantity is a Single, rounded when stored; angles in radians; forces per metre of
 // slope [kN/m]; pressures [kN/m^2].
 
+#include "engine/Numeric.h"
 #include "engine/Table.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +42,10 @@ struct SliceGeometry {
     Table<float> VG;  // slice: weight of free water standing on the slice
     Table<float> HG;  // slice: its horizontal force
     Table<float> MW;  // slice: its moment about the centre (Bishop methods)
+
+    // The division's walks along the polygons 0 ... lastPolygon from slice to slice, kept with
+    // the tables so that a surface does not allocate them anew.
+    std::vector<SegmentWalk> polygonWalks;
 
     // Slices 0 ... n - 1 over the polygons 0 ... lastPolygon; every entry 0.
     void size(int slices, int lastPolygon);

@@ -8,6 +8,7 @@
 #include "platform/vb/Error.h"
 
 #include <cstddef>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -95,6 +96,16 @@ public:
 
     T& operator()(int i, int j) { return values_[offset(i, j)]; }
     const T& operator()(int i, int j) const { return values_[offset(i, j)]; }
+
+    // The entries of row i, second index first2() ... last2() at 0 ... columns - 1; error 9 for
+    // a row outside the table. For inner loops that have checked their second index once.
+    std::span<const T> row(int i) const {
+        if (i < first1_ || i > last1()) {
+            vb::raise(vb::SubscriptOutOfRange);
+        }
+        return std::span<const T>(values_).subspan(std::size_t(i - first1_) * std::size_t(columns_),
+                                                   std::size_t(columns_));
+    }
 
 private:
     std::size_t offset(int i, int j) const {
