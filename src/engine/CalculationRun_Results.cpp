@@ -36,7 +36,7 @@ constexpr bool isCircleRow = std::is_same_v<std::remove_cvref_t<Row>, schema::ro
 
 Flow CalculationRun::safetyFactor(RunState& state) {
     surface_.valid = true;
-    SurfaceInHand surface{input_, geometry_, water_, forces_, results_, line_};
+    SurfaceInHand surface{input_, geometry_, water_, forces_, results_, line_, &iteration_};
     if (input_.localMethod()) {
         return localMobilisation(surface, phiMean_, surface_, state.trap);
     }

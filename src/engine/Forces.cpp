@@ -28,8 +28,13 @@ void baseParameters(const Input& in, const SliceGeometry& g, const SlipLine& lin
     f.KSCH(i) = layer.KSCH;
     const bool residual = in.localMethod();
     if (layer.KSCH == code(schema::E3::KSCH::Coulomb)) {
-        const double c = std::cos(double(layer.ALradians) - g.alpha(i));
-        const double share = c * c;
+        // Where both surface elements have the same values their shares do not matter:
+        // (x - x) f + x is x (or +0 for -0) for every f from 0 to 1, so the cosine is left out.
+        double share = 1.0;
+        if (d.c1 != d.c2 || d.phi1 != d.phi2) {
+            const double c = std::cos(double(layer.ALradians) - g.alpha(i));
+            share = c * c;
+        }
         f.c(i) = single((double(d.c1) - d.c2) * share + d.c2);
         f.phi(i) = single((double(d.phi1) - d.phi2) * share + d.phi2);
         if (residual) {

@@ -11,6 +11,7 @@
 #include "engine/Polylines.h"
 #include "platform/vb/Conversions.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -66,6 +67,26 @@ inline float MAXIMUM(float A, float B) {
 int segmentAt(const Polylines& lines, int p, float x);
 // The ordinate of polyline p at x on the segment segmentAt finds; 0 when no segment encloses x.
 float ORDINATE(const Polylines& lines, int p, float x);
+
+// tan of a Single as a double, remembering the last argument: the slices of a surface mostly
+// share their angle (one soil, one inclination of the interslice forces), and tan is a pure
+// function of it.
+class LastTangent {
+public:
+    double operator()(float x) {
+        if (!held_ || std::bit_cast<std::uint32_t>(x) != bits_) {
+            bits_ = std::bit_cast<std::uint32_t>(x);
+            tan_ = std::tan(double(x));
+            held_ = true;
+        }
+        return tan_;
+    }
+
+private:
+    bool held_ = false;
+    std::uint32_t bits_ = 0;
+    double tan_ = 0;
+};
 
 // A walk along polyline p for abscissae asked one after the other, as the slices of a trial
 // surface ask for them (growing, with steps back of half a slice): segmentAt() and ordinate()
