@@ -1,7 +1,8 @@
 // Whole runs whose result tables must stay exactly as they are: the demo data sets, the
 // reference slopes and data sets that take the engine's other paths (construction elements,
 // loads, earthquake, two height lines with excess pressure, the triangle net with the local
-// method, prisms, point estimates, circles through a fixed point, a centre search). Each run's
+// method, prisms by both of Janbu's methods, an anisotropic layer, the rules of the interslice
+// inclination, point estimates, circles through a fixed point, a centre search). Each run's
 // rows of A1 ... A6, A9, A10 and P2 ... P5 are compared value for value with the dump stored
 // in tests/engine/data: a change of the engine that is not meant to change a result must leave
 // every value, down to the last bit, as it was.
@@ -122,6 +123,39 @@ DataSet prismMeanInclination() {
     return set;
 }
 
+// The demo's prism by Janbu without interslice forces, its upper layer stronger along one
+// direction than across it (two surface elements at 20 degrees), under water standing on the
+// ground only.
+DataSet anisotropicPrism() {
+    DataSet set = samples::prismaticSlip();
+    set.E1.KEN = QStringLiteral("Prisma, anisotrop");
+    set.E2.BVERF = BVERF::PrismJanbu;
+    set.E3[0].C2H = 5;
+    set.E3[0].PH2H = 22.5f;
+    set.E3[0].AL = 20;
+    DataSet water =
+        DataSetBuilder(QStringLiteral("Wasser")).surfaceWaterOnly({{-20, 11}, {45, 11}}).build();
+    set.E2.Z1 = water.E2.Z1;
+    set.E5 = water.E5;
+    return set;
+}
+
+// The embankment's circles from one centre by Bishop with interslice forces at a constant
+// inclination, and at the inclination of the chord of the slip surface.
+DataSet interslice(schema::E11::Z10 rule) {
+    DataSet set = DataSetBuilder(QStringLiteral("Neigung"))
+                      .method(BVERF::CircleBishopEarthPressure)
+                      .pressureLine(rule, 12.5f)
+                      .groundSurface({{-20, 10}, {0, 10}, {16, 18}, {50, 18}})
+                      .layer(soil::coulomb(19, 20, 27.5f, 10), {{-20, 0}, {50, 0}})
+                      .waterTable({{-20, 9}, {0, 9}, {16, 12}, {50, 13}}, false, 0, 0, 0)
+                      .circleCentre({2, 30}, 19, 22, 3)
+                      .build();
+    set.E2.KENIN = 0;
+    set.E2.KENIN1 = 0;
+    return set;
+}
+
 // The Monte Carlo embankment's first circle by point estimates: four variables, one of them
 // triangular and one coupled.
 DataSet pointEstimates() {
@@ -197,6 +231,9 @@ std::vector<StoredRun> storedRuns() {
             {"net_local_method", netAndLocalMethod()},
             {"prism_mean_inclination", prismMeanInclination()},
             {"point_estimates", pointEstimates()},
+            {"anisotropic_prism", anisotropicPrism()},
+            {"constant_inclination", interslice(schema::E11::Z10::ConstantInclination)},
+            {"chord_inclination", interslice(schema::E11::Z10::SecantOfSlipSurface)},
             {"circles_through_toe", circlesThroughTheToe()},
             {"centre_search", centreSearch()}};
 }
