@@ -42,6 +42,16 @@ inline double divide(double numerator, double denominator) {
     }
     return numerator / denominator;
 }
+// divide() for a numerator that is often 0 (the forces of construction elements a slice does
+// not have): the same quotient, without the division when the numerator is 0 and the
+// denominator is a number other than 0 (the quotient is then a zero with the sign of the
+// division).
+inline double divideSparse(double numerator, double denominator) {
+    if (numerator == 0.0 && denominator != 0.0 && !std::isnan(denominator)) {
+        return std::signbit(numerator) != std::signbit(denominator) ? -0.0 : 0.0;
+    }
+    return divide(numerator, denominator);
+}
 // A whole number that must fit an Integer (16 bits); error 6 otherwise.
 std::int16_t integer(long long value);
 // Square root; error 5 (invalid procedure call) for a negative argument.

@@ -177,9 +177,11 @@ private:
 
 float Iteration::normalForce(const Terms& t, float A, double frictionSin) const {
     const double eta = eta_;
-    const double numerator = double(A) - divide(t.cohesionSin, eta) - divide(t.normalCos, eta);
+    // Without construction elements (ND 0) and cohesion the quotients of those terms are zeros.
+    const double numerator =
+        double(A) - divideSparse(t.cohesionSin, eta) - divideSparse(t.normalCos, eta);
     const double denominator = t.cosA + divide(frictionSin, eta);
-    return single(divide(numerator, denominator) + divide(t.ND, eta));
+    return single(divide(numerator, denominator) + divideSparse(t.ND, eta));
 }
 
 void Iteration::formNormalTerms(int i, Terms& t) const {
@@ -255,7 +257,7 @@ void Iteration::base(int i, float& sumD) {
             cohesionFriction = t.cohesionFriction;
             cosFriction = t.cosFriction;
         }
-        const double numerator = double(A) + cohesionFriction - divide(t.elements, eta);
+        const double numerator = double(A) + cohesionFriction - divideSparse(t.elements, eta);
         const double denominator = cosFriction + divide(sinA, eta);
         r_.TF(i) = single(divide(numerator, denominator) + f_.TD(i));
     }

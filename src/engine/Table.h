@@ -8,6 +8,7 @@
 #include "platform/vb/Error.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -45,10 +46,12 @@ public:
 
 private:
     std::size_t offset(int i) const {
-        if (!contains(i)) {
+        // One comparison: an index below the range wraps to beyond it.
+        const auto k = std::size_t(std::int64_t(i) - std::int64_t(first_));
+        if (k >= values_.size()) {
             vb::raise(vb::SubscriptOutOfRange);
         }
-        return std::size_t(i - first_);
+        return k;
     }
 
     int first_ = 0;
@@ -109,10 +112,12 @@ public:
 
 private:
     std::size_t offset(int i, int j) const {
-        if (!contains(i, j)) {
+        const auto r = std::size_t(std::int64_t(i) - std::int64_t(first1_));
+        const auto c = std::size_t(std::int64_t(j) - std::int64_t(first2_));
+        if (r >= std::size_t(rows_) || c >= std::size_t(columns_)) {
             vb::raise(vb::SubscriptOutOfRange);
         }
-        return std::size_t(i - first1_) * std::size_t(columns_) + std::size_t(j - first2_);
+        return r * std::size_t(columns_) + c;
     }
 
     int first1_ = 0;

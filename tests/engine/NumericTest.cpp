@@ -43,6 +43,23 @@ TEST(CheckedArithmetic, RaisesTheErrorsOfTheClassicRunTime) {
     }
 }
 
+TEST(CheckedArithmetic, ASparseQuotientIsTheQuotientBitForBit) {
+    // Zeros of either sign over numbers of either sign, over infinity and NaN, and the failures.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double numerators[] = {0.0, -0.0, 3.0, -1e-300};
+    const double denominators[] = {2.0, -2.0, 1e-310, -inf, inf, nan, 0.0, -0.0};
+    for (const double n : numerators) {
+        for (const double d : denominators) {
+            SCOPED_TRACE(testing::Message() << n << " / " << d);
+            double expected = 0, sparse = 0;
+            const int error = errorOf([&] { expected = divide(n, d); });
+            EXPECT_EQ(errorOf([&] { sparse = divideSparse(n, d); }), error);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(sparse), std::bit_cast<std::uint64_t>(expected));
+        }
+    }
+}
+
 TEST(Interpolation, GivesTheOrdinateOnTheLineThroughBothPoints) {
     EXPECT_FLOAT_EQ(INTERPOLATION(0, 10, 2.5f, 4, 8), 5.0f);
     EXPECT_FLOAT_EQ(INTERPOLATION(10, 0, 2.5f, 8, 4), 5.0f);
