@@ -173,6 +173,9 @@ private:
     LastTangent tanDelta_;       // the inclinations of the interslice forces are often one
     std::vector<Terms> ownTerms_;
     std::vector<Terms>& terms_; // per slice
+    // The results of the slices 0 ... n - 1, checked once per sample.
+    Indexed<float> N_, TF_, T_, etaOf_, muB_, muZS_;
+    Indexed<std::int16_t> NSI_;
 };
 
 float Iteration::normalForce(const Terms& t, float A, double frictionSin) const {
@@ -210,11 +213,10 @@ void Iteration::base(int i, float& sumD) {
         t.A = A;
         t.AFormed = !earthPressure_;
     }
-    const bool mohr = f_.KSCH(i) == code(KSCH::Mohr);
-    if (mohr) {
+    if (t.mohr) {
         // The friction angle of the normal stress, starting from GAW at the first slice and from
         // the normal force of the slice before otherwise.
-        float previous = i == 0 ? in_.GAW : r_.N(i - 1);
+        float previous = i == 0 ? in_.GAW : N_(i - 1);
         std::int16_t count = 0;
         while (true) {
             const float sigma = single(divide(previous, divide(b, cosA)));
@@ -222,31 +224,32 @@ void Iteration::base(int i, float& sumD) {
             if (!t.normalFormed) {
                 formNormalTerms(i, t);
             }
-            r_.N(i) = normalForce(t, A, sinA * std::tan(double(f_.phi(i))));
-            const float change = single(std::fabs(double(r_.N(i)) - previous));
+            N_(i) = normalForce(t, A, sinA * std::tan(double(f_.phi(i))));
+            const float change = single(std::fabs(double(N_(i)) - previous));
             if (change < single(double(previous) / 100.0) || count >= in_.NMAXSI) {
                 break;
             }
             ++count;
-            previous = r_.N(i);
+            previous = N_(i);
         }
-        r_.NSI(i) = count;
+        NSI_(i) = count;
     } else {
         if (!t.normalFormed) {
             formNormalTerms(i, t);
         }
-        r_.N(i) = normalForce(t, A, t.frictionSin);
-        r_.NSI(i) = 0;
+        N_(i) = normalForce(t, A, t.frictionSin);
+        NSI_(i) = 0;
     }
 
     const double eta = eta_;
-    const float phi = f_.phi(i);
+    const float phi = t.mohr ? f_.phi(i) : t.phi;
+    float TF = 0;
     if (phi == 0.0f) {
-        r_.TF(i) = single(t.cohesion);
+        TF = single(t.cohesion);
     } else {
         double cohesionFriction = 0;
         double cosFriction = 0;
-        if (mohr) {
+        if (t.mohr) {
             const double tanPhi = std::tan(double(phi));
             cohesionFriction = divide(double(f_.c(i)) * b, tanPhi);
             cosFriction = divide(cosA, tanPhi);
@@ -259,8 +262,9 @@ void Iteration::base(int i, float& sumD) {
         }
         const double numerator = double(A) + cohesionFriction - divideSparse(t.elements, eta);
         const double denominator = cosFriction + divide(sinA, eta);
-        r_.TF(i) = single(divide(numerator, denominator) + f_.TD(i));
+        TF = single(divide(numerator, denominator) + t.TD);
     }
+    TF_(i) = TF;
 
     if (in_.bishop()) {
         if (!t.drivingFormed) {
@@ -274,7 +278,7 @@ void Iteration::base(int i, float& sumD) {
             (double(f_.H0(i)) + f_.EH(i) - f_.EH(i - 1) + w_.W(i) - w_.W(i - 1)) * cosA;
         sumD = single(double(sumD) + single(D));
     }
-    r_.T(i) = single(divide(r_.TF(i), eta));
+    T_(i) = single(divide(TF, eta));
 }
 
 void Iteration::interslice(int i) {
@@ -311,12 +315,22 @@ Flow Iteration::run() {
     for (int i = 0; i < n; ++i) {
         Terms& t = terms_[std::size_t(i)];
         t = Terms{};
-        t.tanPhi = tangent(f_.phi(i));
+        t.mohr = f_.KSCH(i) == code(KSCH::Mohr);
+        t.phi = f_.phi(i);
+        t.TD = f_.TD(i);
+        t.tanPhi = tangent(t.phi);
         t.cosA = g_.cosAlpha(i);
         t.sinA = g_.sinAlpha(i);
         t.ND = f_.ND(i);
         t.frictionSin = t.sinA * t.tanPhi;
     }
+    N_ = r_.N.indexed(0, n - 1);
+    TF_ = r_.TF.indexed(0, n - 1);
+    T_ = r_.T.indexed(0, n - 1);
+    etaOf_ = r_.eta.indexed(0, n - 1);
+    muB_ = r_.muB.indexed(0, n - 1);
+    muZS_ = r_.muZS.indexed(0, n - 1);
+    NSI_ = r_.NSI.indexed(0, n - 1);
     eta_ = 1;
     int k = 0;
     while (true) {
@@ -332,14 +346,14 @@ Flow Iteration::run() {
             if (trap_.left()) {
                 return Flow::Next;
             }
-            if (!(r_.N(i) > 0.0f) && tension(i)) {
+            if (!(N_(i) > 0.0f) && tension(i)) {
                 return Flow::EndRun;
             }
             trap_.step([&] {
-                sumR = single(double(sumR) + r_.TF(i));
-                r_.eta(i) = eta_;
-                r_.muB(i) = inverseFits ? inverse : single(divide(1.0, eta_));
-                r_.muZS(i) = r_.muB(i);
+                sumR = single(double(sumR) + TF_(i));
+                etaOf_(i) = eta_;
+                muB_(i) = inverseFits ? inverse : single(divide(1.0, eta_));
+                muZS_(i) = muB_(i);
             });
         }
         // eta' keeps its previous value when the division fails and the user goes on.

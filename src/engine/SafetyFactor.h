@@ -36,6 +36,9 @@ class Trap;
 // forces, the driving moment), formed where the formulas first need them.
 struct IterationBuffers {
     struct BaseTerms {
+        bool mohr = false; // the friction angle follows the normal stress
+        float phi = 0;     // the others' friction angle
+        float TD = 0;      // shear resistance of the elements
         double tanPhi = 0, cosA = 0, sinA = 0, ND = 0;
         double frictionSin = 0; // sin a tan phi
         // c b / cos a + TD; times sin a; ND cos a; TD sin a + ND cos a

@@ -15,6 +15,21 @@
 
 namespace engine {
 
+// The entries of a table as a plain array indexed like the table, without checks: for an inner
+// loop that has made sure once that the table holds all the indexes it uses (Table::indexed).
+// Valid until the table is sized anew.
+template <class T> class Indexed {
+public:
+    Indexed() = default;
+    Indexed(T* data, int first) : data_(data), first_(first) {}
+
+    T& operator()(int i) const { return data_[i - first_]; }
+
+private:
+    T* data_ = nullptr;
+    int first_ = 0;
+};
+
 template <class T> class Table {
     static_assert(!std::is_same_v<T, bool>, "use char for flags");
 
@@ -44,7 +59,24 @@ public:
 
     const std::vector<T>& values() const { return values_; }
 
+    // The entries for the indexes first ... last as an Indexed view; error 9 unless the table
+    // holds them all.
+    Indexed<T> indexed(int first, int last) {
+        require(first, last);
+        return {values_.data(), first_};
+    }
+    Indexed<const T> indexed(int first, int last) const {
+        require(first, last);
+        return {values_.data(), first_};
+    }
+
 private:
+    void require(int first, int last) const {
+        if (first <= last && (!contains(first) || !contains(last))) {
+            vb::raise(vb::SubscriptOutOfRange);
+        }
+    }
+
     std::size_t offset(int i) const {
         // One comparison: an index below the range wraps to beyond it.
         const auto k = std::size_t(std::int64_t(i) - std::int64_t(first_));
