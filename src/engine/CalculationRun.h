@@ -147,6 +147,7 @@ private:
     float phiMean_ = 0;          // mean friction angle of the bases (Z10 MeanInclination)
     SurfaceRecord centreRecord_; // the centre's most critical surface (kept from centre to centre)
     SurfaceRecord lastRecord_;   // the centre's last evaluated surface
+    std::optional<float> openingAngle_; // of the circle in hand, once a sample has formed it
     CriticalSurface critical_;
 
     // The optimisation: the searches, whether the centre in hand gets its row of A2, whether its

@@ -53,8 +53,9 @@ void CalculationRun::evaluateSample(RunState& state) {
     }
     const float eta = surface_.eta;
     trap.step([&] {
-        lastRecord_ =
-            surfaceRecord(geometry_, line_, prism_.dx, prism_.dy, surface_, state.surfaceNumber);
+        lastRecord_ = surfaceRecord(geometry_, line_, prism_.dx, prism_.dy, surface_,
+                                    state.surfaceNumber, openingAngle_);
+        openingAngle_ = lastRecord_.OM; // for the surface's next sample
     });
     // Ties keep the earlier surface; a surface with eta <= 0 is never critical.
     if (eta > 0.0f && std::fabs(minimum_.etaCentre) > std::fabs(eta)) {

@@ -47,6 +47,7 @@ void CalculationRun::writeRange(const RunState& state) {
 
 Flow CalculationRun::slices(RunState& state) {
     releaseUpperVectorState(); // before the arithmetic of the surface
+    openingAngle_.reset();
     Trap& trap = state.trap;
     BodyEnds ends;
     trap.step([&] {

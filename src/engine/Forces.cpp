@@ -32,8 +32,12 @@ void baseParameters(const Input& in, const SliceGeometry& g, const SlipLine& lin
         // (x - x) f + x is x (or +0 for -0) for every f from 0 to 1, so the cosine is left out.
         double share = 1.0;
         if (d.c1 != d.c2 || d.phi1 != d.phi2) {
-            const double c = std::cos(double(layer.ALradians) - g.alpha(i));
-            share = c * c;
+            // The share depends on the surface alone: formed once, for its first sample.
+            if (std::isnan(f.share(i))) {
+                const double c = std::cos(double(layer.ALradians) - g.alpha(i));
+                f.share(i) = c * c;
+            }
+            share = f.share(i);
         }
         f.c(i) = single((double(d.c1) - d.c2) * share + d.c2);
         f.phi(i) = single((double(d.phi1) - d.phi2) * share + d.phi2);

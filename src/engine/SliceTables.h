@@ -80,6 +80,8 @@ struct SliceForces {
     Table<float> aM, cM;         // Mohr: parameters a and c
     Table<float> sigma0, sigmaB; // Mohr: SI0 and SIB
     Table<float> arM, crM;       // Mohr, BVERF 5 and 6: residual a and c
+    Table<double> share;         // Coulomb: cos^2(AL - a) of the layer at the base, which
+                                 // the samples share; NaN until a sample needs it
     Table<float> B;              // BQ of the layer at the base
     Table<float> G;              // weight of the slice
     Table<float> EQH, EQV;       // earthquake forces

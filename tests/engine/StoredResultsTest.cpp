@@ -156,6 +156,25 @@ DataSet interslice(schema::E11::Z10 rule) {
     return set;
 }
 
+// The demo's Monte Carlo embankment with a fill stronger along its layering (two surface
+// elements at 15 degrees) whose unit weight and friction angle scatter, 300 samples.
+DataSet anisotropicMonteCarlo() {
+    DataSet set = samples::monteCarloEmbankment();
+    set.E1.KEN = QStringLiteral("Monte-Carlo, anisotrop");
+    set.E3[0].C2H = 6;
+    set.E3[0].AL = 15;
+    set.P2.NV = 300;
+    for (schema::row::P1& variable : set.P1) {
+        variable.T = schema::P1::T::NotScattering;
+    }
+    for (const auto parameter : {LayerParameter::GAU, LayerParameter::PH}) {
+        schema::row::P1& variable = set.P1[std::size_t(schema::P1::row(0, parameter) - 1)];
+        variable.T = schema::P1::T::Normal;
+        variable.V = 0.1f;
+    }
+    return set;
+}
+
 // The Monte Carlo embankment's first circle by point estimates: four variables, one of them
 // triangular and one coupled.
 DataSet pointEstimates() {
@@ -231,6 +250,7 @@ std::vector<StoredRun> storedRuns() {
             {"net_local_method", netAndLocalMethod()},
             {"prism_mean_inclination", prismMeanInclination()},
             {"point_estimates", pointEstimates()},
+            {"monte_carlo_anisotropic", anisotropicMonteCarlo()},
             {"anisotropic_prism", anisotropicPrism()},
             {"constant_inclination", interslice(schema::E11::Z10::ConstantInclination)},
             {"chord_inclination", interslice(schema::E11::Z10::SecantOfSlipSurface)},
