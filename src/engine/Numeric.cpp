@@ -1,5 +1,6 @@
 #include "engine/Numeric.h"
 
+#include "engine/Water.h"
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
 
@@ -136,7 +137,7 @@ float ORDINATE1(const PrismPolygon& prism, float x) {
 
 float NETZKANTE(const TriangleNet& net, float x, float limit) {
     double highest = 0.0;
-    for (int e = 0; e <= net.highestElement; ++e) {
+    const auto edgesOf = [&](int e) {
         const int nodes[3] = {net.NREL(e, 0), net.NREL(e, 1), net.NREL(e, 2)};
         const float X[3] = {net.XU(nodes[0]), net.XU(nodes[1]), net.XU(nodes[2])};
         const float Y[3] = {net.YU(nodes[0]), net.YU(nodes[1]), net.YU(nodes[2])};
@@ -161,6 +162,17 @@ float NETZKANTE(const TriangleNet& net, float x, float limit) {
                     highest = y;
                 }
             }
+        }
+    };
+    // The highest of the ordinates does not depend on the order of the elements; only those of
+    // the abscissa's strip can meet the vertical.
+    if (const auto near = netElementsNear(net, x)) {
+        for (const int e : *near) {
+            edgesOf(e);
+        }
+    } else {
+        for (int e = 0; e <= net.highestElement; ++e) {
+            edgesOf(e);
         }
     }
     return single(highest);
