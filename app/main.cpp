@@ -3,6 +3,8 @@
 #include "platform/widgets/PlatformHooks.h"
 #include "platform/widgets/QtTranslations.h"
 #include "shell/EngineCalculation.h"
+#include "shell/InputForms.h"
+#include "shell/PageChains.h"
 #include "shell/ShellTexts.h"
 #include "shell/frmMAIN.h"
 
@@ -26,7 +28,9 @@ int main(int argc, char* argv[]) {
         shell::languageCode(locale.language) == 1 ? QStringLiteral("en") : QStringLiteral("de"));
 
     shell::frmMAIN window;
+    window.setInputForms(std::make_unique<shell::InputForms>());
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
+    window.setPages(std::make_unique<shell::PageChains>(window));
     if (!window.MDIForm_Load()) {
         return 0;
     }

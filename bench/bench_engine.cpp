@@ -3,6 +3,7 @@
 // demo embankment, on grid searches of 4,851 circles, on 3,638 circles through a fixed point and
 // on 10,000 Monte Carlo samples (in the process and through the headless runner), and the
 // numeric routines of the inner loops.
+#include "BenchProjects.h"
 #include "data/ProjectContext.h"
 #include "engine/CalculationRun.h"
 #include "engine/Einlesen.h"
@@ -29,16 +30,9 @@
 namespace {
 
 using namespace samples;
-
-// The template databases: $ZAB_PROGRAM_DIR, else the program folder beside the benchmarks.
-QString templates() {
-    const QString fromEnvironment = qEnvironmentVariable("ZAB_PROGRAM_DIR");
-    if (!fromEnvironment.isEmpty()) {
-        return fromEnvironment;
-    }
-    return QDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())
-        .absoluteFilePath(QStringLiteral("../ZAB"));
-}
+using bench::gridSearch;
+using bench::Project;
+using bench::templates;
 
 // A polyline of `points` points from x = -100 to 100 around height y.
 Polyline wavy(int points, float y) {
@@ -86,18 +80,6 @@ DataSet large(int points) {
     return builder.build();
 }
 
-struct Project {
-    explicit Project(const DataSet& set) {
-        const QString path = dir.filePath(QStringLiteral("ZAB.mdb"));
-        copyTemplate(QStringLiteral("ZAB.mdb"), path, templates());
-        context.workingCopy = db::Connection::open(path);
-        data::makeCurrent(*context.workingCopy, data::writeDataSet(*context.workingCopy, set));
-    }
-    QTemporaryDir dir;
-    data::SimpleProjectContext context;
-    data::ScopedProjectContext scope{context};
-};
-
 // The input step of a run on ten layer boundaries of state.range(0) points each, a triangle net
 // of 2,000 nodes and 3,822 triangles, 100 loads and 100 anchors.
 void BM_EINLESEN_LargeDataSet(benchmark::State& state) {
@@ -120,24 +102,6 @@ DataSet anchoredEmbankment() {
     set.E2.Z4 = 1;
     set.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
     return set;
-}
-
-// A circle grid search: a homogeneous slope 10 m high at 1:2 with a water table, simplified
-// Bishop, a quadrilateral of 21 x 21 centres above the toe with 11 radii each (4,851 trial
-// circles, from circles through the slope face to circles in front of the toe), every circle
-// divided into 50 slices.
-DataSet gridSearch() {
-    return DataSetBuilder(QStringLiteral("Raster"))
-        .method(schema::E2::BVERF::CircleBishop)
-        .slices(8, 50, 0.2f)
-        .groundSurface({{0, 25}, {30, 25}, {50, 35}, {90, 35}})
-        .layer(soil::coulomb(19, 20, 25, 5), {{0, 10}, {90, 10}})
-        .waterTable({{0, 24}, {30, 24}, {50, 30}, {90, 31}}, false, 0, 0, 0)
-        .circleGrid({GridCorner{{29, 50}, 23.6f, 27}, GridCorner{{35, 50}, 22.6f, 27},
-                     GridCorner{{35, 56}, 28.6f, 33}, GridCorner{{29, 56}, 29.6f, 33}},
-                    20, 10)
-        .with([](DataSet& set) { set.E2.KENIN = 0; })
-        .build();
 }
 
 // The grid search of the measurements on the reference slope (dry, 1:2, c' 3, phi' 19.6,

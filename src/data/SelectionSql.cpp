@@ -11,10 +11,18 @@ QString bracketed(const QString& name) {
 } // namespace
 
 SqlQuery selectionQuery(const TableBinding& binding, const QString& valueColumn, const Keys& keys) {
+    return selectionQuery(binding, QStringList{valueColumn}, keys);
+}
+
+SqlQuery selectionQuery(const TableBinding& binding, const QStringList& valueColumns,
+                        const Keys& keys) {
     SqlQuery query;
     const bool hasId = !binding.idColumn.isEmpty();
 
-    QString fields = bracketed(valueColumn);
+    QString fields;
+    for (const QString& column : valueColumns) {
+        fields += (fields.isEmpty() ? QString() : QStringLiteral(",")) + bracketed(column);
+    }
     if (hasId) {
         fields += QLatin1Char(',') + bracketed(binding.idColumn);
     }

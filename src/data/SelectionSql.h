@@ -4,6 +4,7 @@
 #include "platform/db/Values.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -36,6 +37,10 @@ struct TableBinding {
 // open the condition with WHERE: with an empty ID column, a key value or a second or third text
 // key gives a text that does not run.
 SqlQuery selectionQuery(const TableBinding& binding, const QString& valueColumn, const Keys& keys);
+// The same selection with several value columns first, in their order: the rows of a table
+// read for several columns by one statement.
+SqlQuery selectionQuery(const TableBinding& binding, const QStringList& valueColumns,
+                        const Keys& keys);
 
 // The selection of the index queries: the last named key is the index column X, every key
 // before it restricts by its value, then the first text key (the second and third only with

@@ -78,6 +78,11 @@ db::Recordset clsDATEN::DT(const QString& SPV, const Keys& keys) {
     return requireConnection().query(query.sql, query.params);
 }
 
+db::Recordset clsDATEN::DT(const QStringList& columns, const Keys& keys) {
+    const SqlQuery query = data::selectionQuery(binding_, columns, keys);
+    return requireConnection().query(query.sql, query.params);
+}
+
 namespace {
 
 // The value a position stores: the empty text and a position never filled become Null.

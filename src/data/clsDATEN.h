@@ -6,6 +6,7 @@
 #include "platform/vb/Variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -110,6 +111,8 @@ public:
     // The rows of ETABELLE under the object's keys and `keys`, column SPV first. Raises the
     // database error when the selection cannot be opened (unknown table or column, ...).
     db::Recordset DT(const QString& SPV, const Keys& keys = {});
+    // The same with several columns first, in their order, then ID and the keys.
+    db::Recordset DT(const QStringList& columns, const Keys& keys = {});
 
     // --- Column model -------------------------------------------------------------------------
 

@@ -16,6 +16,10 @@ bool MemoryPictureStore::readG0(std::int32_t id, std::int16_t picture,
     return true;
 }
 
+bool MemoryPictureStore::hasG0(std::int32_t id, std::int16_t picture) {
+    return rows_.contains({id, picture});
+}
+
 bool MemoryPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column column,
                                  double value) {
     if (failWrites_) {

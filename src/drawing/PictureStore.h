@@ -80,6 +80,10 @@ public:
     virtual bool readG0(std::int32_t id, std::int16_t picture, std::span<const G0Column> columns,
                         std::span<double> values) = 0;
 
+    // Whether the row (id, picture) exists. A query that fails answers true, so that nothing
+    // is written over a row that could not be looked at.
+    virtual bool hasG0(std::int32_t id, std::int16_t picture) = 0;
+
     // Writes one value into the row (id, picture), adding the row when there is none. On failure
     // the message "Wert <value> kann nicht in die Spalte <column> der Tabelle G0 gespeichert
     // werden!" (title "Datenfehler", OK) and false.

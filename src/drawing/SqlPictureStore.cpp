@@ -94,6 +94,17 @@ bool SqlPictureStore::readG0(std::int32_t id, std::int16_t picture,
     }
 }
 
+bool SqlPictureStore::hasG0(std::int32_t id, std::int16_t picture) {
+    try {
+        const vb::Variant count = connection_->scalar(
+            QStringLiteral("SELECT COUNT(*) FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?"),
+            {vb::Variant(id), vb::Variant(picture)});
+        return count.isNull() || count.toLong() > 0;
+    } catch (...) {
+        return true;
+    }
+}
+
 bool SqlPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column column,
                               double value) {
     const QString name = QLatin1Char('[') + columnName(column) + QLatin1Char(']');

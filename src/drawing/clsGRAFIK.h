@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/Drawing.h"
 #include "drawing/PictureStore.h"
 #include "drawing/geometry/Axis.h"
 #include "drawing/geometry/Figure.h"
@@ -52,22 +53,22 @@ namespace drawing {
 // the member. Nothing that is not finite is drawn or stored: a picture whose scales cannot be
 // computed (no room between the margins, a window of no length) is skipped after the one error
 // box of SKALEN, and its scales are not written.
-class clsGRAFIK {
+class clsGRAFIK : public Drawing {
 public:
-    using List = std::optional<std::vector<double>>;
+    using List = Drawing::List;
 
     // Reads the current data set from the store (a failure goes to the caller).
     explicit clsGRAFIK(std::shared_ptr<PictureStore> store);
-    ~clsGRAFIK();
+    ~clsGRAFIK() override;
     clsGRAFIK(const clsGRAFIK&) = delete;
     clsGRAFIK& operator=(const clsGRAFIK&) = delete;
 
     // ---- Properties ------------------------------------------------------------------------
 
-    std::int32_t EID() const { return EID_; }
-    void setEID(std::int32_t id) { EID_ = id; }
-    std::int16_t EIDOBJEKT() const { return EIDOBJEKT_; }
-    void setEIDOBJEKT(std::int16_t picture) { EIDOBJEKT_ = picture; }
+    std::int32_t EID() const override { return EID_; }
+    void setEID(std::int32_t id) override { EID_ = id; }
+    std::int16_t EIDOBJEKT() const override { return EIDOBJEKT_; }
+    void setEIDOBJEKT(std::int16_t picture) override { EIDOBJEKT_ = picture; }
 
     // The target. Setting it measures its pixels per millimetre, sets ELX and ELY to its size
     // (twips / 56.7, which also resets the candidate lists) and sets the default fonts (Arial 8,
@@ -82,108 +83,108 @@ public:
     void setEYBALKEN(draw::ScrollBar* bar) { yBar_ = bar; }
 
     // Position of the picture's top-left corner on the target, mm.
-    float EXDL() const { return EXDL_; }
-    void setEXDL(float mm) { EXDL_ = mm; }
-    float EYDO() const { return EYDO_; }
-    void setEYDO(float mm) { EYDO_ = mm; }
+    float EXDL() const override { return EXDL_; }
+    void setEXDL(float mm) override { EXDL_ = mm; }
+    float EYDO() const override { return EYDO_; }
+    void setEYDO(float mm) override { EYDO_ = mm; }
 
     // Picture size in mm. Writing it resets the axis's candidate lists to a plain millimetre
     // drawing: bounds (0, size), length (size), one tick interval, no grid, no labels.
-    float ELX() const { return ELX_; }
-    void setELX(float mm);
-    float ELY() const { return ELY_; }
-    void setELY(float mm);
+    float ELX() const override { return ELX_; }
+    void setELX(float mm) override;
+    float ELY() const override { return ELY_; }
+    void setELY(float mm) override;
 
     // Axis positions: 0 none, 1 bottom (left) edge, -1 top (right) edge, 2 or more that many mm
     // outside the bottom (left) edge, -2 or less that many mm outside the top (right) edge.
-    std::int16_t EAXEX() const { return EAXEX_; }
-    void setEAXEX(std::int16_t position) { EAXEX_ = position; }
-    std::int16_t EAXEY() const { return EAXEY_; }
-    void setEAXEY(std::int16_t position) { EAXEY_ = position; }
+    std::int16_t EAXEX() const override { return EAXEX_; }
+    void setEAXEX(std::int16_t position) override { EAXEX_ = position; }
+    std::int16_t EAXEY() const override { return EAXEY_; }
+    void setEAXEY(std::int16_t position) override { EAXEY_ = position; }
     // Scale types: 0 linear, 1 logarithmic.
-    std::int16_t ESKTX() const { return ESKTX_; }
-    void setESKTX(std::int16_t type) { ESKTX_ = type; }
-    std::int16_t ESKTY() const { return ESKTY_; }
-    void setESKTY(std::int16_t type) { ESKTY_ = type; }
+    std::int16_t ESKTX() const override { return ESKTX_; }
+    void setESKTX(std::int16_t type) override { ESKTX_ = type; }
+    std::int16_t ESKTY() const override { return ESKTY_; }
+    void setESKTY(std::int16_t type) override { ESKTY_ = type; }
 
     // Automatic window bounds, taken from the data given to SKALEN and written to G0.
-    bool EBOXMIN() const { return EBOXMIN_; }
-    void setEBOXMIN(bool on) { EBOXMIN_ = on; }
-    bool EBOXMAX() const { return EBOXMAX_; }
-    void setEBOXMAX(bool on) { EBOXMAX_ = on; }
-    bool EBOYMIN() const { return EBOYMIN_; }
-    void setEBOYMIN(bool on) { EBOYMIN_ = on; }
-    bool EBOYMAX() const { return EBOYMAX_; }
-    void setEBOYMAX(bool on) { EBOYMAX_ = on; }
+    bool EBOXMIN() const override { return EBOXMIN_; }
+    void setEBOXMIN(bool on) override { EBOXMIN_ = on; }
+    bool EBOXMAX() const override { return EBOXMAX_; }
+    void setEBOXMAX(bool on) override { EBOXMAX_ = on; }
+    bool EBOYMIN() const override { return EBOYMIN_; }
+    void setEBOYMIN(bool on) override { EBOYMIN_ = on; }
+    bool EBOYMAX() const override { return EBOYMAX_; }
+    void setEBOYMAX(bool on) override { EBOYMAX_ = on; }
 
     // Candidate lists (see geometry::CandidateLists). Writing the grid list also writes the
     // label list. An axis whose bound list is unset (std::nullopt) keeps the stored window as it is
     // and gets no ticks.
-    const List& ELXMIN() const { return ELXMIN_; }
-    void setELXMIN(std::vector<double> list) { ELXMIN_ = std::move(list); }
-    void setELXMIN(std::nullopt_t) { ELXMIN_.reset(); }
-    const List& ELYMIN() const { return ELYMIN_; }
-    void setELYMIN(std::vector<double> list) { ELYMIN_ = std::move(list); }
-    void setELYMIN(std::nullopt_t) { ELYMIN_.reset(); }
-    const List& ELXDIFF() const { return ELXDIFF_; }
-    void setELXDIFF(std::vector<double> list) { ELXDIFF_ = std::move(list); }
-    const List& ELYDIFF() const { return ELYDIFF_; }
-    void setELYDIFF(std::vector<double> list) { ELYDIFF_ = std::move(list); }
-    const List& ELXIT() const { return ELXIT_; }
-    void setELXIT(std::vector<double> list) { ELXIT_ = std::move(list); }
-    const List& ELYIT() const { return ELYIT_; }
-    void setELYIT(std::vector<double> list) { ELYIT_ = std::move(list); }
-    const List& ELXGIT() const { return ELXGIT_; }
-    void setELXGIT(std::vector<double> list);
-    const List& ELYGIT() const { return ELYGIT_; }
-    void setELYGIT(std::vector<double> list);
-    const List& ELXZL() const { return ELXZL_; }
-    void setELXZL(std::vector<double> list) { ELXZL_ = std::move(list); }
-    const List& ELYZL() const { return ELYZL_; }
-    void setELYZL(std::vector<double> list) { ELYZL_ = std::move(list); }
+    const List& ELXMIN() const override { return ELXMIN_; }
+    void setELXMIN(std::vector<double> list) override { ELXMIN_ = std::move(list); }
+    void setELXMIN(std::nullopt_t) override { ELXMIN_.reset(); }
+    const List& ELYMIN() const override { return ELYMIN_; }
+    void setELYMIN(std::vector<double> list) override { ELYMIN_ = std::move(list); }
+    void setELYMIN(std::nullopt_t) override { ELYMIN_.reset(); }
+    const List& ELXDIFF() const override { return ELXDIFF_; }
+    void setELXDIFF(std::vector<double> list) override { ELXDIFF_ = std::move(list); }
+    const List& ELYDIFF() const override { return ELYDIFF_; }
+    void setELYDIFF(std::vector<double> list) override { ELYDIFF_ = std::move(list); }
+    const List& ELXIT() const override { return ELXIT_; }
+    void setELXIT(std::vector<double> list) override { ELXIT_ = std::move(list); }
+    const List& ELYIT() const override { return ELYIT_; }
+    void setELYIT(std::vector<double> list) override { ELYIT_ = std::move(list); }
+    const List& ELXGIT() const override { return ELXGIT_; }
+    void setELXGIT(std::vector<double> list) override;
+    const List& ELYGIT() const override { return ELYGIT_; }
+    void setELYGIT(std::vector<double> list) override;
+    const List& ELXZL() const override { return ELXZL_; }
+    void setELXZL(std::vector<double> list) override { ELXZL_ = std::move(list); }
+    const List& ELYZL() const override { return ELYZL_; }
+    void setELYZL(std::vector<double> list) override { ELYZL_ = std::move(list); }
 
     // Axis captions (mark-up allowed) and label formats.
-    const QString& ETEXTX() const { return ETEXTX_; }
-    void setETEXTX(const QString& text) { ETEXTX_ = text; }
-    const QString& ETEXTY() const { return ETEXTY_; }
-    void setETEXTY(const QString& text) { ETEXTY_ = text; }
-    const QString& ESKZX() const { return ESKZX_; }
-    void setESKZX(const QString& format) { ESKZX_ = format; }
-    const QString& ESKZY() const { return ESKZY_; }
-    void setESKZY(const QString& format) { ESKZY_ = format; }
+    const QString& ETEXTX() const override { return ETEXTX_; }
+    void setETEXTX(const QString& text) override { ETEXTX_ = text; }
+    const QString& ETEXTY() const override { return ETEXTY_; }
+    void setETEXTY(const QString& text) override { ETEXTY_ = text; }
+    const QString& ESKZX() const override { return ESKZX_; }
+    void setESKZX(const QString& format) override { ESKZX_ = format; }
+    const QString& ESKZY() const override { return ESKZY_; }
+    void setESKZY(const QString& format) override { ESKZY_ = format; }
 
     // Equal-scale coupling: 0 none, 1 the y window follows the x window, 2 the other way. Kept
     // as a whole number (halves to even).
-    float EXYIT() const { return EXYIT_; }
-    void setEXYIT(float coupling);
+    float EXYIT() const override { return EXYIT_; }
+    void setEXYIT(float coupling) override;
 
     // Shifts of the origin: every world x is reduced by EXMOD before it is mapped.
-    float EXMOD() const { return EXMOD_; }
-    void setEXMOD(float shift) { EXMOD_ = shift; }
-    float EYMOD() const { return EYMOD_; }
-    void setEYMOD(float shift) { EYMOD_ = shift; }
+    float EXMOD() const override { return EXMOD_; }
+    void setEXMOD(float shift) override { EXMOD_ = shift; }
+    float EYMOD() const override { return EYMOD_; }
+    void setEYMOD(float shift) override { EYMOD_ = shift; }
 
     // Drawing mode of POLYGON: 0 polyline, 1 upright bars, 2 and 7 lying bars, 3 dots, 4 and 5
     // staircases closed to the base, 6 an open staircase, 8 steps at the half-way heights; any
     // other value no line. Kept until set again.
-    std::int16_t EPTYP() const { return EPTYP_; }
-    void setEPTYP(std::int16_t mode) { EPTYP_ = mode; }
+    std::int16_t EPTYP() const override { return EPTYP_; }
+    void setEPTYP(std::int16_t mode) override { EPTYP_ = mode; }
 
     // ---- Members ---------------------------------------------------------------------------
 
     // World to paper (mm on the target). Returns false, leaving XP and YP as they were, when a
     // coordinate cannot be mapped (box "Koordinatentransformation"), or silently when SKALEN
     // found the picture undrawable.
-    bool KOORDTRANS(float X, float Y, float& XP, float& YP);
+    bool KOORDTRANS(float X, float Y, float& XP, float& YP) override;
     // Paper to world; SKTX, SKTY = 1 raise 10 to the power of the result on that axis.
     bool KOORDTRANSINV(float XP, float YP, float& X, float& Y, std::int16_t SKTX = 0,
-                       std::int16_t SKTY = 0);
+                       std::int16_t SKTY = 0) override;
 
     // Reads G0, chooses the window from the data X, Y (copied, never changed), writes automatic
     // bounds back; then, unless NR is 1 or 2, computes and writes missing scales, sets up the
     // scroll bars and draws the shift captions, the axes and the picture's stored texts.
     void SKALEN(std::int16_t NR = 0, std::optional<std::span<const float>> X = std::nullopt,
-                std::optional<std::span<const float>> Y = std::nullopt);
+                std::optional<std::span<const float>> Y = std::nullopt) override;
 
     // A text with mark-up at (X, Y): KO 1 world coordinates, 2 mm from the picture's top-left
     // corner (with the scroll offsets), other values target mm; AL the angle in degrees; ARX 0
@@ -191,30 +192,30 @@ public:
     // not lie wholly inside its clip box is not drawn. A numeric text with an exponent is
     // rewritten (geometry::exponentRewrite), and the caller's variable holds the rewritten text.
     void TEXT(float X, float Y, QString& TEXT, std::int16_t KO = 0, std::int16_t AL = 0,
-              std::int16_t ARX = 0, std::int16_t ARY = 0);
+              std::int16_t ARX = 0, std::int16_t ARY = 0) override;
     void TEXT(float X, float Y, const QString& TEXT, std::int16_t KO = 0, std::int16_t AL = 0,
-              std::int16_t ARX = 0, std::int16_t ARY = 0);
+              std::int16_t ARX = 0, std::int16_t ARY = 0) override;
 
     // The pen: line style 0 to 6, width in mm (0 one pixel), colour (0 black; the foreground
     // colour of texts too). Returns the width in pixels (1 for 0), which the classic interface
     // wrote back into the caller's width variable.
     float LINIENEINSTELLUNGEN(std::int16_t LINIENART = 0, float LINIENBREITE = 0.0f,
-                              draw::VbColour FARBE = 0);
+                              draw::VbColour FARBE = 0) override;
 
     // A line between two points in target mm, cut at the margin frame (BOSK 1: at the picture
     // rectangle). With FB, the box with those corners, clamped into the frame, filled in FB.
     void LINIE(float XP1, float YP1, float XP2, float YP2,
-               std::optional<draw::VbColour> FB = std::nullopt, std::int16_t BOSK = 0);
+               std::optional<draw::VbColour> FB = std::nullopt, std::int16_t BOSK = 0) override;
 
     // The arrowhead at (XP2, YP2) of the line from (XP1, YP1), target mm, cut at the margin frame.
-    void PFEIL(float XP1, float YP1, float XP2, float YP2);
+    void PFEIL(float XP1, float YP1, float XP2, float YP2) override;
 
     // The font of the following texts ("Arial" when empty, 8 points when below 1, black when the
     // colour is below 1; the colour is the foreground colour of lines too) and the derived
     // mark-up fonts.
     void SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART = {}, std::int16_t SCHRIFTGROESSE = 0,
                               bool FETT = false, bool UNTERSTRICHEN = false, bool KURSIV = false,
-                              draw::VbColour FARBE = 0);
+                              draw::VbColour FARBE = 0) override;
 
     // The points (X(i), Y(i)) in world coordinates, joined as EPTYP says and cut at the margin
     // frame, in the current pen; then point symbols PSTYP at the points PSIT selects (only those
@@ -232,18 +233,19 @@ public:
                  std::int16_t PSTYP = 0, std::int16_t PNR = 0, const QString& TEXT = {},
                  std::int16_t LAGETEXT = 0, std::int16_t LAGEPFEIL = 0, bool FARBEN = false,
                  std::optional<std::span<const std::int16_t>> BOL = std::nullopt,
-                 std::optional<geometry::WorldPoint> basePoint = std::nullopt);
+                 std::optional<geometry::WorldPoint> basePoint = std::nullopt) override;
 
     // The ground hatching from the world point (X1, Y1) along a line inclined at BE degrees:
     // ANS repetitions of six strokes H1 long (world units; mm when KO = 2), each drawn as a
     // two-point POLYGON (so in the current plot mode).
     void GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS, float BE,
-                           std::int16_t KO = 0);
+                           std::int16_t KO = 0) override;
 
     // A level triangle at the world point (X, Y), DH world y units high, turned by RIWI degrees;
     // GW = 1 adds the water lines, VOLL 1, 2, 3 fills the right, left or both halves. DH holds
     // the size in paper mm afterwards (DH / MY).
-    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW, std::int16_t VOLL);
+    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW,
+                      std::int16_t VOLL) override;
 
     // A circle about (XM, YM) with radius R, or its arc from AL1 to AL2 (radians, counter-clockwise
     // in the picture's axes; AL2 = 0 the full circle), cut at the margin frame; KO 1 world
@@ -252,18 +254,18 @@ public:
     // Returns AL2 as used (2 pi for 0), which the classic interface wrote back. A circle exactly
     // through a corner of the frame, whose crossings cannot be paired, is drawn as chords.
     float KREIS(float XM, float YM, float R, float AL1 = 0.0f, float AL2 = 0.0f,
-                std::int16_t LAGEPFEIL = 0, bool BOKREISP = false, std::int16_t KO = 1);
+                std::int16_t LAGEPFEIL = 0, bool BOKREISP = false, std::int16_t KO = 1) override;
 
     // A load area on the world segment (X(0), Y(0)) to (X(1), Y(1)): P[kind][end], IT intervals.
     // Its scale is the picture's G0.MSP, which the first load area of a picture without one
     // computes and stores. Loads that give no scale (all 0) or IT below 1 draw no arrows.
     void LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
-                      const geometry::LoadValues& P, std::int16_t IT);
+                      const geometry::LoadValues& P, std::int16_t IT) override;
 
     // A construction element (green, 0.2 mm) between two world points; with SY = 1 its force as
     // a double-headed arrow SHHH mm long: TYP 1 across it, 2 and 3 along it.
     void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP,
-                      std::int16_t SY);
+                      std::int16_t SY) override;
 
     // ---- Read-outs ---------------------------------------------------------------------------
 

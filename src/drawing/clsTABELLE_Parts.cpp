@@ -140,7 +140,10 @@ void clsTABELLE::cellText(ui::StepRunner& run, const CellArray& X, int column, i
             symbolCell(v, x0 + w / 2.0, b - EZH_ / 2.0);
             return;
         }
-        const QString s = isBody && pattern.isEmpty() ? textOf(v) : vb::Format(v, pattern);
+        // A cell without a value shows nothing, whatever its pattern: a missing value is no 0.
+        const QString s = v.isEmpty()                   ? QString()
+                          : isBody && pattern.isEmpty() ? textOf(v)
+                                                        : vb::Format(v, pattern);
         switch (vb::CInt(at(ELA_, column))) {
         case 0:
             write(s, x0 + 1.5, b - 1.0, 0, 1);

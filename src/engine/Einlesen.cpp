@@ -1,11 +1,11 @@
 // Reading and checking the input of a calculation run. The steps run in a fixed order, and the
 // checks stand where their quantities are known, so the messages come in the order the user
 // knows. Single values of the one-row tables are read one query each; the multi-row tables are
-// read one query per column (KeyedRows) and looked up by key numbers, which gives the values a
-// query per key would give (a missing row or a Null reads as 0).
+// read one query per table for the columns read together (data::KeyedRows) and looked up by key
+// numbers, which gives the values a query per key would give (a missing row or a Null reads as 0).
 #include "engine/Einlesen.h"
 
-#include "engine/KeyedRows.h"
+#include "data/KeyedRows.h"
 #include "engine/Numeric.h"
 #include "engine/RunTables.h"
 #include "engine/Soil.h"
@@ -76,6 +76,7 @@ QString checkText(Check check) {
 
 namespace {
 
+using data::KeyedRows;
 using data::Keys;
 using schema::P1::LayerParameter;
 

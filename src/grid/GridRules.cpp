@@ -1,7 +1,9 @@
 #include "grid/GridRules.h"
 
 #include "platform/controls/GridModel.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Units.h"
+#include "platform/vb/Variant.h"
 
 namespace grid {
 
@@ -13,6 +15,21 @@ constexpr double borderRoom = units::twipsPerMm;
 constexpr double scrollBarRoom = 5.5 * units::twipsPerMm;
 
 } // namespace
+
+std::optional<std::int16_t> filterNumber(const QString& answer) {
+    const vb::Variant text(answer);
+    if (!vb::IsNumeric(text)) {
+        return std::nullopt;
+    }
+    return vb::CInt(vb::Int(vb::CDbl(text)));
+}
+
+std::int16_t filterStep(int range, int count) {
+    if (count == 0) {
+        vb::raise(vb::DivisionByZero);
+    }
+    return vb::CInt(double(range) / count);
+}
 
 RowChange onInsert(bool enabled) {
     return enabled ? RowChange::InsertRow : RowChange::SwitchOn;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,17 @@ enum class RowChange {
 };
 RowChange onInsert(bool enabled);
 RowChange onRemove(int rows, int fixedRows);
+
+// --- Row filter ---------------------------------------------------------------------------------
+
+// An answer of the filter's input boxes as a row number or count: a number by the locale's
+// rules, rounded down. Nothing when the answer is no number (the empty answer of Cancel
+// included); error 6 beyond 16 bits.
+std::optional<std::int16_t> filterNumber(const QString& answer);
+
+// The step width that leaves about `count` of `range` rows: range / count, halves to even.
+// Error 11 for a count of 0.
+std::int16_t filterStep(int range, int count);
 
 // --- Pointer positions (twips) ------------------------------------------------------------------
 

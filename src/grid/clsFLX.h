@@ -156,6 +156,20 @@ public:
     void ZEILEENTFERNEN();
     // The tool tip of the column at X (twips from the grid's left edge) on grid and picture.
     void TOOLTIP(float X, float Y);
+    // Reads the measurement file DATEI into the grid by the preset named AKVK (ZAB_VE1 and
+    // ZAB_VE2 of the defaults database), one cycle of the file per row, then finishes the
+    // values (prefixes, suffixes, dates, times, decimal signs, factors), updates and
+    // renumbers. True only when all of that ran to its end. False at once, with no message
+    // and the file unread, for a switched-off grid, an unknown preset or one whose cycle size
+    // ZL is below 1; false after the user cancelled at a message about a damaged or missing
+    // cycle; false after any other failure, which shows the standard box titled
+    // "MSFlexGrid / Importieren". The rows written before an end stay. Hourglass while it runs.
+    bool IMPORTIEREN(const QString& AKVK, const QString& DATEI);
+    // Thins out the rows between a first and a last row number (asked in input boxes, with the
+    // reduced row count) to the rows whose number is a multiple of a step width, then updates
+    // and renumbers. Cancel at a message about an invalid answer ends it with the grid
+    // unchanged.
+    void ZEILENFILTER();
 
     // --- Beyond the classic interface -----------------------------------------------------------
 

@@ -1,7 +1,7 @@
 #include "shell/FolderList.h"
 
 #include "platform/env/Files.h"
-#include "platform/vb/Error.h"
+#include "platform/vb/FileError.h"
 
 #include <QDir>
 #include <QStorageInfo>
@@ -32,7 +32,10 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
 void FolderList::setPath(const QString& path) {
     const QString resolved = QDir::cleanPath(env::resolvePath(QDir(path).absolutePath()));
     if (!env::folderExists(resolved)) {
-        vb::raise(vb::PathNotFound);
+        vb::raiseFileError(vb::PathNotFound, resolved,
+                           vb::Phrase{QStringLiteral("The folder %1 cannot be opened"),
+                                      QStringLiteral("Der Ordner %1 kann nicht geöffnet werden")}
+                               .arg(resolved));
     }
     if (resolved == path_) {
         return;

@@ -18,6 +18,9 @@ public:
     // the default picture settings of a fresh result.
     virtual void mdiSEITE1_Load() = 0;
     virtual void mdiSEITE1_Show() = 0;
+    // Unloads the result pages: a recalculation replaces the results they show, so that the
+    // next loading reads the new ones instead of finding the chain loaded.
+    virtual void mdiSEITE1_Unload() {}
 };
 
 } // namespace shell

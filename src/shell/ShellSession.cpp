@@ -12,6 +12,7 @@
 #include "platform/ui/PromptService.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/FileError.h"
 #include "shell/ShellTexts.h"
 
 #include <QFileInfo>
@@ -28,34 +29,80 @@ QString databaseFile() {
     return programTitle + QStringLiteral(".mdb");
 }
 
+const QString settingKey = QStringLiteral("Datenbankpfad");
+const QString settingSection = QStringLiteral("Extras");
+
 void startDetached(const QString& program) {
     QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+}
+
+// What failed on the project database, for the messages that name it.
+vb::Phrase projectDatabaseFailure(const char* english, const char* german, const QString& path) {
+    return vb::Phrase{QString::fromUtf8(english), QString::fromUtf8(german)}.arg(path);
+}
+
+// One of the suite's databases in the folder of the setting (the root folder when the setting
+// is missing).
+QString suiteDatabasePath(const QString& name) {
+    const QString folder = ShellSession::DATENBANKPFAD();
+    return env::resolvePath(env::joinPath(folder.isEmpty() ? QStringLiteral("/") : folder, name));
+}
+
+// Opens ARCHIV.mdb or VORGABE.mdb; a missing file's message names the setting and the file that
+// holds it.
+std::shared_ptr<db::Connection> openSuiteDatabase(const QString& name) {
+    const QString folder = ShellSession::DATENBANKPFAD();
+    const QString path = suiteDatabasePath(name);
+    try {
+        return db::Connection::open(path);
+    } catch (const vb::RuntimeError& failure) {
+        if (!folder.isEmpty() && env::fileExists(path)) {
+            throw; // the file is there: its own trouble, not the setting's
+        }
+        // The file is not where the setting says: the message says where the setting is.
+        const vb::Phrase where =
+            folder.isEmpty()
+                ? vb::Phrase{QStringLiteral("The setting %1 (group %2) in %3 names no folder."),
+                             QStringLiteral("Die Einstellung %1 (Gruppe %2) in %3 nennt keinen "
+                                            "Ordner.")}
+                : vb::Phrase{QStringLiteral("The folder comes from the setting %1 (group %2) in "
+                                            "%3."),
+                             QStringLiteral("Der Ordner kommt aus der Einstellung %1 (Gruppe %2) "
+                                            "in %3.")};
+        const vb::Phrase hint =
+            where.arg(settingKey, settingSection, env::settingsFile(frameProgramTitle));
+        vb::Error told = failure.error();
+        told.english += QLatin1Char('\n') + hint.english;
+        told.german += QLatin1Char('\n') + hint.german;
+        throw vb::RuntimeError(told);
+    }
 }
 
 } // namespace
 
 ShellSession::ShellSession() : ShellSession(Hooks{}) {}
 
-ShellSession::ShellSession(Hooks hooks) : hooks_(std::move(hooks)) {
+ShellSession::ShellSession(Hooks hooks)
+    : hooks_(std::move(hooks)), previousInterfaceLanguage_(ui::interfaceLanguage()) {
     if (!hooks_.startFrameProgram) {
         hooks_.startFrameProgram = startDetached;
     }
 }
 
-ShellSession::~ShellSession() = default;
+ShellSession::~ShellSession() {
+    ui::setInterfaceLanguage(previousInterfaceLanguage_);
+}
 
 QString ShellSession::BENUTZER() {
     return env::userName();
 }
 
 QString ShellSession::DATENBANKPFAD() {
-    return env::GetSetting(frameProgramTitle, QStringLiteral("Extras"),
-                           QStringLiteral("Datenbankpfad"));
+    return env::GetSetting(frameProgramTitle, settingSection, settingKey);
 }
 
 void ShellSession::setDATENBANKPFAD(const QString& folder) {
-    env::SaveSetting(frameProgramTitle, QStringLiteral("Extras"), QStringLiteral("Datenbankpfad"),
-                     folder);
+    env::SaveSetting(frameProgramTitle, settingSection, settingKey, folder);
 }
 
 QString ShellSession::XMDBPFAD() const {
@@ -104,6 +151,7 @@ ShellSession::StartResult ShellSession::start() {
     programFolder_ = env::programFolder();
     const env::LocaleInfo locale = env::userLocale();
     sprache_ = static_cast<std::int16_t>(languageCode(locale.language));
+    ui::setInterfaceLanguage(sprache_ == 1 ? vb::Language::English : vb::Language::German);
     dezimalpunkt_ = locale.decimalSeparator;
     developmentMode_ = programFolder_.contains(QLatin1String("SOURCE"), Qt::CaseInsensitive);
 
@@ -127,24 +175,21 @@ ShellSession::StartResult ShellSession::start() {
 }
 
 ShellSession::StartResult ShellSession::handOver(ui::StepRunner& run) {
-    run.step([&] {
-        archive_ =
-            db::Connection::open(env::joinPath(DATENBANKPFAD(), QStringLiteral("ARCHIV.mdb")));
-    });
-    run.step([&] {
-        cnnX_V_ =
-            db::Connection::open(env::joinPath(DATENBANKPFAD(), QStringLiteral("VORGABE.mdb")));
-    });
+    // Each failure is told once. Without the archive there is no hand-over to read (OK goes on
+    // to the frame program's message and the end); the defaults database is not needed for a
+    // project, so OK at its message goes on. Cancel at any of them leaves the start-up: the
+    // program runs without a project.
+    run.step([&] { archive_ = openSuiteDatabase(QStringLiteral("ARCHIV.mdb")); });
+    if (archive_) {
+        run.step([&] { cnnX_V_ = openSuiteDatabase(QStringLiteral("VORGABE.mdb")); });
+    }
     if (run.left()) {
         return StartResult::Running;
     }
     std::optional<data::HandOver> admin;
-    run.step([&] {
-        if (!archive_) {
-            vb::raise(vb::ObjectNotSet);
-        }
-        admin = data::readHandOver(*archive_, BENUTZER());
-    });
+    if (archive_) {
+        run.step([&] { admin = data::readHandOver(*archive_, BENUTZER()); });
+    }
     if (run.left()) {
         return StartResult::Running;
     }
@@ -158,7 +203,10 @@ ShellSession::StartResult ShellSession::handOver(ui::StepRunner& run) {
         ui::prompts().MsgBox(message, ui::vbOKOnly | ui::vbExclamation, programTitle);
         return StartResult::End;
     }
-    run.step([&] { data::setHandOverProgram(*archive_, BENUTZER(), programTitle); });
+    run.step([&] {
+        data::setHandOverProgram(*archive_, BENUTZER(), programTitle);
+        handedOver_ = true;
+    });
     run.assign(projektspfad_, [&] { return admin->PROJEKTSPFAD.toString(); });
     run.assign(projekt_, [&] { return admin->PROJEKT.toString(); });
     run.assign(bearbeiter_, [&] { return admin->BEARBEITER.toString(); });
@@ -214,12 +262,20 @@ void ShellSession::openWorkingCopy() {
     // The copy is read through a connection on the project database, which first rolls back
     // what a cut-off write (an export into this project, say) left in its journal; a damaged
     // project database is not copied at all, and an old working copy stays as it was.
+    const QString projectPath = env::resolvePath(projectDatabasePath());
     std::shared_ptr<db::Connection> project;
     try {
-        project = data::openProjectDatabase(env::resolvePath(projectDatabasePath()));
+        project = data::openProjectDatabase(projectPath);
     } catch (const data::DamagedDatabase& damaged) {
         damaged.show(data::DatabaseRole::Project, sprache_, programTitle);
         return;
+    } catch (vb::FileError& failure) {
+        // Missing, not readable, locked: the message says it is the project database.
+        failure.retell(projectDatabaseFailure("The project database %1 cannot be opened",
+                                              "Die Projektdatenbank %1 kann nicht geöffnet werden",
+                                              projectPath),
+                       projectPath);
+        throw;
     }
     db::copyDatabase(*project, copy);
     project->close();
@@ -301,7 +357,16 @@ bool ShellSession::save() {
                 vb::raise(vb::ObjectNotSet);
             }
             // The copy of the open working copy replaces the project database in one rename.
-            db::copyDatabase(*cnnX_, env::resolvePath(projectDatabasePath()));
+            const QString target = env::resolvePath(projectDatabasePath());
+            try {
+                db::copyDatabase(*cnnX_, target);
+            } catch (vb::FileError& failure) {
+                failure.retell(projectDatabaseFailure(
+                                   "The project database %1 cannot be saved",
+                                   "Die Projektdatenbank %1 kann nicht gespeichert werden", target),
+                               target);
+                throw;
+            }
             written = true;
         });
     }
@@ -427,12 +492,11 @@ void ShellSession::unload() {
         }
     });
     if (!developmentMode_) {
-        run.step([&] {
-            if (!archive_) {
-                vb::raise(vb::ObjectNotSet);
-            }
-            data::setHandOverProgram(*archive_, BENUTZER(), frameProgramTitle);
-        });
+        // Only a hand-over that took place is handed back: a start-up that could not read or
+        // mark the user's row has nothing to give back.
+        if (handedOver_) {
+            run.step([&] { data::setHandOverProgram(*archive_, BENUTZER(), frameProgramTitle); });
+        }
         run.step([&] {
             if (archive_) {
                 archive_->close();

@@ -2,6 +2,7 @@
 
 #include "data/ProjectContext.h"
 #include "platform/db/Connection.h"
+#include "platform/vb/Error.h"
 
 namespace ui {
 class StepRunner;
@@ -44,7 +45,10 @@ public:
 
     // The start-up: language, decimal character, hand-over from the ADMIN row (or development
     // mode), installation checks, working copy and its connection. Messages and errors go to the
-    // prompt service.
+    // prompt service. A database that cannot be opened is told once, naming its file: without
+    // the archive or its ADMIN row OK leads to the frame program's message and the end, Cancel
+    // to a run without a project; without the project database or a working copy the run goes
+    // on without one. No later step then reports the missing connection again.
     StartResult start();
 
     // The project context.
@@ -129,6 +133,10 @@ private:
     bool developmentMode_ = false;
     bool modified_ = false;
     bool frameReturn_ = false;
+    // True once PROG of the user's ADMIN row names this program: only then is it handed back.
+    bool handedOver_ = false;
+    // The language of the error boxes before this session set its own.
+    vb::Language previousInterfaceLanguage_;
 };
 
 } // namespace shell

@@ -8,6 +8,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
+#include "platform/vb/FileError.h"
 #include "shell/CalculationLink.h"
 #include "shell/HelpWindow.h"
 #include "shell/InputFormLink.h"
@@ -80,6 +81,9 @@ frmMAIN::frmMAIN(ShellSession::Hooks hooks, WindowHooks windowHooks)
 frmMAIN::~frmMAIN() {
     if (&data::projectContext() == &session_) {
         data::setProjectContext(nullptr);
+    }
+    if (&data::mainWindowCommands() == this) {
+        data::setMainWindowCommands(nullptr);
     }
 }
 
@@ -195,6 +199,7 @@ bool frmMAIN::MDIForm_Load() {
     }
     // From here on every other part of the program reads the project context from the session.
     data::setProjectContext(&session_);
+    data::setMainWindowCommands(this);
     if (session_.SPRACHE() == 1) {
         applyEnglishTexts();
     }
@@ -335,22 +340,42 @@ void frmMAIN::stbMAIN_MouseDown(int x) {
 }
 
 void frmMAIN::stbMAIN_PanelClick(int panel) {
-    {
+    // The page commands (panels 10 to 15) act only while the pages are shown (panel 10 is
+    // visible exactly then): without pages (none loaded, no project) they do nothing.
+    const bool pageCommandWithoutPages =
+        panel >= 10 && panel <= 15 && stbMAIN_->Panels(10)->isHidden();
+    if (!pageCommandWithoutPages) {
         ui::StepRunner run(
             ui::ErrorBoxStyle::english(stbMAIN_->Panels(std::clamp(panel, 1, 15))->Text()));
         run.leaveQuietlyOn({vb::InvalidPropertyValue, vb::CancelSelected});
-        run.step([&] {
-            switch (panel) {
-            case 8:
-                savePanel8();
-                break;
-            case 9:
-                discardPanel9();
-                break;
-            default:
-                break;
-            }
-        });
+        switch (panel) {
+        case 8:
+            run.step([&] { savePanel8(); });
+            break;
+        case 9:
+            run.step([&] { discardPanel9(); });
+            break;
+        case 10:
+            run.step([&] { showPagePicker(); });
+            break;
+        case 11:
+            printPages(run);
+            break;
+        case 12:
+            saveScreenshot(run);
+            break;
+        case 13:
+            sendToDocument(run);
+            break;
+        case 14:
+            run.step([&] { exportCrossSection(); });
+            break;
+        case 15:
+            run.step([&] { closePages(); });
+            break;
+        default:
+            break;
+        }
     }
     // The common exit of every panel command.
     if (panel >= 8 && panel <= 15) {
@@ -442,11 +467,17 @@ void frmMAIN::openDocument(const QString& suffix, const QString& title) {
     ui::BusyCursor busy;
     run.step([&] {
         const QString path = documentPath(suffix);
+        const vb::Phrase failure =
+            vb::Phrase{QStringLiteral("The document %1 cannot be opened"),
+                       QStringLiteral("Das Dokument %1 kann nicht geöffnet werden")}
+                .arg(path);
         if (!env::fileExists(path)) {
-            vb::raise(vb::FileNotFound);
+            vb::raiseFileError(vb::FileNotFound, path, failure);
         }
         if (!windowHooks_.openDocument(path)) {
-            vb::raise(vb::CannotCreateObject);
+            throw vb::FileError(vb::CannotCreateObject, path, failure,
+                                {QStringLiteral("no program of the desktop opens it"),
+                                 QStringLiteral("kein Programm des Desktops öffnet es")});
         }
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/PageHost.h"
 #include "shell/ShellSession.h"
 
 #include <QMainWindow>
@@ -13,6 +14,10 @@ class QDialog;
 class QProgressBar;
 class QMdiArea;
 
+namespace ui {
+class StepRunner;
+}
+
 namespace shell {
 
 class CalculationFactory;
@@ -20,6 +25,7 @@ class InputFormFactory;
 class InputFormLink;
 class PageChainLink;
 class StatusPanelBar;
+class frmANZEIGEN;
 class mdiAUTOSTART;
 
 // How the main window reaches the desktop: opening a document with its default application
@@ -33,8 +39,10 @@ struct MainWindowHooks {
 
 // The main window: the frame of every other window (its MDI area holds the start page, the input
 // form and the pages), the menus and the status bar. Its lasting state and the commands that work
-// without widgets live in the session; the window shows what the session settles.
-class frmMAIN : public QMainWindow {
+// without widgets live in the session; the window shows what the session settles. From its
+// start-up on it is the project context and the main-window commands of the other libraries,
+// and it is the pages' host: their area, the progress bar, the status-bar commands and quitting.
+class frmMAIN : public QMainWindow, public pages::PageHost {
     Q_OBJECT
 public:
     using WindowHooks = MainWindowHooks;
@@ -98,8 +106,8 @@ public:
     void mnuSPEICHERN_Click();
     void mnuKOMPRIMIEREN_Click();
     void mnuSCHLIESSEN_Click();
-    void mnuBEENDEN_Click();
-    void stbMAIN_PanelClick(int panel);
+    void mnuBEENDEN_Click() override;
+    void stbMAIN_PanelClick(int panel) override;
     // Mouse-down on the status bar at x (pixels of the bar): the pressed look.
     void stbMAIN_MouseDown(int x);
 
@@ -108,6 +116,17 @@ public:
     void mnuREADME_Click();
     void mnuHINWEISE_Click();
     void mnuINFO_Click();
+
+    // ---- The pages' host ---------------------------------------------------------------------
+    QMdiArea* pageArea() override { return mdiArea_; }
+    QSize clientArea() const override;
+    void setProgressVisible(bool visible) override;
+    void setProgressValue(float percent) override;
+    void setPanel14Visible(bool visible) override;
+    QWidget* activeChild() const override;
+
+    // The page picker while it is open.
+    frmANZEIGEN* pagePicker() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +139,13 @@ private:
     void unloadForms();
     void savePanel8();
     void discardPanel9();
+    // The page commands of panels 10 to 15 (frmMAIN_PageCommands.cpp).
+    void showPagePicker();
+    void printPages(ui::StepRunner& run);
+    void saveScreenshot(ui::StepRunner& run);
+    void sendToDocument(ui::StepRunner& run);
+    void exportCrossSection();
+    void closePages();
     void unloadInputForm();
     void openDocument(const QString& suffix, const QString& title);
     QString documentPath(const QString& suffix) const;
@@ -149,6 +175,7 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     StatusPanelBar* stbMAIN_ = nullptr;
     QPointer<mdiAUTOSTART> startPage_;
+    QPointer<frmANZEIGEN> picker_;
     int unloadMode_ = ShellSession::CloseBox;
 };
 

@@ -214,6 +214,12 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
         return;
     }
     run.step([&] { data::resetResults(workingCopy(session_), *id); });
+    // The result pages loaded before show the results just removed.
+    run.step([&] {
+        if (pages_) {
+            pages_->mdiSEITE1_Unload();
+        }
+    });
     ui::pumpEvents();
     std::optional<ui::BusyCursor> busy(std::in_place);
     bool completed = false;

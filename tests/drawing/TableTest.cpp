@@ -204,6 +204,21 @@ TEST_F(TableTest, TheFootShowsTheBodysStatisticsInTheColumnsFormat) {
     EXPECT_DOUBLE_EQ(surface.all<draw::Box>()[0].rect.top(), 2.5 + 0 + table.bodyHeight() + 1);
 }
 
+TEST_F(TableTest, ACellWithoutAValueShowsNothingUnderANumberFormat) {
+    table.setELFORMAT({QStringLiteral("#0"), QStringLiteral("#0.00"), QString()});
+    CellArray body = cells({{vb::Variant(), vb::Variant(), vb::Variant()},
+                            {v("x"), vb::Variant::null(), vb::Variant(std::int16_t(0))}});
+    table.TABELLE(body, 1);
+    std::vector<QString> shown;
+    for (const QString& text : texts()) {
+        if (!text.isEmpty()) {
+            shown.push_back(text);
+        }
+    }
+    // A text under a number format shows as it is; a stored 0 is a value.
+    EXPECT_EQ(shown, (std::vector<QString>{"x", "0"}));
+}
+
 TEST_F(TableTest, DecimalAlignmentPutsThePointAtThePatternsPlace) {
     table.setELA({3, 3, 0});
     table.setELFORMAT({QStringLiteral("#0.000"), QStringLiteral("0.0000"), QString()});

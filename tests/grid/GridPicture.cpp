@@ -4,14 +4,9 @@
 //     xvfb-run build/tests/grid/grid_picture grid.png
 //
 // For looking at the header picture over the grid on a real display server; not a test.
-#include "grid/EditorEvents.h"
-#include "grid/clsFLX.h"
-#include "platform/controls/OleColor.h"
+#include "PictureForm.h"
 #include "platform/vb/NumberLocale.h"
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -21,23 +16,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     vb::setNumberLocale(vb::NumberLocale{QLatin1Char(','), QStringLiteral("de")});
-    QWidget form;
-    form.setWindowTitle(QStringLiteral("Bodenkennwerte"));
-    form.resize(560, 230);
-    auto* grid = new controls::MSFlexGrid(QStringLiteral("msgFLX"), &form);
-    grid->Move(150, 150, 8100, 3000);
-    auto* textBox = new controls::TextBox(QStringLiteral("txtFLX"), &form);
-    auto* comboBox = new controls::ComboBox(QStringLiteral("cboFLX"), &form);
-    auto* picture = new draw::PictureBox(&form);
-    // The header picture in the colour of the fixed cells it covers.
-    picture->surface().setBackColor(
-        controls::toQColor(controls::vbButtonFace, form.palette()).rgb());
-
-    grid::clsFLX flx;
-    flx.EFLX(*grid);
-    flx.ETXT(*textBox);
-    flx.EPIC(*picture);
-    flx.ECBO(*comboBox);
+    gridtest::PictureForm f(QStringLiteral("Bodenkennwerte"), 560, 230, 8100, 3000);
+    grid::clsFLX& flx = f.flx;
+    controls::MSFlexGrid* grid = f.grid;
     flx.ELSB({12.5, 15, 15, 15, 17.5, 15, 12.5});
     flx.ELST1({"Nr.", "{g,1}g", "{g,1}g{t,1}r", "{g,1}j", "c{t,3}ref", "{q,1}E{t,1}s", "Art"});
     flx.ELST2(
@@ -58,13 +39,5 @@ int main(int argc, char** argv) {
     }
     flx.SCHRIFTEINSTELLUNGEN(QString(), 9);
     flx.AKTUALISIEREN();
-    grid::forwardEditorEvents(flx);
-    form.show();
-    flx.BESCHRIFTEN();
-
-    QTimer::singleShot(300, &form, [&] {
-        const bool saved = form.grab().save(QString::fromLocal8Bit(argv[1]));
-        app.exit(saved ? 0 : 1);
-    });
-    return app.exec();
+    return f.showAndSave(app, QString::fromLocal8Bit(argv[1]));
 }

@@ -3,13 +3,20 @@
 #include "DataSetRows.h"
 #include "ShellWindow.h"
 #include "data/DataSet.h"
+#include "pages/mdiSEITE1.h"
 #include "platform/vb/Error.h"
 #include "samples/SampleDataSets.h"
 #include "shell/EngineCalculation.h"
+#include "shell/PageChains.h"
 #include "shell/StatusPanelBar.h"
 #include "shell/mdiAUTOSTART.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QProcess>
 #include <QProgressBar>
+#include <QStandardPaths>
 
 namespace {
 
@@ -260,6 +267,66 @@ TEST_F(Evaluate, a_page_failure_answered_with_cancel_ends_the_command_and_frees_
     EXPECT_FALSE(barVisible());
     EXPECT_FALSE(pagesMode());
     EXPECT_FALSE(window.session().modified());
+}
+
+TEST_F(Evaluate, recalculating_the_demo_embankment_shows_result_page_1_which_prints_to_pdf) {
+    window.setCalculations(std::make_unique<shell::EngineCalculations>());
+    window.setPages(std::make_unique<shell::PageChains>(window));
+    const std::int32_t id = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+    data::makeCurrent(cnn(), id);
+    window.mnuNEUBERECHNEN_Click();
+    EXPECT_TRUE(prompts->recorded().empty());
+    QPointer<pages::mdiSEITE1> page = dynamic_cast<pages::mdiSEITE1*>(window.activeChild());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->loadedCompletely());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(pagesMode());
+    EXPECT_TRUE(panelVisible(14));
+    EXPECT_FALSE(a1(id, "BONEU").toBoolean());
+    EXPECT_FALSE(barVisible());
+
+    const QString pdf = suite.root() + QStringLiteral("/Seite4.pdf");
+    ui::PrintChoice choice;
+    choice.allPages = false;
+    choice.outputFile = pdf;
+    prompts->answerPrinter(choice);
+    window.stbMAIN_PanelClick(11);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+    const QString info = QString::fromLocal8Bit(pdfinfo.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12][.\\d]* x 595"))))
+        << info.toStdString();
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                    QStringLiteral("-singlefile"), pdf, suite.root() + QStringLiteral("/Seite4")});
+    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
+    const QImage png(suite.root() + QStringLiteral("/Seite4.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_GT(png.width(), png.height()); // landscape
+    // The header and the footer are printed.
+    int inked = 0;
+    for (int y = 0; y < png.height(); ++y) {
+        for (int x = 0; x < png.width(); ++x) {
+            inked += (png.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 100);
+
+    // Recalculating replaces the page: the next loading reads the new results.
+    window.mnuNEUBERECHNEN_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(page, nullptr);
+    auto* again = dynamic_cast<pages::mdiSEITE1*>(window.activeChild());
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->loadedCompletely());
 }
 
 } // namespace

@@ -199,5 +199,13 @@ protected:
     std::vector<std::int32_t> opened;
     CalculationScript calculation;
     PagesLog pages;
-    shell::frmMAIN window{{}, {.showModal = [this](QDialog& dialog) { dialogs(dialog); }}};
+    // Documents the window opened with the desktop's application, in order.
+    QStringList openedDocuments;
+    shell::frmMAIN window{{},
+                          {.openDocument =
+                               [this](const QString& path) {
+                                   openedDocuments << path;
+                                   return true;
+                               },
+                           .showModal = [this](QDialog& dialog) { dialogs(dialog); }}};
 };

@@ -262,7 +262,16 @@ TEST(SurfaceDocuments, the_readme_opens_with_the_desktop_or_shows_the_error_box)
     prompts->answer(ui::vbOK);
     window.mnuREADME_Click();
     EXPECT_EQ(prompts->last().title, "?/ReadMe");
-    EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 429\n"));
+    EXPECT_EQ(prompts->last().text, "VB-Error: 429\nDas Dokument " + suite.programFolder() +
+                                        "/ZAB.odt kann nicht geöffnet werden: kein Programm des "
+                                        "Desktops öffnet es.");
+    // A document that went away after the menu opened names itself too.
+    prompts->answer(ui::vbOK);
+    window.mnuHINWEISE_Click();
+    EXPECT_EQ(prompts->last().title, "?/Hinweise");
+    EXPECT_EQ(prompts->last().text, "VB-Error: 53\nDas Dokument " + suite.programFolder() +
+                                        "/ZAB_H.odt kann nicht geöffnet werden: die Datei "
+                                        "existiert nicht.");
     window.mnuBEENDEN_Click();
 }
 

@@ -43,7 +43,8 @@ std::variant<Arguments, int> parseCommandLine(const CommandLineSpec& spec,
         }
     }
     // --help counts wherever it stands, so the operands are checked only after all options.
-    if (parsed.operands.size() != spec.operands) {
+    if (parsed.operands.size() < spec.operands ||
+        parsed.operands.size() > spec.operands + spec.optionalOperands) {
         return wrongCall(spec, parsed.operands.size() < spec.operands
                                    ? QStringLiteral("too few arguments")
                                    : QStringLiteral("too many arguments"));

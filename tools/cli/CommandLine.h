@@ -10,11 +10,12 @@ namespace cli {
 
 // What a developer tool accepts on its command line.
 struct CommandLineSpec {
-    QString tool;         // the tool's name, for its messages
-    QString usage;        // the usage text, one or more lines, printed as it is
-    QStringList switches; // options without a value ("--cancel")
-    QStringList valued;   // options that take the next argument as their value ("--seed")
-    int operands = 0;     // how many operands (paths, names) the tool needs
+    QString tool;             // the tool's name, for its messages
+    QString usage;            // the usage text, one or more lines, printed as it is
+    QStringList switches;     // options without a value ("--cancel")
+    QStringList valued;       // options that take the next argument as their value ("--seed")
+    int operands = 0;         // how many operands (paths, names) the tool needs
+    int optionalOperands = 0; // how many more it may take after them
 };
 
 // A command line that passed: the switches given, the values of the valued options, and the

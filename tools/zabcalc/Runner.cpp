@@ -33,8 +33,6 @@ QString StderrPromptService::showInput(const QString& prompt, const QString& tit
     return defaultText;
 }
 
-namespace {
-
 // The ID of the data set: DATASET as an ID when a data set has it, else as a name. ID 0 is the
 // placeholder of a database without data sets, never a data set of its own.
 std::int32_t findDataSet(db::Connection& project, const QString& dataSet) {
@@ -50,6 +48,8 @@ std::int32_t findDataSet(db::Connection& project, const QString& dataSet) {
     }
     return *byName;
 }
+
+namespace {
 
 // What the recalculate command does before a run: the data set becomes the only current one,
 // its A1 row is created anew, and no result row of an earlier run survives.

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 namespace zabcalc {
 
 // Writes every message box to stderr and answers it with OK (or the box's first button), or,
@@ -57,6 +61,10 @@ struct Outcome {
     std::optional<ProbabilisticSummary> probabilistic;
     double seconds = 0;
 };
+
+// The data set DATASET names: an ID when a data set has it, else a name. Raises vb::RuntimeError
+// 5 when there is no such data set.
+std::int32_t findDataSet(db::Connection& project, const QString& dataSet);
 
 // Runs the calculation of data set DATASET (an ID, or else a name) of the project database at
 // `path`, as the recalculate command does: the data set becomes the only current one, its A1

@@ -3,8 +3,10 @@
 
 #include "platform/vb/Units.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace controls {
@@ -23,6 +25,7 @@ MSFlexGrid::MSFlexGrid(const QString& name, QWidget* parent)
 }
 
 void MSFlexGrid::change(const std::function<void()>& f) {
+    applyPendingResize();
     const int top = model_.topRow();
     const int left = model_.leftCol();
     f();
@@ -73,6 +76,20 @@ void MSFlexGrid::resizeEvent(QResizeEvent* event) {
         model_.setViewport(int(units::pixelsToTwips(viewport()->width())),
                            int(units::pixelsToTwips(viewport()->height())));
     });
+}
+
+void MSFlexGrid::applyPendingResize() {
+    // Qt holds the resize of a hidden widget back until it is shown; a grid on a form that is
+    // not shown yet, or on a tab in the background, has its size all the same, and the cells in
+    // its view (what the header picture covers, say) follow from it.
+    // The control's own resize lays out its cell area, whose resize then reaches the model.
+    for (QWidget* w : {static_cast<QWidget*>(this), viewport()}) {
+        if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+            w->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent pending(w->size(), QSize());
+            QCoreApplication::sendEvent(w, &pending);
+        }
+    }
 }
 
 void MSFlexGrid::changeEvent(QEvent* event) {

@@ -143,6 +143,8 @@ private:
     // Runs a change of the model, then brings the scroll bars, the picture and the Scroll event
     // up to date.
     void change(const std::function<void()>& f);
+    // Brings the cell area up to the control's size while a hidden control's resize is pending.
+    void applyPendingResize();
     void updateScrollBars();
     void updateDefaultRowHeight();
     void setColour(OleColor& property, OleColor colour);

@@ -44,11 +44,21 @@ void Connection::HandleCloser::operator()(sqlite3* db) const noexcept {
 }
 
 Connection::Handle Connection::openHandle(const QString& path) {
+    try {
+        return openHandleOnce(path);
+    } catch (Error& error) {
+        // Whatever step of the open failed, the user's message is that the file did not open.
+        error.retell(openFailure(path));
+        throw;
+    }
+}
+
+Connection::Handle Connection::openHandleOnce(const QString& path) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile()) {
         // sqlite3_open_v2 would treat "" and ":memory:" as databases of its own.
         throw Error(ProviderError, SQLITE_CANTOPEN,
-                    QStringLiteral("unable to open database file: %1").arg(path), QString());
+                    QStringLiteral("unable to open database file: %1").arg(path), QString(), path);
     }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
@@ -57,7 +67,8 @@ Connection::Handle Connection::openHandle(const QString& path) {
     if (rc != SQLITE_OK) {
         const QString message = raw != nullptr ? QString::fromUtf8(sqlite3_errmsg(raw))
                                                : QStringLiteral("out of memory");
-        throw Error(ProviderError, rc, message + QStringLiteral(": ") + path, QString());
+        throw Error(ProviderError, rc, message + QStringLiteral(": ") + path, QString(), path,
+                    raw != nullptr ? sqlite3_system_errno(raw) : 0);
     }
     if (sqlite3_extended_result_codes(raw, 1) != SQLITE_OK ||
         sqlite3_busy_timeout(raw, busyTimeoutMs) != SQLITE_OK ||
@@ -81,7 +92,7 @@ Connection::Handle Connection::openHandle(const QString& path) {
         throw Error(
             ProviderError, SQLITE_ERROR,
             QStringLiteral("the journal mode cannot be set to DELETE (it is %1)").arg(result),
-            journal);
+            journal, path);
     }
     return db;
 }
@@ -121,7 +132,7 @@ void Connection::reopen(const QString& path) {
 void Connection::requireOpen(const QString& sql) const {
     if (!db_) {
         throw Error(ProviderError, SQLITE_MISUSE,
-                    QStringLiteral("the database connection is closed"), sql);
+                    QStringLiteral("the database connection is closed"), sql, path_);
     }
 }
 
@@ -207,7 +218,7 @@ std::shared_ptr<const TableInfo> Connection::tableInfo(const QString& name) {
     }
     if (info->columns.empty()) {
         throw Error(CommandTextError, SQLITE_ERROR, QStringLiteral("no such table: %1").arg(name),
-                    sql);
+                    sql, path_);
     }
     tables_[key] = info;
     return info;

@@ -105,6 +105,7 @@ private:
     };
 
     static Handle openHandle(const QString& path);
+    static Handle openHandleOnce(const QString& path);
 
     // The prepared statement of a text, from the cache or prepared now.
     CachedStatement& cached(const QString& sql);

@@ -26,7 +26,9 @@ struct Closer {
 
 void createDatabase(const QString& path, const QString& sqlScript) {
     if (path.isEmpty() || QFileInfo::exists(path)) {
-        raiseRuntime(vb::FileAlreadyExists, path);
+        Error exists(vb::errorFor(vb::FileAlreadyExists), sqlScript);
+        exists.retell(createFailure(path), path);
+        throw exists;
     }
     int rc = SQLITE_OK;
     int code = SQLITE_OK;
@@ -55,7 +57,9 @@ void createDatabase(const QString& path, const QString& sqlScript) {
     if (rc != SQLITE_OK) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));
-        throw Error(ProviderError, code, message, sqlScript);
+        Error error(ProviderError, code, message, sqlScript, path);
+        error.retell(createFailure(path));
+        throw error;
     }
 }
 

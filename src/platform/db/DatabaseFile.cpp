@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/vb/Error.h"
+#include "platform/vb/FileError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,33 +23,35 @@ QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
 }
 
-[[noreturn]] void raiseForErrno(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        vb::raise(vb::PermissionDenied);
-    case ENOSPC:
-    case EDQUOT:
-        vb::raise(vb::DiskFull);
-    case ENOENT:
-        vb::raise(vb::FileNotFound);
-    default:
-        vb::raise(vb::PathFileAccessError);
-    }
+vb::Phrase copyFailure(const QString& source, const QString& target) {
+    return vb::Phrase{QStringLiteral("The database %1 cannot be copied to %2"),
+                      QStringLiteral("Die Datenbank %1 kann nicht nach %2 kopiert werden")}
+        .arg(QFileInfo(source).absoluteFilePath(), QFileInfo(target).absoluteFilePath());
+}
+
+vb::Phrase replaceFailure(const QString& target) {
+    return vb::Phrase{QStringLiteral("The database %1 cannot be replaced"),
+                      QStringLiteral("Die Datenbank %1 kann nicht ersetzt werden")}
+        .arg(QFileInfo(target).absoluteFilePath());
+}
+
+vb::Phrase deleteFailure(const QString& path) {
+    return vb::Phrase{QStringLiteral("The database file %1 cannot be deleted"),
+                      QStringLiteral("Die Datenbankdatei %1 kann nicht gelöscht werden")}
+        .arg(QFileInfo(path).absoluteFilePath());
 }
 
 // Makes the content of a file durable.
 void syncFile(const QString& path) {
     const int fd = ::open(encoded(path).constData(), O_RDONLY);
     if (fd < 0) {
-        raiseForErrno(errno);
+        vb::raiseSystemError(errno, path, writeFailure(path));
     }
     const int rc = ::fsync(fd);
     const int error = errno;
     ::close(fd);
     if (rc != 0) {
-        raiseForErrno(error);
+        vb::raiseSystemError(error, path, writeFailure(path));
     }
 }
 
@@ -70,7 +72,7 @@ QString folderOf(const QString& path) {
 
 void removeFile(const QString& path) {
     if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT) {
-        raiseForErrno(errno);
+        vb::raiseSystemError(errno, path, deleteFailure(path));
     }
 }
 
@@ -131,31 +133,17 @@ void backupInto(Connection& source, const QString& scratch) {
     }
 }
 
-} // namespace
-
-QString journalPath(const QString& database) {
-    return database + QStringLiteral("-journal");
-}
-
-QString scratchPath(const QString& target) {
-    return target + QStringLiteral(".new");
-}
-
-void removeDatabase(const QString& path) {
-    removeFile(journalPath(path));
-    removeFile(path);
-}
-
-void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method) {
-    if (!source.isOpen()) {
-        throw Error(ProviderError, SQLITE_MISUSE,
-                    QStringLiteral("the database connection is closed"), QString());
-    }
-    if (source.inTransaction()) {
-        throw Error(ProviderError, SQLITE_MISUSE,
-                    QStringLiteral("a database cannot be copied inside a transaction"), QString());
-    }
+void copyInto(Connection& source, const QString& scratch, CopyMethod method) {
     removeDatabase(scratch);
+    // The file is made here rather than by the engine, so that a folder that refuses it gives
+    // the system's own number and reason (70 for a write-protected folder); the engine takes an
+    // empty file as an empty database.
+    const int fd =
+        ::open(encoded(scratch).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        vb::raiseSystemError(errno, scratch, createFailure(scratch));
+    }
+    ::close(fd);
     try {
         if (method == CopyMethod::Pages) {
             backupInto(source, scratch);
@@ -173,9 +161,9 @@ void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod me
     }
 }
 
-void replaceDatabase(const QString& scratch, const QString& target) {
+void replaceWith(const QString& scratch, const QString& target) {
     if (!QFileInfo(scratch).isFile()) {
-        vb::raise(vb::FileNotFound);
+        vb::raiseFileError(vb::FileNotFound, scratch, replaceFailure(target));
     }
     // A link to the database is kept: its file is the one replaced.
     QString place = target;
@@ -184,6 +172,19 @@ void replaceDatabase(const QString& scratch, const QString& target) {
         if (!resolved.isEmpty()) {
             place = resolved;
         }
+    }
+    // A write-protected database is not replaced behind its owner's back (the rename would only
+    // need the folder's permission).
+    const int writable = QFileInfo(place).isFile()
+                             ? ::faccessat(AT_FDCWD, encoded(place).constData(), W_OK, AT_EACCESS)
+                             : 0;
+    const int refusal = writable != 0 ? errno : 0;
+    if (refusal == EACCES || refusal == EPERM || refusal == EROFS) {
+        throw vb::FileError(vb::PermissionDenied, place, replaceFailure(place),
+                            refusal == EROFS
+                                ? vb::systemReason(EROFS)
+                                : vb::Phrase{QStringLiteral("the file is write-protected"),
+                                             QStringLiteral("die Datei ist schreibgeschützt")});
     }
     // The files the engine keeps beside a database: the rollback journal, and the write-ahead
     // log with its index that another program may have left (this one never uses them).
@@ -203,15 +204,64 @@ void replaceDatabase(const QString& scratch, const QString& target) {
         }
     }
     if (std::rename(encoded(scratch).constData(), encoded(place).constData()) != 0) {
-        raiseForErrno(errno);
+        vb::raiseSystemError(errno, place, replaceFailure(place));
     }
     syncFolder(folderOf(place));
 }
 
+} // namespace
+
+QString journalPath(const QString& database) {
+    return database + QStringLiteral("-journal");
+}
+
+QString scratchPath(const QString& target) {
+    return target + QStringLiteral(".new");
+}
+
+void removeDatabase(const QString& path) {
+    removeFile(journalPath(path));
+    removeFile(path);
+}
+
+void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method) {
+    if (!source.isOpen()) {
+        throw Error(ProviderError, SQLITE_MISUSE,
+                    QStringLiteral("the database connection is closed"), QStringLiteral("backup"),
+                    source.path());
+    }
+    if (source.inTransaction()) {
+        throw Error(ProviderError, SQLITE_MISUSE,
+                    QStringLiteral("a database cannot be copied inside a transaction"),
+                    QStringLiteral("backup"), source.path());
+    }
+    try {
+        copyInto(source, scratch, method);
+    } catch (vb::FileError& error) {
+        error.retell(copyFailure(source.path(), scratch), scratch);
+        throw;
+    }
+}
+
+void replaceDatabase(const QString& scratch, const QString& target) {
+    try {
+        replaceWith(scratch, target);
+    } catch (vb::FileError& error) {
+        error.retell(replaceFailure(target), target);
+        throw;
+    }
+}
+
 void copyDatabase(Connection& source, const QString& target, CopyMethod method) {
     const QString scratch = scratchPath(target);
-    writeDatabaseCopy(source, scratch, method);
-    replaceDatabase(scratch, target);
+    try {
+        writeDatabaseCopy(source, scratch, method);
+        replaceDatabase(scratch, target);
+    } catch (vb::FileError& error) {
+        // The scratch file is the copy's own business: the message names the target.
+        error.retell(copyFailure(source.path(), target), target);
+        throw;
+    }
 }
 
 QString formatProblem(const QString& path) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vb/Error.h"
+#include "platform/vb/FileError.h"
 
 #include <QString>
 
@@ -22,15 +22,20 @@ enum ErrorNumber : int {
     ObjectClosed = 3704,
 };
 
-// A failure of the database layer. It is a vb::RuntimeError, so the standard error box shows its
-// number and description like any other run-time error. Engine failures also carry SQLite's
-// extended result code, its message and the statement text; their description is the message
-// followed by the statement.
-class Error : public vb::RuntimeError {
+// A failure of the database layer. It is a vb::FileError, so the standard error box shows its
+// number and a description that a user reads: what failed on which database file, and why
+// ("Die Datenbank /p/ZAB.mdb kann nicht gelesen werden: die Datei ist keine Datenbank."), in
+// both languages, never the statement. For the developer an engine failure also carries
+// SQLite's extended result code, its message and the statement text, and writes them to the
+// log category "zab.db" (debug level).
+class Error : public vb::FileError {
 public:
-    // An engine failure; the description is built from the message and the statement.
-    Error(int number, int sqliteCode, const QString& sqliteMessage, const QString& sql);
-    // A failure with a description of its own (run-time numbers and layer errors).
+    // An engine failure on the database file `path` (empty when the layer has none); the failure
+    // is an open (no statement), a read or a write, as the statement is. `systemError` is the
+    // errno behind it, when the engine knows it.
+    Error(int number, int sqliteCode, const QString& sqliteMessage, const QString& sql,
+          const QString& path, int systemError = 0);
+    // A run-time error of the layer with its standard description (3021, 3265, 13, 6, ...).
     Error(vb::Error error, const QString& sql);
 
     int sqliteCode() const noexcept { return sqliteCode_; }
@@ -43,7 +48,18 @@ private:
     QString sql_;
 };
 
-// Raises the error SQLite reports for the connection (extended code and message).
+// What failed, naming the database file: "Die Datenbank %1 kann nicht geöffnet werden" and its
+// siblings, filled in with the path.
+vb::Phrase openFailure(const QString& path);
+vb::Phrase readFailure(const QString& path);
+vb::Phrase writeFailure(const QString& path);
+vb::Phrase createFailure(const QString& path);
+
+// The file of the connection's main database; empty for none.
+QString databaseFile(sqlite3* db);
+
+// Raises the error SQLite reports for the connection (extended code, message, the file and the
+// system's error).
 [[noreturn]] void raiseSqlite(sqlite3* db, int number, const QString& sql);
 // Raises a run-time error of the layer with its standard description (3021, 3265, 13, 6, ...).
 [[noreturn]] void raiseRuntime(int number, const QString& sql = {});

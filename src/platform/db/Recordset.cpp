@@ -462,7 +462,8 @@ void Recordset::updateRow() {
     }
     if (sqlite3_changes(connection_->handle()) == 0) {
         throw Error(ProviderError, SQLITE_NOTFOUND,
-                    QStringLiteral("the row to be updated no longer exists"), text);
+                    QStringLiteral("the row to be updated no longer exists"), text,
+                    connection_->path());
     }
     if (row.loaded) {
         for (std::size_t i = 0; i < shape_->fields.size(); ++i) {

@@ -22,7 +22,8 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
         raiseSqlite(db, CommandTextError, sql);
     }
     if (raw == nullptr) {
-        throw Error(CommandTextError, SQLITE_ERROR, QStringLiteral("empty statement"), sql);
+        throw Error(CommandTextError, SQLITE_ERROR, QStringLiteral("empty statement"), sql,
+                    databaseFile(db));
     }
     // A second statement in the text would be silently ignored by SQLite; refuse it instead.
     const char* end = text.constData() + text.size();
@@ -35,7 +36,8 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {
         }
         if (second != nullptr) {
             throw Error(CommandTextError, SQLITE_ERROR,
-                        QStringLiteral("only one statement may be run at a time"), sql);
+                        QStringLiteral("only one statement may be run at a time"), sql,
+                        databaseFile(db));
         }
     }
     parameterCount_ = sqlite3_bind_parameter_count(raw);
@@ -47,7 +49,7 @@ void Statement::bind(const Params& params) {
                     QStringLiteral("%1 parameters given for %2 placeholders")
                         .arg(params.size())
                         .arg(parameterCount_),
-                    sql_);
+                    sql_, databaseFile(db_));
     }
     for (int i = 0; i < parameterCount_; ++i) {
         bind(i + 1, params[static_cast<std::size_t>(i)]);

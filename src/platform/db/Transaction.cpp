@@ -30,7 +30,7 @@ void Transaction::commit() {
         connection_->requireOpen(QStringLiteral("COMMIT"));
         throw Error(ProviderError, 0,
                     QStringLiteral("the connection was reopened during the transaction"),
-                    QStringLiteral("COMMIT"));
+                    QStringLiteral("COMMIT"), connection_->path());
     }
     if (savepoint_.isEmpty()) {
         connection_->execute(QStringLiteral("COMMIT"));

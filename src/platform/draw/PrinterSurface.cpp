@@ -64,9 +64,7 @@ double PrinterSurface::pixelsPerMmY() const {
 }
 
 void PrinterSurface::setLandscape(bool landscape) {
-    if (!painter_) {
-        printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    }
+    printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void PrinterSurface::begin() {

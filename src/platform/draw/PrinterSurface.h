@@ -33,7 +33,8 @@ public:
     double pixelsPerMmX() const override;
     double pixelsPerMmY() const override;
 
-    // Before the document starts only.
+    // Before the document starts; while it runs, the orientation of the sheet that the next
+    // NewPage() starts (a document may hold landscape and portrait sheets).
     void setLandscape(bool landscape);
 
     void begin();

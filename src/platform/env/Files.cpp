@@ -1,6 +1,6 @@
 #include "platform/env/Files.h"
 
-#include "platform/vb/Error.h"
+#include "platform/vb/FileError.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,12 +10,28 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace env {
 
 namespace {
 
 enum class Kind { Any, File, Folder };
+
+// What failed, in the words of the messages: each names its file (and target) in full.
+const vb::Phrase copyFailure{QStringLiteral("The file %1 cannot be copied to %2"),
+                             QStringLiteral("Die Datei %1 kann nicht nach %2 kopiert werden")};
+const vb::Phrase moveFailure{QStringLiteral("The file %1 cannot be moved to %2"),
+                             QStringLiteral("Die Datei %1 kann nicht nach %2 verschoben werden")};
+const vb::Phrase deleteFailure{QStringLiteral("The file %1 cannot be deleted"),
+                               QStringLiteral("Die Datei %1 kann nicht gelöscht werden")};
+const vb::Phrase sizeFailure{QStringLiteral("The size of the file %1 cannot be read"),
+                             QStringLiteral("Die Größe der Datei %1 kann nicht ermittelt werden")};
+const vb::Phrase createFolderFailure{QStringLiteral("The folder %1 cannot be created"),
+                                     QStringLiteral("Der Ordner %1 kann nicht angelegt werden")};
+const vb::Phrase listFailure{QStringLiteral("The folder %1 cannot be read"),
+                             QStringLiteral("Der Ordner %1 kann nicht gelesen werden")};
 
 bool isKind(const QFileInfo& info, Kind kind) {
     switch (kind) {
@@ -104,16 +120,16 @@ std::optional<QString> find(const QString& path, Kind kind) {
     return search(absolute ? QStringLiteral("/") : QString(), parts, 0, kind);
 }
 
-QString requireFile(const QString& path) {
+QString requireFile(const QString& path, const vb::Phrase& failure) {
     if (auto found = find(path, Kind::File)) {
         return *found;
     }
-    vb::raise(vb::FileNotFound);
+    vb::raiseFileError(vb::FileNotFound, path, failure);
 }
 
 // The real folder a new entry `path` goes into (empty: the current folder); 76 when it is
 // missing.
-QString requireParent(const QString& path) {
+QString requireParent(const QString& path, const vb::Phrase& failure) {
     const QString parent = parentFolder(path);
     if (parent.isEmpty() && !path.startsWith(QLatin1Char('/'))) {
         return {};
@@ -121,7 +137,7 @@ QString requireParent(const QString& path) {
     if (auto found = find(parent.isEmpty() ? QStringLiteral("/") : parent, Kind::Folder)) {
         return *found;
     }
-    vb::raise(vb::PathNotFound);
+    vb::raiseFileError(vb::PathNotFound, path, failure);
 }
 
 bool writableFolder(const QString& folder) {
@@ -135,14 +151,14 @@ struct Destination {
     QString name;
 };
 
-Destination destinationFor(const QString& source, const QString& to) {
+Destination destinationFor(const QString& source, const QString& to, const vb::Phrase& failure) {
     if (to.endsWith(QLatin1Char('/'))) {
         if (auto folder = find(to, Kind::Folder)) {
             return {*folder, fileName(source)};
         }
-        vb::raise(vb::PathNotFound);
+        vb::raiseFileError(vb::PathNotFound, to, failure);
     }
-    return {requireParent(to), fileName(to)};
+    return {requireParent(to, failure), fileName(to)};
 }
 
 // The existing entry in `folder` that `name` stands for, if any.
@@ -173,14 +189,19 @@ QString resolvePath(const QString& path) {
 }
 
 QString createFolder(const QString& path) {
-    const QString parent = requireParent(path);
+    const vb::Phrase failure = createFolderFailure.arg(path);
+    const QString parent = requireParent(path, failure);
     const QString name = fileName(path);
     if (name.isEmpty() || existingIn(parent, name)) {
-        vb::raise(vb::FileAlreadyExists);
+        vb::raiseFileError(vb::FileAlreadyExists, path, failure);
     }
     const QString target = childPath(parent, name);
-    if (!QDir().mkdir(target)) {
-        vb::raise(writableFolder(parent) ? vb::PathFileAccessError : vb::PermissionDenied);
+    if (::mkdir(QFile::encodeName(target).constData(), 0777) != 0) {
+        const int error = errno;
+        throw vb::FileError(error == EACCES || error == EPERM || error == EROFS
+                                ? vb::PermissionDenied
+                                : vb::PathFileAccessError,
+                            path, failure, vb::systemReason(error));
     }
     return target;
 }
@@ -190,7 +211,7 @@ QString createFolders(const QString& path) {
         return *found;
     }
     if (find(path, Kind::Any)) {
-        vb::raise(vb::FileAlreadyExists);
+        vb::raiseFileError(vb::FileAlreadyExists, path, createFolderFailure.arg(path));
     }
     const QString parent = parentFolder(path);
     if (!parent.isEmpty()) {
@@ -200,81 +221,84 @@ QString createFolders(const QString& path) {
 }
 
 void copyFile(const QString& from, const QString& to, bool overwrite) {
-    const QString source = requireFile(from);
-    const auto [folder, name] = destinationFor(source, to);
+    const vb::Phrase failure = copyFailure.arg(from, to);
+    const QString source = requireFile(from, failure);
+    const auto [folder, name] = destinationFor(source, to, failure);
     QString target = childPath(folder, name);
     if (auto existing = existingIn(folder, name)) {
         target = *existing;
         if (!overwrite || QFileInfo(target).isDir()) {
-            vb::raise(vb::FileAlreadyExists);
+            vb::raiseFileError(vb::FileAlreadyExists, target, failure);
         }
         if (!QFileInfo(target).isWritable()) {
-            vb::raise(vb::PermissionDenied);
+            vb::raiseFileError(vb::PermissionDenied, target, failure);
         }
     }
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        vb::raise(in.error() == QFileDevice::PermissionsError ? vb::PermissionDenied
-                                                              : vb::PathFileAccessError);
+        vb::raiseFileError(in.error() == QFileDevice::PermissionsError ? vb::PermissionDenied
+                                                                       : vb::PathFileAccessError,
+                           source, failure);
     }
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
-        vb::raise(writableFolder(folder) ? vb::PathFileAccessError : vb::PermissionDenied);
+        vb::raiseFileError(writableFolder(folder) ? vb::PathFileAccessError : vb::PermissionDenied,
+                           target, failure);
     }
     constexpr qint64 chunk = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray data = in.read(chunk);
         if (data.isEmpty() && in.error() != QFileDevice::NoError) {
             out.cancelWriting();
-            vb::raise(vb::PathFileAccessError);
+            vb::raiseFileError(vb::PathFileAccessError, source, failure);
         }
         if (out.write(data) != data.size()) {
             const int number = errorForWrite(out.error());
             out.cancelWriting();
-            vb::raise(number);
+            vb::raiseFileError(number, target, failure);
         }
     }
     // Until commit() the target is untouched; a failed commit removes the temporary file.
     if (!out.commit()) {
-        vb::raise(errorForWrite(out.error()));
+        vb::raiseFileError(errorForWrite(out.error()), target, failure);
     }
 }
 
 void deleteFile(const QString& path) {
-    const QString file = requireFile(path);
-    if (!QFile::remove(file)) {
-        vb::raise(vb::PermissionDenied);
+    const vb::Phrase failure = deleteFailure.arg(path);
+    const QString file = requireFile(path, failure);
+    if (::unlink(QFile::encodeName(file).constData()) != 0) {
+        throw vb::FileError(vb::PermissionDenied, file, failure, vb::systemReason(errno));
     }
 }
 
 void moveFile(const QString& from, const QString& to) {
-    const QString source = requireFile(from);
-    const auto [folder, name] = destinationFor(source, to);
-    if (existingIn(folder, name)) {
-        vb::raise(vb::FileAlreadyExists);
+    const vb::Phrase failure = moveFailure.arg(from, to);
+    const QString source = requireFile(from, failure);
+    const auto [folder, name] = destinationFor(source, to, failure);
+    if (const auto existing = existingIn(folder, name)) {
+        vb::raiseFileError(vb::FileAlreadyExists, *existing, failure);
     }
     const QString target = childPath(folder, name);
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) ==
         0) {
         return;
     }
-    switch (errno) {
-    case EXDEV:
+    const int error = errno;
+    if (error == EXDEV) {
         copyFile(source, target, false);
         deleteFile(source);
         return;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        vb::raise(vb::PermissionDenied);
-    default:
-        vb::raise(vb::PathFileAccessError);
     }
+    throw vb::FileError(error == EACCES || error == EPERM || error == EROFS
+                            ? vb::PermissionDenied
+                            : vb::PathFileAccessError,
+                        source, failure, vb::systemReason(error));
 }
 
 std::int64_t fileSize(const QString& path) {
-    return QFileInfo(requireFile(path)).size();
+    return QFileInfo(requireFile(path, sizeFailure.arg(path))).size();
 }
 
 QString parentFolder(const QString& path) {
@@ -322,20 +346,24 @@ QString joinPath(const QString& a, const QString& b) {
                                       : head + QLatin1Char('/') + b.mid(start);
 }
 
-QStringList listFiles(const QString& folder) {
+namespace {
+
+QString requireFolder(const QString& folder) {
     const auto found = find(folder, Kind::Folder);
     if (!found) {
-        vb::raise(vb::PathNotFound);
+        vb::raiseFileError(vb::PathNotFound, folder, listFailure.arg(folder));
     }
-    return entries(*found, QDir::Files);
+    return *found;
+}
+
+} // namespace
+
+QStringList listFiles(const QString& folder) {
+    return entries(requireFolder(folder), QDir::Files);
 }
 
 QStringList listFolders(const QString& folder) {
-    const auto found = find(folder, Kind::Folder);
-    if (!found) {
-        vb::raise(vb::PathNotFound);
-    }
-    return entries(*found, QDir::Dirs);
+    return entries(requireFolder(folder), QDir::Dirs);
 }
 
 } // namespace env

@@ -12,9 +12,10 @@ namespace env {
 // Every function that looks a path up accepts a name that matches an existing entry without
 // regard to case, folder by folder ("/daten/Projekt/zab.MDB" finds "/Daten/PROJEKT/ZAB.mdb");
 // an exact match wins, and several case variants are tried in name order. Failures raise
-// vb::RuntimeError with the run-time error numbers: 53 file not found, 58 file already exists,
-// 61 disk full, 70 permission denied, 75 path/file access error, 76 path not found.
-// Paths use '/'.
+// vb::FileError with the run-time error numbers: 53 file not found, 58 file already exists,
+// 61 disk full, 70 permission denied, 75 path/file access error, 76 path not found; its
+// description says what failed with the full path and the system's reason ("Die Datei /a/b
+// kann nicht gelöscht werden: Zugriff verweigert."). Paths use '/'.
 
 // True for an existing file (folder), matched exactly or without regard to case.
 bool fileExists(const QString& path);

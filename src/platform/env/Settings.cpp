@@ -1,6 +1,6 @@
 #include "platform/env/Settings.h"
 
-#include "platform/vb/Error.h"
+#include "platform/vb/FileError.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -74,7 +74,12 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        vb::raise(vb::PathFileAccessError);
+        const QString file = settingsFile(app);
+        vb::raiseFileError(vb::PathFileAccessError, file,
+                           vb::Phrase{QStringLiteral("The settings file %1 cannot be written"),
+                                      QStringLiteral("Die Einstellungsdatei %1 kann nicht "
+                                                     "geschrieben werden")}
+                               .arg(file));
     }
 }
 

@@ -4,6 +4,20 @@
 
 namespace ui {
 
+namespace {
+
+vb::Language interfaceLanguageInForce = vb::Language::English;
+
+} // namespace
+
+vb::Language interfaceLanguage() {
+    return interfaceLanguageInForce;
+}
+
+void setInterfaceLanguage(vb::Language language) {
+    interfaceLanguageInForce = language;
+}
+
 QString errorBoxText(const vb::Error& error, ErrorPrefix prefix, PrefixForm form) {
     const bool german = prefix == ErrorPrefix::German;
     const QString start = german ? QStringLiteral("VB-Fehler") : QStringLiteral("VB-Error");
@@ -24,8 +38,12 @@ QString errorBoxText(const vb::Error& error, ErrorPrefix prefix, PrefixForm form
                (german ? QStringLiteral("FehlerNr. ") : QStringLiteral("ErrorNo. ")) + number;
         break;
     }
-    return head + QLatin1Char('\n') +
-           error.description(german ? vb::Language::German : vb::Language::English);
+    // A "VB-Fehler" box belongs to a German-only window. A "VB-Error" box belongs to a window of
+    // either language: what the file and database layer tell the user follows the interface.
+    const vb::Language language = german                   ? vb::Language::German
+                                  : error.followsInterface ? interfaceLanguage()
+                                                           : vb::Language::English;
+    return head + QLatin1Char('\n') + error.description(language);
 }
 
 QString ErrorBoxStyle::text(const vb::Error& error) const {

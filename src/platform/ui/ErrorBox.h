@@ -9,12 +9,19 @@
 
 namespace ui {
 
-// The language of the standard error box: its prefix ("VB-Error" / "VB-Fehler") and the
-// description of the error.
+// The prefix of the standard error box and the language of the description. "VB-Fehler" is the
+// prefix of the German-only windows: they describe in German. "VB-Error" boxes describe in
+// English, except the failures of the file and database layer (vb::FileError), which they tell
+// in the language of the interface.
 enum class ErrorPrefix {
     English, // "VB-Error"
     German,  // "VB-Fehler"
 };
+
+// The language of the interface, which the start-up settles from the locale; English until
+// then (tools and tests without a main window).
+vb::Language interfaceLanguage();
+void setInterfaceLanguage(vb::Language language);
 
 // How the number follows the prefix. Most procedures write the standard form; a few have always
 // written one of the others, and their texts are kept character for character:
@@ -26,7 +33,7 @@ enum class PrefixForm {
 };
 
 // The text of the standard error box: prefix and number in the given form, a line break and the
-// description in the prefix's language.
+// description (see ErrorPrefix for its language).
 QString errorBoxText(const vb::Error& error, ErrorPrefix prefix,
                      PrefixForm form = PrefixForm::Standard);
 

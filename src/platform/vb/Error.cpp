@@ -65,6 +65,11 @@ RuntimeError::RuntimeError(Error error)
     : error_(std::move(error)),
       what_(QString::number(error_.number).toStdString() + ": " + error_.english.toStdString()) {}
 
+void RuntimeError::setError(Error error) {
+    error_ = std::move(error);
+    what_ = QString::number(error_.number).toStdString() + ": " + error_.english.toStdString();
+}
+
 void raise(int number) {
     throw RuntimeError(errorFor(number));
 }

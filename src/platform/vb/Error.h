@@ -40,6 +40,9 @@ struct Error {
     int number = 0;
     QString english;
     QString german;
+    // The description is told in the language of the interface where a box's prefix leaves the
+    // language open (the failures of the file and database layer, see FileError).
+    bool followsInterface = false;
 
     // The description for the box prefix in use ("VB-Error: " English, "VB-Fehler: " German).
     QString description(Language language) const {
@@ -59,6 +62,10 @@ public:
     const Error& error() const noexcept { return error_; }
     int number() const noexcept { return error_.number; }
     const char* what() const noexcept override { return what_.c_str(); }
+
+protected:
+    // For errors that tell their description anew (FileError).
+    void setError(Error error);
 
 private:
     Error error_;

@@ -197,3 +197,24 @@ TEST_F(GridOnForm, refuses_invalid_colours_and_out_of_range_cells_without_harm) 
 }
 
 } // namespace
+
+namespace {
+
+TEST(HiddenGrid, knows_the_cells_in_its_view_before_it_is_ever_shown) {
+    // A grid on a form that is not shown yet (or on a tab in the background) has its size: the
+    // columns beyond its width are out of view, as the header picture of the grid editor needs.
+    QWidget form;
+    auto* grid = new controls::MSFlexGrid(QStringLiteral("msgFLX"), &form);
+    grid->Cols(6);
+    grid->Move(0, 0, 3000, 1500);
+    for (int c = 0; c < 6; ++c) {
+        grid->ColWidth(c, 900);
+    }
+    EXPECT_TRUE(grid->ColIsVisible(2));
+    EXPECT_FALSE(grid->ColIsVisible(5));
+    grid->Move(0, 0, 6000, 1500);
+    grid->ColWidth(0, 900); // any change of the grid brings its view up to the new size
+    EXPECT_TRUE(grid->ColIsVisible(5));
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // Validate of a text box, emulated on focus changes: a refused value keeps the focus.
 #include "platform/controls/TextBox.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -28,18 +29,10 @@ protected:
             ++validations;
             cancel = refuse;
         });
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(showActive(form));
         txtNMAX->setFocus();
         ASSERT_TRUE(txtNMAX->hasFocus());
         validations = 0;
-    }
-
-    // A click as the window system delivers it: to the window, before the focus moves.
-    void clickInWindow(QWidget* target) {
-        const QPoint centre = target->mapTo(&form, target->rect().center());
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre);
     }
 
     QWidget form;
@@ -52,9 +45,9 @@ protected:
 };
 
 TEST_F(ValidateOnForm, a_refused_value_keeps_the_focus_whichever_way_it_would_leave) {
-    clickInWindow(txtEPS);
+    clickInWindow(*txtEPS);
     EXPECT_TRUE(txtNMAX->hasFocus());
-    clickInWindow(cmdOK);
+    clickInWindow(*cmdOK);
     EXPECT_TRUE(txtNMAX->hasFocus());
     EXPECT_EQ(okClicks, 0); // the click never reached the button
     QTest::keyClick(txtNMAX, Qt::Key_Tab);
@@ -66,7 +59,7 @@ TEST_F(ValidateOnForm, a_refused_value_keeps_the_focus_whichever_way_it_would_le
 
 TEST_F(ValidateOnForm, an_accepted_value_lets_the_focus_go_after_one_validation) {
     refuse = false;
-    clickInWindow(cmdOK);
+    clickInWindow(*cmdOK);
     EXPECT_TRUE(cmdOK->hasFocus());
     EXPECT_EQ(okClicks, 1);
     EXPECT_EQ(validations, 1);
@@ -89,7 +82,7 @@ TEST_F(ValidateOnForm, a_press_delivered_to_the_widget_directly_is_swallowed_too
 TEST_F(ValidateOnForm, a_control_without_causes_validation_takes_the_focus_unasked) {
     controls::TextBox* other = txtEPS;
     other->CausesValidation(false);
-    clickInWindow(other);
+    clickInWindow(*other);
     EXPECT_TRUE(other->hasFocus());
     EXPECT_EQ(validations, 0);
 }

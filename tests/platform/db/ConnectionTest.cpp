@@ -1,8 +1,12 @@
 #include "DbFixture.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/Transaction.h"
+#include "support/Printers.h"
+#include "support/WriteProtection.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -70,11 +74,113 @@ TEST_F(DbConnection, a_failed_statement_carries_number_code_message_and_text) {
             EXPECT_EQ(error.sqliteCode(), c.sqliteCode);
             EXPECT_EQ(error.sql(), sql);
             EXPECT_FALSE(error.sqliteMessage().isEmpty());
-            EXPECT_TRUE(error.error().english.contains(error.sqliteMessage()));
-            EXPECT_TRUE(error.error().english.contains(sql));
+            // The statement is the developer's; the user reads which file and why.
+            EXPECT_EQ(error.path(), QFileInfo(path).absoluteFilePath());
+            EXPECT_FALSE(error.error().english.contains(sql));
+            EXPECT_FALSE(error.error().german.contains(sql));
         }
     }
     EXPECT_EQ(connection->scalar(QStringLiteral("SELECT count(*) FROM E1")), vb::Variant(3));
+}
+
+TEST_F(DbConnection, a_failure_tells_the_user_what_failed_on_which_file_and_why) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    const QString text = dir.filePath(QStringLiteral("TEXT.mdb"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    const QString missing = dir.filePath(QStringLiteral("FEHLT.mdb"));
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        QString english;
+        QString german;
+    };
+    const Case cases[] = {
+        {"a missing file", [&] { db::Connection::open(missing); },
+         "The database " + missing + " cannot be opened: the file does not exist.",
+         "Die Datenbank " + missing + " kann nicht geöffnet werden: die Datei existiert nicht."},
+        {"a folder", [&] { db::Connection::open(dir.path()); },
+         "The database " + dir.path() + " cannot be opened: a folder has that name.",
+         "Die Datenbank " + dir.path() +
+             " kann nicht geöffnet werden: ein Ordner trägt diesen "
+             "Namen."},
+        {"no database", [&] { db::Connection::open(text); },
+         "The database " + text + " cannot be opened: the file is not a database.",
+         "Die Datenbank " + text + " kann nicht geöffnet werden: die Datei ist keine Datenbank."},
+        {"a missing table", [&] { connection->query(QStringLiteral("SELECT * FROM [ADMIN]")); },
+         "The database " + full + " cannot be read: the table ADMIN is missing.",
+         "Die Datenbank " + full + " kann nicht gelesen werden: die Tabelle ADMIN fehlt."},
+        {"a missing column",
+         [&] { connection->execute(QStringLiteral("UPDATE [E1] SET [PROG]='ZAB'")); },
+         "The database " + full + " cannot be written: the column PROG is missing.",
+         "In die Datenbank " + full + " kann nicht geschrieben werden: die Spalte PROG fehlt."},
+        {"a key twice",
+         [&] {
+             connection->execute(QStringLiteral("INSERT INTO E3 (ID, SCHICHTNR) VALUES (1, 1)"));
+         },
+         "The database " + full +
+             " cannot be written: a row with this key exists already (E3.ID, E3.SCHICHTNR).",
+         "In die Datenbank " + full +
+             " kann nicht geschrieben werden: eine Zeile mit diesem Schlüssel existiert bereits "
+             "(E3.ID, E3.SCHICHTNR)."},
+        {"a closed connection",
+         [&] {
+             auto closed = db::Connection::open(path);
+             closed->close();
+             closed->query(QStringLiteral("SELECT * FROM E1"));
+         },
+         "The database " + full + " cannot be read: the connection to the database is closed.",
+         "Die Datenbank " + full +
+             " kann nicht gelesen werden: die Verbindung zur Datenbank ist geschlossen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.action();
+            ADD_FAILURE() << "no error";
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.error().english, c.english);
+            EXPECT_EQ(error.error().german, c.german);
+        }
+    }
+}
+
+TEST_F(DbConnection, a_write_protected_file_is_named_with_the_systems_reason) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    connection->close();
+    {
+        WriteProtection readOnly(path);
+        auto reader = db::Connection::open(path);
+        EXPECT_EQ(reader->scalar(QStringLiteral("SELECT count(*) FROM E1")), vb::Variant(3));
+        try {
+            reader->execute(QStringLiteral("DELETE FROM E1"));
+            ADD_FAILURE() << "wrote into a write-protected file";
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.error().german, "In die Datenbank " + full +
+                                                " kann nicht geschrieben werden: die Datei ist "
+                                                "schreibgeschützt.");
+        }
+    }
+    {
+        // A copy into a write-protected folder is refused by the system: its number and reason.
+        WriteProtection readOnly(dir.path());
+        auto source = db::Connection::open(path);
+        const QString target = dir.filePath(QStringLiteral("KOPIE.mdb"));
+        try {
+            db::copyDatabase(*source, target);
+            ADD_FAILURE() << "copied into a write-protected folder";
+        } catch (const vb::FileError& error) {
+            EXPECT_EQ(error.number(), vb::PermissionDenied);
+            EXPECT_EQ(error.path(), target);
+            EXPECT_EQ(error.error().english, "The database " + full + " cannot be copied to " +
+                                                 target + ": permission denied.");
+            EXPECT_EQ(error.error().german, "Die Datenbank " + full + " kann nicht nach " + target +
+                                                " kopiert werden: Zugriff verweigert.");
+        }
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
 }
 
 TEST_F(DbConnection, parameters_bind_by_kind_and_a_wrong_count_is_refused) {

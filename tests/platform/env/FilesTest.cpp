@@ -1,7 +1,9 @@
 #include "platform/env/Files.h"
 
-#include "platform/vb/Error.h"
+#include "platform/vb/FileError.h"
+#include "support/Printers.h"
 #include "support/RuntimeErrors.h"
+#include "support/WriteProtection.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,6 +140,56 @@ TEST_F(FilesTest, MoveAndDelete) {
     EXPECT_EQ(errorOf([&] { deleteFile(path("b/ZAB.mdb")); }), vb::FileNotFound);
     EXPECT_EQ(errorOf([&] { fileSize(path("b/ZAB.mdb")); }), vb::FileNotFound);
     EXPECT_EQ(errorOf([&] { listFiles(path("c")); }), vb::PathNotFound);
+}
+
+TEST_F(FilesTest, AFailureNamesWhatFailedTheFileAndTheSystemsReason) {
+    write("quelle/ZAB.mdb", "db");
+    mkdir("geschuetzt");
+    write("geschuetzt/ALT.mdb", "alt");
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        int number;
+        QString german;
+        QString english;
+    };
+    const QString missing = path("quelle/fehlt.mdb");
+    const QString protectedFolder = path("geschuetzt");
+    const Case cases[] = {
+        {"copy of a missing file", [&] { copyFile(missing, path("ziel.mdb")); }, vb::FileNotFound,
+         "Die Datei " + missing + " kann nicht nach " + path("ziel.mdb") +
+             " kopiert werden: die Datei existiert nicht.",
+         "The file " + missing + " cannot be copied to " + path("ziel.mdb") +
+             ": the file does not exist."},
+        {"copy into a missing folder",
+         [&] { copyFile(path("quelle/ZAB.mdb"), path("fehlt/ZAB.mdb")); }, vb::PathNotFound,
+         "Die Datei " + path("quelle/ZAB.mdb") + " kann nicht nach " + path("fehlt/ZAB.mdb") +
+             " kopiert werden: der Ordner existiert nicht.",
+         "The file " + path("quelle/ZAB.mdb") + " cannot be copied to " + path("fehlt/ZAB.mdb") +
+             ": the folder does not exist."},
+        {"a folder in a write-protected folder", [&] { createFolder(protectedFolder + "/NEU"); },
+         vb::PermissionDenied,
+         "Der Ordner " + protectedFolder + "/NEU kann nicht angelegt werden: Zugriff verweigert.",
+         "The folder " + protectedFolder + "/NEU cannot be created: permission denied."},
+        {"a file in a write-protected folder", [&] { deleteFile(protectedFolder + "/ALT.mdb"); },
+         vb::PermissionDenied,
+         "Die Datei " + protectedFolder +
+             "/ALT.mdb kann nicht gelöscht werden: Zugriff "
+             "verweigert.",
+         "The file " + protectedFolder + "/ALT.mdb cannot be deleted: permission denied."},
+    };
+    const WriteProtection readOnly(protectedFolder);
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        try {
+            tc.action();
+            ADD_FAILURE() << "no error";
+        } catch (const vb::FileError& error) {
+            EXPECT_EQ(error.number(), tc.number);
+            EXPECT_EQ(error.error().german, tc.german);
+            EXPECT_EQ(error.error().english, tc.english);
+        }
+    }
 }
 
 TEST(FilePaths, SplitAndJoinAsText) {

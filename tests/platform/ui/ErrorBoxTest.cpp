@@ -1,5 +1,6 @@
 #include "platform/ui/ErrorBox.h"
 
+#include "platform/vb/FileError.h"
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,32 @@ TEST(ErrorBox, TextIsPrefixNumberLineBreakAndTheDescriptionInThePrefixLanguage) 
         SCOPED_TRACE(tc.expected.toStdString());
         EXPECT_EQ(errorBoxText(tc.error, tc.prefix), tc.expected);
     }
+}
+
+TEST(ErrorBox, AFileErrorIsToldInTheLanguageOfTheInterfaceInAVbErrorBox) {
+    const vb::FileError file(70, QStringLiteral("/p/ZAB.mdb"),
+                             {QStringLiteral("The file /p/ZAB.mdb cannot be deleted"),
+                              QStringLiteral("Die Datei /p/ZAB.mdb kann nicht gelöscht werden")},
+                             vb::reasonForNumber(70));
+    for (const vb::Language language : {vb::Language::German, vb::Language::English}) {
+        setInterfaceLanguage(language);
+        const QString told = language == vb::Language::German
+                                 ? QStringLiteral("Die Datei /p/ZAB.mdb kann nicht gelöscht "
+                                                  "werden: Zugriff verweigert.")
+                                 : QStringLiteral("The file /p/ZAB.mdb cannot be deleted: "
+                                                  "permission denied.");
+        EXPECT_EQ(errorBoxText(file.error(), ErrorPrefix::English), "VB-Error: 70\n" + told);
+        // The German-only windows tell it in German.
+        EXPECT_EQ(errorBoxText(file.error(), ErrorPrefix::German),
+                  QStringLiteral("VB-Fehler: 70\nDie Datei /p/ZAB.mdb kann nicht gelöscht werden: "
+                                 "Zugriff verweigert."));
+        // Any other run-time error keeps the language of its prefix.
+        EXPECT_EQ(errorBoxText(vb::errorFor(70), ErrorPrefix::English),
+                  QStringLiteral("VB-Error: 70\nPermission denied"));
+        EXPECT_EQ(errorBoxText(vb::errorFor(70), ErrorPrefix::German),
+                  QStringLiteral("VB-Fehler: 70\nZugriff verweigert"));
+    }
+    EXPECT_EQ(interfaceLanguage(), vb::Language::English);
 }
 
 TEST(ErrorBox, EveryPrefixFormInBothLanguages) {

@@ -1,0 +1,7 @@
+#include "drawing/Drawing.h"
+
+namespace drawing {
+
+Drawing::~Drawing() = default;
+
+} // namespace drawing

@@ -1,0 +1,25 @@
+#include "input/form/TabDefaults.h"
+
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/TextBox.h"
+#include "platform/vb/Conversions.h"
+
+namespace input {
+
+bool holdsNumber(const QString& text) {
+    return vb::parseNumber(text).has_value();
+}
+
+void defaultUnlessNumber(controls::TextBox& box, const QString& fallback) {
+    if (!holdsNumber(box.Text())) {
+        box.Text(fallback);
+    }
+}
+
+void selectUnlessSelected(controls::ComboBox& list, int index) {
+    if (list.ListIndex() == -1) {
+        list.ListIndex(index);
+    }
+}
+
+} // namespace input

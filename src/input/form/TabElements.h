@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+namespace controls {
+class Frame;
+class Label;
+class TextBox;
+} // namespace controls
+
+namespace input {
+
+class FormGrids;
+
+// Tab 7 "Düb/Bew/Ank": the construction elements (grid 8) and the local utilisation degree of
+// their forces for the local mobilisation method.
+struct TabElements {
+    static constexpr int number = 7;
+    std::array<controls::Frame*, 2> fraREITER6{}; // 1 "VLM" (0 is not used)
+    std::array<controls::Label*, 2> lblFMY{};
+    controls::TextBox* txtFMY = nullptr;
+    void build(controls::Frame& frame, FormGrids& grids);
+};
+
+} // namespace input

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace controls {
+class ComboBox;
+class Frame;
+class Label;
+} // namespace controls
+
+namespace input {
+
+class FormGrids;
+
+// Tab 5 "Hydr.H.linien": the points of the height lines (grid 5) and the layers with
+// pore-water pressure.
+struct TabHeightLines {
+    static constexpr int number = 5;
+    controls::Frame* fraREITER4 = nullptr; // "Schichtenzuordnung"
+    controls::Label* lblNA1 = nullptr;
+    controls::ComboBox* cboNA1 = nullptr;
+    controls::Label* lblNA2 = nullptr;
+    controls::ComboBox* cboNA2 = nullptr;
+    controls::Label* lblNA3 = nullptr;
+    controls::ComboBox* cboNA3 = nullptr;
+    void build(controls::Frame& frame, FormGrids& grids);
+};
+
+} // namespace input

@@ -1,0 +1,222 @@
+#include "input/form/mdiEINGABE.h"
+
+#include "data/ProjectContext.h"
+#include "data/clsDATEN.h"
+#include "grid/clsFLX.h"
+#include "input/form/FieldChecks.h"
+#include "input/form/FormBuilder.h"
+#include "input/form/FormLayout.h"
+#include "platform/controls/Frame.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/SSTab.h"
+#include "platform/controls/TextBox.h"
+#include "platform/ui/PromptService.h"
+#include "platform/ui/StepRunner.h"
+#include "platform/vb/Units.h"
+
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace input {
+
+namespace {
+
+// The tables that a save writes, in the order the form makes their objects.
+const char* const inputTables[] = {"E1",    "E2",   "E3",  "E4",  "E5",  "E6",  "E7",
+                                   "E8_1",  "E8_2", "E9",  "E10", "E11", "E12", "E13_1",
+                                   "E13_2", "E15",  "E16", "P1",  "P2"};
+
+const char* const tabCaptions[13] = {
+    "Allg. Angaben",   "Probabilistik",   "Probabilistik / f", "Schichtenverl.", "Bodenkennw.",
+    "Hydr.H.linien",   "GW-Netz",         "Düb/Bew/Ank",       "Erdbeben",       "Lasten",
+    "Berech.vorgaben", "Kreiszyl. Glfl.", "Prism. Glfl."};
+
+// Inside a tab's page, the frame of the tab leaves a small margin.
+constexpr double pageMargin = 60;
+
+} // namespace
+
+mdiEINGABE::mdiEINGABE(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("mdiEINGABE"));
+    setWindowTitle(QStringLiteral("Eingabe"));
+    buildFrame();
+    tab0.build(*fraREITER[0], *this);
+    tab1.build(*fraREITER[1], *this);
+    tab2.build(*fraREITER[2], grids_);
+    tab3.build(*fraREITER[3], grids_);
+    tab4.build(*fraREITER[4], grids_);
+    tab5.build(*fraREITER[5], grids_);
+    tab6.build(*fraREITER[6], grids_);
+    tab7.build(*fraREITER[7], grids_);
+    tab8.build(*fraREITER[8], *this);
+    tab9.build(*fraREITER[9], grids_);
+    tab10.build(*fraREITER[10], *this);
+    tab11.build(*fraREITER[11], grids_, *this);
+    tab12.build(*fraREITER[12], grids_);
+    connectChecks();
+    installKeyPreview();
+    resize(units::twipsToPixels(tabWidth + 300),
+           units::twipsToPixels(1.5 * nameFrameHeight + tabHeight + 150));
+    layOut();
+}
+
+mdiEINGABE::~mdiEINGABE() = default;
+
+void mdiEINGABE::buildFrame() {
+    using namespace build;
+    fraKEN = frame(*this, "fraKEN", QString(), 0, 0, tabWidth, nameFrameHeight);
+    lblKEN = label(*fraKEN, "lblKEN", QStringLiteral("Datensatz"), 150, 300);
+    txtKEN = textBox(*fraKEN, "txtKEN", 1200, 240, 3900);
+    lblKOM = label(*fraKEN, "lblKOM", QStringLiteral("Kommentar"), 5400, 300);
+    txtKOM = textBox(*fraKEN, "txtKOM", 6600, 240, 5850);
+
+    SSTab = new controls::SSTab(QStringLiteral("SSTab"), this);
+    SSTab->Tabs(13);
+    SSTab->TabsPerRow(7);
+    SSTab->Move(0, 0, tabWidth, tabHeight);
+    for (int k = 0; k < 13; ++k) {
+        SSTab->TabCaption(k, QString::fromUtf8(tabCaptions[k]));
+        // The tab's frame fills its page.
+        QWidget* page = SSTab->page(k);
+        auto* fill = new QVBoxLayout(page);
+        const int margin = units::twipsToPixels(pageMargin);
+        fill->setContentsMargins(margin, margin, margin, margin);
+        fraREITER[static_cast<std::size_t>(k)] =
+            frame(*page, "fraREITER", QString(), 0, 0, 0, 0, k);
+        fill->addWidget(fraREITER[static_cast<std::size_t>(k)]);
+    }
+    connect(SSTab, &controls::SSTab::Click, this, [this] { SSTab_Click(); });
+}
+
+void mdiEINGABE::Form_Load() {
+    // 1 and 2: one editor per grid, each set up in the order of the grids' tabs.
+    editors_.clear();
+    for (int k = 0; k < gridCount; ++k) {
+        editors_.push_back(std::make_unique<grid::clsFLX>());
+    }
+    for (int k : gridSetupOrder) {
+        setUpGrid(k);
+    }
+    // 3: the input table objects on the working copy, addressing the current data set.
+    tables_.clear();
+    for (const char* name : inputTables) {
+        auto table = std::make_unique<data::clsDATEN>();
+        table->ETABELLE(QString::fromLatin1(name));
+        tables_.emplace(QString::fromLatin1(name), std::move(table));
+    }
+    // 4: the profiles that grid 14 offers.
+    loadProfiles();
+    // 5 and 6: each raises its click where it changes the value, as the user's choice would.
+    SSTab->Tab(0);
+    tab11.cboOPT->ListIndex(0);
+    // 7: tab 0 in its final state.
+    AKTUALISIEREN(0);
+    FORMATIEREN(0);
+}
+
+bool mdiEINGABE::OK(std::int32_t&) {
+    return false;
+}
+
+void mdiEINGABE::OEFFNEN(std::int32_t&) {}
+
+int mdiEINGABE::currentTab() const {
+    return SSTab->Tab();
+}
+
+grid::clsFLX& mdiEINGABE::FLX(int k) {
+    return *editors_.at(static_cast<std::size_t>(k));
+}
+
+data::clsDATEN* mdiEINGABE::table(const QString& name) const {
+    const auto found = tables_.find(name);
+    return found != tables_.end() ? found->second.get() : nullptr;
+}
+
+void mdiEINGABE::AKTUALISIEREN(int TAB) {
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Aktualisieren")));
+    switch (TAB) {
+    case TabGeneral::number:
+        tab0.AKTUALISIEREN(run);
+        break;
+    case TabProbabilistic::number:
+        tab1.AKTUALISIEREN(run);
+        break;
+    case TabPresets::number:
+        tab10.AKTUALISIEREN(run, *tab1.txtANKL);
+        break;
+    default:
+        // The earthquake tab has no update; the updates of the grid tabs come with their
+        // rules.
+        break;
+    }
+}
+
+void mdiEINGABE::optionClick() {
+    const int tab = currentTab();
+    AKTUALISIEREN(tab);
+    FORMATIEREN(tab);
+}
+
+void mdiEINGABE::SSTab_Click() {
+    const int tab = currentTab();
+    AKTUALISIEREN(tab);
+    FORMATIEREN(tab);
+}
+
+void mdiEINGABE::cboOPT_Click() {
+    FORMATIEREN(TabCircles::number);
+}
+
+bool mdiEINGABE::PRUEFEN(QString& text, float minimum, float maximum, bool wholeNumber, bool date,
+                         const QString& title) {
+    const std::optional<FieldMessage> refusal =
+        checkField(text, minimum, maximum, wholeNumber, date, data::projectContext().SPRACHE());
+    if (refusal) {
+        ui::prompts().MsgBox(refusal->text, refusal->style, title);
+        return false;
+    }
+    return true;
+}
+
+void mdiEINGABE::connectChecks() {
+    for (const FieldCheck& check : fieldChecks()) {
+        auto* box = findChild<controls::TextBox*>(QString::fromLatin1(check.control));
+        Q_ASSERT(box != nullptr);
+        if (box == nullptr) {
+            continue;
+        }
+        connect(box, &controls::TextBox::Validate, this, [this, box, &check](bool& cancel) {
+            // A copy: the check trims its text, the box keeps what was typed.
+            QString text = box->Text();
+            cancel = !PRUEFEN(text, check.minimum, check.maximum, check.wholeNumber, false,
+                              QString::fromUtf8(check.title));
+        });
+    }
+    connect(txtKEN, &controls::TextBox::Validate, this, [this](bool& cancel) {
+        if (const auto refusal =
+                checkDataSetName(txtKEN->Text(), data::projectContext().SPRACHE())) {
+            ui::prompts().MsgBox(refusal->text, refusal->style, refusal->title);
+            cancel = true;
+        }
+    });
+}
+
+void mdiEINGABE::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const bool minimized = sub != nullptr ? sub->isMinimized() : isMinimized();
+    if (!minimized) {
+        layOut();
+    }
+}
+
+void mdiEINGABE::layOut() {
+    const FormPositions p =
+        formPositions(units::pixelsToTwips(width()), SSTab->Width(), fraKEN->Height());
+    SSTab->Move(p.tabLeft, p.tabTop);
+    fraKEN->Move(p.frameLeft, p.frameTop);
+}
+
+} // namespace input

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "input/form/FormGrids.h"
+#include "input/form/TabCircles.h"
+#include "input/form/TabEarthquake.h"
+#include "input/form/TabElements.h"
+#include "input/form/TabGeneral.h"
+#include "input/form/TabGroundwaterNet.h"
+#include "input/form/TabHeightLines.h"
+#include "input/form/TabLayers.h"
+#include "input/form/TabLoads.h"
+#include "input/form/TabPresets.h"
+#include "input/form/TabPrisms.h"
+#include "input/form/TabProbabilistic.h"
+#include "input/form/TabRandomVariables.h"
+#include "input/form/TabSoil.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace controls {
+class Frame;
+class Label;
+class SSTab;
+class TextBox;
+} // namespace controls
+namespace data {
+class clsDATEN;
+}
+namespace grid {
+class clsFLX;
+}
+
+namespace input {
+
+// The input form: one data set on thirteen tabs with fifteen grids. A new form shows the design
+// state of its controls; Form_Load then sets the grids up, makes the input table objects and the
+// profile list, and brings tab 0 up to date. From then on every event of a grid or of its
+// companions goes to that grid's editor, and the form keeps the current tab up to date
+// (AKTUALISIEREN: defaults, dependent lists) and applies the enabling rules (FORMATIEREN).
+// Every single-value text box with a check refuses a value the user leaves it with (PRUEFEN);
+// the focus stays in the box.
+//
+// Keys (seen by the form before the focused control): the numeric keypad's decimal key types
+// the locale's decimal character; Ctrl+S saves (status-bar panel 8, after the check of the
+// focused box), Alt+Q quits; Ctrl+C and Ctrl+V copy and paste the cells of the focused grid.
+class mdiEINGABE : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit mdiEINGABE(QWidget* parent = nullptr);
+    ~mdiEINGABE() override;
+
+    // The load sequence. A run-time error ends it and goes to the caller.
+    void Form_Load();
+
+    // The input data storage: OK writes the input as data set AKTID and answers whether every
+    // write succeeded; OEFFNEN reads data set AKTID into the form. Both come with the save and
+    // load of a data set: until then OK writes nothing and answers false, OEFFNEN reads nothing.
+    bool OK(std::int32_t& AKTID);
+    void OEFFNEN(std::int32_t& AKTID);
+
+    // The update and the enabling rules of tab TAB; a number outside 0 to 12 does nothing. Both
+    // show their own error box ("Aktualisieren", "Formatieren"): OK goes on with the next
+    // statement, Cancel leaves.
+    void AKTUALISIEREN(int TAB);
+    void FORMATIEREN(int TAB);
+    // The check of a text box's value (see FieldChecks.h) with its message; trims `text`.
+    bool PRUEFEN(QString& text, float minimum, float maximum, bool wholeNumber, bool date,
+                 const QString& title);
+
+    // The tab shown.
+    int currentTab() const;
+    grid::clsFLX& FLX(int k);
+    const GridControls& grid(int k) const { return grids_[k]; }
+    // An input table object by its table ("E2"); nullptr before the load.
+    data::clsDATEN* table(const QString& name) const;
+    // The profile list: whether PROFILE.mdb was opened, and the IDs and names of its profiles
+    // by name.
+    bool BOMDB() const { return BOMDB_; }
+    const std::vector<std::int32_t>& profileIds() const { return profileIds_; }
+    const std::vector<QString>& profileNames() const { return profileNames_; }
+
+    // The controls, named as on the form.
+    controls::Frame* fraKEN = nullptr;
+    controls::Label* lblKEN = nullptr;
+    controls::TextBox* txtKEN = nullptr;
+    controls::Label* lblKOM = nullptr;
+    controls::TextBox* txtKOM = nullptr;
+    controls::SSTab* SSTab = nullptr;
+    std::array<controls::Frame*, 13> fraREITER{};
+
+    TabGeneral tab0;
+    TabProbabilistic tab1;
+    TabRandomVariables tab2;
+    TabLayers tab3;
+    TabSoil tab4;
+    TabHeightLines tab5;
+    TabGroundwaterNet tab6;
+    TabElements tab7;
+    TabEarthquake tab8;
+    TabLoads tab9;
+    TabPresets tab10;
+    TabCircles tab11;
+    TabPrisms tab12;
+
+    // The design size of the tab control and of the frame above it, in twips.
+    static constexpr double tabWidth = 12600;
+    static constexpr double tabHeight = 8250;
+    static constexpr double nameFrameHeight = 735;
+
+    // Handlers of the events (public for the tabs that route their controls here).
+    // A click on an option of tab 0 or 10: update and enabling rules of the current tab.
+    void optionClick();
+    void SSTab_Click();
+    void cboOPT_Click();
+    // The buttons of grid k: copy, paste, insert a row, remove a row.
+    void cmdK_Click(int k);
+    void cmdE_Click(int k);
+    void cmdH_Click(int k);
+    void cmdW_Click(int k);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class KeyPreview;
+
+    void buildFrame();
+    void setUpGrid(int k);
+    void routeGridEvents(int k);
+    void loadProfiles();
+    void connectChecks();
+    void installKeyPreview();
+    void Form_KeyDown(int KeyCode, int Shift);
+    // Ctrl+S: the focused box's check first; a refused value saves nothing.
+    void saveByKeyboard();
+    void layOut();
+
+    FormGrids grids_;
+    std::vector<std::unique_ptr<grid::clsFLX>> editors_;
+    std::map<QString, std::unique_ptr<data::clsDATEN>> tables_;
+    std::unique_ptr<data::clsDATEN> profileList_;
+    bool BOMDB_ = false;
+    std::vector<std::int32_t> profileIds_;
+    std::vector<QString> profileNames_;
+    KeyPreview* keyPreview_ = nullptr;
+};
+
+} // namespace input

@@ -1,0 +1,90 @@
+#pragma once
+
+// One table of the current data set as a page reads it when it loads: the rows read by one
+// statement, then the values under their keys, each into its variable as a step of the page's
+// loading (a value the variable cannot hold goes to the loading's error box, and the variable
+// keeps what it held).
+
+#include "data/KeyedRows.h"
+#include "platform/ui/StepRunner.h"
+#include "platform/vb/Conversions.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+
+namespace pages {
+
+class PageRows {
+public:
+    PageRows(data::clsDATEN& table, std::initializer_list<const char*> keys, ui::StepRunner& run)
+        : rows_(table, names(keys)), run_(run) {}
+
+    static QStringList names(std::initializer_list<const char*> columns) {
+        QStringList list;
+        for (const char* column : columns) {
+            list << QString::fromLatin1(column);
+        }
+        return list;
+    }
+
+    // Reads the columns; after the first that fails (its message shown) the others are not
+    // read, unless every column is to be tried (reads whose failure ends nothing). False when
+    // one failed.
+    bool load(std::initializer_list<const char*> columns, bool untilFirstFailure = true) {
+        return load(names(columns), untilFirstFailure);
+    }
+    bool load(const QStringList& columns, bool untilFirstFailure = true) {
+        return rows_.load(columns, untilFirstFailure);
+    }
+
+    void read(const char* column, float& target, int k1 = 0, int k2 = 0) {
+        run_.step([&] { target = vb::CSng(rows_.value(QString::fromLatin1(column), k1, k2)); });
+    }
+    void read(const char* column, std::int16_t& target, int k1 = 0, int k2 = 0) {
+        run_.step([&] { target = vb::CInt(rows_.value(QString::fromLatin1(column), k1, k2)); });
+    }
+    void read(const char* column, std::int32_t& target, int k1 = 0, int k2 = 0) {
+        run_.step([&] { target = vb::CLng(rows_.value(QString::fromLatin1(column), k1, k2)); });
+    }
+    void read(const char* column, QString& target) {
+        run_.step([&] {
+            const vb::Variant value = rows_.value(QString::fromLatin1(column), 0);
+            target = value.isEmpty() ? QString() : vb::CStr(value);
+        });
+    }
+    void read(const char* column, bool& target) {
+        run_.step([&] { target = vb::CBool(rows_.value(QString::fromLatin1(column), 0)); });
+    }
+    // An angle stored in degrees, in radians (times π/180 as a Single, 0.017453292).
+    void readAngle(const char* column, float& target, int k1 = 0, int k2 = 0) {
+        read(column, target, k1, k2);
+        run_.step([&] { target = vb::CSng(double(target) * double(0.017453292f)); });
+    }
+    // The first row whose outer key is k1, whatever its inner key.
+    void readFirst(const char* column, float& target, int k1) {
+        run_.step([&] { target = vb::CSng(rows_.firstValue(QString::fromLatin1(column), k1)); });
+    }
+    // The value as stored (Empty for no row or no value).
+    vb::Variant value(const char* column, int k1 = 0, int k2 = 0) const {
+        return rows_.value(QString::fromLatin1(column), k1, k2);
+    }
+    vb::Variant firstValue(const char* column, int k1) const {
+        return rows_.firstValue(QString::fromLatin1(column), k1);
+    }
+
+    // The largest key and the row counts, 0 without rows.
+    int largestOuter() const { return rows_.largestOuter().value_or(0); }
+    int largestInner() const { return rows_.largestInner().value_or(0); }
+    int largestInner(int k1) const { return rows_.largestInner(k1).value_or(0); }
+    int count() const { return rows_.count(); }
+    int count(int k1) const { return rows_.count(k1); }
+    int count(int k1, int k2) const { return rows_.count(k1, k2); }
+
+private:
+    data::KeyedRows rows_;
+    ui::StepRunner& run_;
+};
+
+} // namespace pages

@@ -1,0 +1,68 @@
+#pragma once
+
+// The table pictures of the report pages: a ruled table described once (its columns with their
+// two heading lines, widths, alignments, rules and formats; its spaces, fonts and title) and
+// drawn from cells that a builder gives, on the screen or on paper, by one procedure.
+
+#include "drawing/clsTABELLE.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ui {
+class StepRunner;
+}
+
+namespace pages {
+
+// A column of a table picture.
+struct TableColumn {
+    QString heading;    // first heading line (text mark-up)
+    QString unit;       // second heading line: the unit, "Nr." or empty
+    double width = 0.0; // mm
+    int alignment = 1;  // of the body cells: 0 left, 1 centred, 2 right, 3 on the decimal point
+    int rule = 1;       // after the column: 0 none, 1 a rule, 2 a double rule; ignored for the last
+    QString format;     // of the body cells; empty: the value as plain text
+};
+
+// A table picture: the columns, the spaces (mm) and fonts (points, Arial), and the title above
+// the table.
+struct TableDescription {
+    QString title;
+    std::vector<TableColumn> columns;
+    float EZH = 3.5f;         // row height
+    float ERZ = 1.5f;         // inner space at the top and the bottom of each block
+    float ERO = 7.5f;         // space above the heading block
+    float ERU = 1.5f;         // space kept free below the body
+    float EZA = 1.0f;         // line spacing
+    std::optional<float> ERL; // space left of the table; the table object's own when unset
+    std::int16_t headingFont = 8;
+    std::int16_t bodyFont = 8;
+    std::int16_t titleFont = 9;
+
+    // The table object's lists of the columns.
+    std::vector<double> widths() const;
+    std::vector<double> rules() const; // one per border between two columns
+    std::vector<double> alignments() const;
+    std::vector<QString> formats() const;
+    // The heading block: one column per column, the two heading lines as rows 0 and 1.
+    drawing::CellArray headings() const;
+    // The width of the table (the sum of the columns).
+    double width() const;
+};
+
+// The body cells of a table, (column, row) from 0; nothing when they could not be read (the
+// reader has shown its message), which leaves the picture empty.
+using CellBuilder = std::function<std::optional<drawing::CellArray>()>;
+
+// Draws the table on the table object (its surface, origin and scroll bar set): spaces, widths
+// before the rules, the other lists, the cells from the builder, the pen, the heading block,
+// the body block, the title. Every statement is a step of `run`; nothing is drawn when the
+// builder gives no cells.
+void drawTable(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& description,
+               const CellBuilder& cells);
+
+} // namespace pages

@@ -1,0 +1,69 @@
+#include "shell/PageDocument.h"
+
+#include "pages/PageFrame.h"
+#include "platform/draw/PictureBox.h"
+#include "platform/env/Files.h"
+#include "platform/vb/Error.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QUrl>
+
+namespace shell {
+
+std::unique_ptr<QTextDocument> pageDocument(pages::PageFrame* page) {
+    auto document = std::make_unique<QTextDocument>();
+    if (page == nullptr) {
+        return document;
+    }
+    QTextCursor cursor(document.get());
+    bool first = true;
+    // The controls in the order the page made them.
+    for (QObject* child : page->children()) {
+        auto* box = dynamic_cast<draw::PictureBox*>(child);
+        if (box == nullptr || !box->isVisibleTo(page)) {
+            continue;
+        }
+        if (!first) {
+            cursor.insertBlock();
+        }
+        first = false;
+        cursor.insertText(box->objectName());
+        cursor.insertBlock();
+        const QImage image = box->surface().image();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setImage(image);
+        const QUrl name(box->objectName() + QStringLiteral(".png"));
+        document->addResource(QTextDocument::ImageResource, name, image);
+        cursor.insertImage(name.toString());
+    }
+    if (!first) {
+        cursor.insertBlock();
+    }
+    return document;
+}
+
+QString writePageDocument(pages::PageFrame* page, const QString& folder) {
+    const QString stem = QStringLiteral("Seite") +
+                         (page != nullptr ? QString::number(page->frame().sheet) : QString()) +
+                         QLatin1Char('-');
+    QString path;
+    for (int k = 1;; ++k) {
+        path = env::joinPath(folder, stem + QString::number(k) + QStringLiteral(".odt"));
+        if (!env::fileExists(path)) {
+            break;
+        }
+    }
+    const std::unique_ptr<QTextDocument> document = pageDocument(page);
+    QTextDocumentWriter writer(path, "odf");
+    if (!writer.write(document.get())) {
+        vb::raise(vb::PathFileAccessError);
+    }
+    return path;
+}
+
+} // namespace shell

@@ -1,0 +1,212 @@
+// The page commands of the status bar (panels 10 to 15) and the main window as the pages' host.
+#include "pages/PageFrame.h"
+#include "pages/PageRegistry.h"
+#include "pages/PrintJob.h"
+#include "platform/env/Files.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/EventPump.h"
+#include "platform/ui/PromptService.h"
+#include "platform/ui/StepRunner.h"
+#include "shell/PageDocument.h"
+#include "shell/PageList.h"
+#include "shell/ProgressBarSink.h"
+#include "shell/StatusPanelBar.h"
+#include "shell/frmANZEIGEN.h"
+#include "shell/frmMAIN.h"
+#include "shell/mdiAUTOSTART.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <algorithm>
+
+namespace shell {
+
+// ---- The pages' host ---------------------------------------------------------------------------
+
+QSize frmMAIN::clientArea() const {
+    return mdiArea_->viewport()->size();
+}
+
+void frmMAIN::setProgressVisible(bool visible) {
+    if (QProgressBar* bar = pgbBERECHNEN()) {
+        bar->setVisible(visible);
+    }
+}
+
+void frmMAIN::setProgressValue(float percent) {
+    ProgressBarSink(pgbBERECHNEN()).setProgress(percent);
+}
+
+void frmMAIN::setPanel14Visible(bool visible) {
+    stbMAIN_->Panels(14)->setVisible(visible);
+}
+
+QWidget* frmMAIN::activeChild() const {
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    return active != nullptr ? active->widget() : nullptr;
+}
+
+namespace {
+
+// The active child window as a page; nullptr when it is none.
+pages::PageFrame* activePage(const frmMAIN& window) {
+    return dynamic_cast<pages::PageFrame*>(window.activeChild());
+}
+
+} // namespace
+
+// ---- Panel 10: the page picker ---------------------------------------------------------------
+
+frmANZEIGEN* frmMAIN::pagePicker() const {
+    return picker_;
+}
+
+void frmMAIN::showPagePicker() {
+    // A picker that unloaded is hidden until it goes away: it is no longer open.
+    if (picker_ == nullptr || picker_->isHidden()) {
+        picker_ = new frmANZEIGEN(mdiArea_, this);
+    }
+    picker_->show();
+    picker_->raise();
+    picker_->activateWindow();
+}
+
+// ---- Panel 11: print -------------------------------------------------------------------------
+
+void frmMAIN::printPages(ui::StepRunner& run) {
+    PageEntries list;
+    int active = 0;
+    run.step([&] {
+        list = pageList(mdiArea_);
+        active = pageNumber(list, activeChild());
+    });
+    if (list.empty()) {
+        return;
+    }
+    const int n = int(list.size());
+    ui::PrintRequest request;
+    request.flags = ui::cdlPDPageNums;
+    request.minPage = 1;
+    request.maxPage = n;
+    // The preset range is the active page; off a page, the first one.
+    request.fromPage = request.toPage = active >= 1 ? active : 1;
+    std::optional<ui::PrintChoice> choice;
+    run.step([&] { choice = ui::prompts().ShowPrinter(request); });
+    if (!choice) {
+        return; // Cancel in the dialog: nothing is printed, nothing is said
+    }
+    ui::BusyCursor busy;
+    const int first = choice->allPages ? 1 : std::clamp(choice->fromPage, 1, n);
+    const int last = choice->allPages ? n : std::clamp(choice->toPage, 1, n);
+    std::optional<pages::PrintJob> job;
+    run.step([&] {
+        draw::PrinterOptions output;
+        output.outputFile = choice->outputFile;
+        output.printerName = choice->printerName;
+        job.emplace(output);
+    });
+    if (!job) {
+        return;
+    }
+    // Every page of the range prints its sheet into the one document, in the list's order.
+    for (int p = first; p <= last; ++p) {
+        run.step([&] {
+            if (pages::PageFrame* page = list[std::size_t(p - 1)]) {
+                page->DRUCKEN(*job);
+            }
+        });
+    }
+    run.step([&] { job->finish(); });
+}
+
+// ---- Panel 12: screenshot ----------------------------------------------------------------------
+
+void frmMAIN::saveScreenshot(ui::StepRunner& run) {
+    QString folder;
+    run.step([&] {
+        folder = env::joinPath(env::joinPath(session_.PROJEKTSPFAD(), stbMAIN_->Panels(2)->Text()),
+                               QStringLiteral("JPG"));
+        if (!env::folderExists(folder)) {
+            env::createFolder(folder);
+        }
+    });
+    const QString proposed = stbMAIN_->Panels(6)->Text() + QStringLiteral("-1");
+    QString answer;
+    run.step([&] {
+        answer = ui::prompts().InputBox(
+            QStringLiteral("Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: ") + folder +
+                QLatin1Char('/') + proposed + QStringLiteral(".bmp"),
+            QStringLiteral("KOPIE"), proposed);
+    });
+    if (answer.isEmpty() || run.left()) {
+        return;
+    }
+    // A name is a file in the screenshot folder, never a path into another folder.
+    if (answer.contains(QLatin1Char('/'))) {
+        ui::prompts().MsgBox(
+            QStringLiteral("Der Dateiname darf keinen Schrägstrich (/) enthalten."),
+            ui::vbOKOnly | ui::vbExclamation, QStringLiteral("KOPIE"));
+        return;
+    }
+    ui::BusyCursor busy;
+    QImage screen;
+    run.step([&] {
+        screen = grab().toImage();
+        QGuiApplication::clipboard()->setImage(screen);
+        ui::pumpEvents();
+    });
+    run.step([&] {
+        const QString path = folder + QLatin1Char('/') + answer + QStringLiteral(".bmp");
+        if (screen.isNull() || !screen.save(path, "BMP")) {
+            vb::raise(vb::PathFileAccessError);
+        }
+    });
+    run.step([] { ui::pumpEvents(); });
+}
+
+// ---- Panel 13: the page's pictures in a document ---------------------------------------------
+
+void frmMAIN::sendToDocument(ui::StepRunner& run) {
+    ui::BusyCursor busy;
+    QString path;
+    run.step([&] {
+        const QString folder = env::joinPath(session_.PROJEKTSPFAD(), stbMAIN_->Panels(2)->Text());
+        path = writePageDocument(activePage(*this), folder);
+    });
+    run.step([&] {
+        if (path.isEmpty() || !windowHooks_.openDocument(path)) {
+            vb::raise(vb::CannotCreateObject);
+        }
+    });
+}
+
+// ---- Panel 14: CAD export ----------------------------------------------------------------------
+
+void frmMAIN::exportCrossSection() {
+    pages::PageFrame* page = activePage(*this);
+    if (page == nullptr || !page->frame().panel14) {
+        return;
+    }
+    if (const auto& dialog = page->registry().hooks().frmACAD) {
+        dialog(*page);
+    }
+}
+
+// ---- Panel 15: close the pages -----------------------------------------------------------------
+
+void frmMAIN::closePages() {
+    ui::BusyCursor busy;
+    // Every child window but the start page; the page picker is no child window and stays.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (startPage_ == nullptr || sub->widget() != startPage_) {
+            sub->close();
+        }
+    }
+    leavePagesMode();
+}
+
+} // namespace shell
