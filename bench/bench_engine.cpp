@@ -53,22 +53,13 @@ DataSet large(int points) {
         builder.layer(soil::coulomb(19, 20, 25.0f + float(i), 5), wavy(points, 50.0f - 5 * i));
     }
     std::vector<row::E6> nodes;
-    std::vector<std::array<std::int16_t, 3>> triangles;
     constexpr int nx = 40, ny = 50;
     for (int j = 0; j < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
             nodes.push_back({0, -100.0f + 5.0f * i, 0.0f + 1.2f * j, 40.0f + 0.1f * i});
         }
     }
-    for (int j = 0; j + 1 < ny; ++j) {
-        for (int i = 0; i + 1 < nx; ++i) {
-            const auto n = std::int16_t(j * nx + i);
-            triangles.push_back({n, std::int16_t(n + 1), std::int16_t(n + nx)});
-            triangles.push_back(
-                {std::int16_t(n + 1), std::int16_t(n + nx + 1), std::int16_t(n + nx)});
-        }
-    }
-    builder.waterNet(nodes, triangles);
+    builder.waterNet(nodes, gridTriangles(nx, ny));
     for (int l = 0; l < 100; ++l) {
         const float x = -90.0f + 1.5f * l;
         builder.load({x, 60}, {x + 1, 60}, schema::E8_2::TYPNR::PermanentVertical, 10, 12);
@@ -258,13 +249,7 @@ BENCHMARK_CAPTURE(BM_BERECHNUNG, FixedPointCentres, &fixedPointCentres)
 DataSet monteCarlo(std::int32_t samples) {
     DataSet set = gridSearch();
     set.E2.HN = 0;
-    set.E12.resize(1);
-    set.E12[0].Z8 = schema::E12::Z8(0);
-    set.E12[0].XM = 32;
-    set.E12[0].YM = 53;
-    set.E12[0].RK = 28;
-    set.E12[0].RG = 28;
-    set.E12[0].IT = 0;
+    set.E12 = {samples::onlyCentre({32, 53}, 28, 28, 0)};
     // A small cohesion: no sample pulls the steep exit of the circle off its base.
     set.E3[0].C1H = 2;
     set.E3[0].C2H = 2;

@@ -74,7 +74,6 @@ DataSet elementsLoadsAndWater() {
 // one, the local mobilisation method with softening, three centres.
 DataSet netAndLocalMethod() {
     std::vector<schema::row::E6> nodes;
-    std::vector<std::array<std::int16_t, 3>> triangles;
     constexpr int nx = 8, ny = 5;
     for (int j = 0; j < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
@@ -82,20 +81,12 @@ DataSet netAndLocalMethod() {
                              12.0f + 0.3f * float(i) - 0.2f * float(j)});
         }
     }
-    for (int j = 0; j + 1 < ny; ++j) {
-        for (int i = 0; i + 1 < nx; ++i) {
-            const auto n = std::int16_t(j * nx + i);
-            triangles.push_back({n, std::int16_t(n + 1), std::int16_t(n + nx)});
-            triangles.push_back(
-                {std::int16_t(n + 1), std::int16_t(n + nx + 1), std::int16_t(n + nx)});
-        }
-    }
     DataSet set = DataSetBuilder(QStringLiteral("Netz"))
                       .method(BVERF::CircleLocalMobilisation)
                       .groundSurface({{-24, 10}, {0, 10}, {16, 18}, {46, 18}})
                       .layer(soil::coulomb(19, 20, 30, 8), {{-24, 7}, {46, 9}})
                       .layer(soil::mohr(18, 21, 24, 6), {{-24, 0}, {46, 0}})
-                      .waterNet(nodes, triangles)
+                      .waterNet(nodes, samples::gridTriangles(nx, ny))
                       .circleCentre({4, 26}, 16, 20, 2)
                       .circleCentre({2, 28}, 18, 22, 2)
                       .circleCentre({6, 30}, 20, 24, 2)
@@ -216,21 +207,8 @@ DataSet circlesThroughTheToe() {
 
 // The demo embankment searched by Gauß-Seidel from one centre.
 DataSet centreSearch() {
-    DataSet set = samples::homogeneousEmbankment();
+    DataSet set = gaussSeidelEmbankment();
     set.E1.KEN = QStringLiteral("Suche");
-    set.E2.OPT = schema::E2::OPT::GaussSeidel;
-    set.E2.ANSCH = 20;
-    set.E2.ANITG = 10;
-    set.E2.DE = 0.5f;
-    set.E2.DERAD = 0.5f;
-    set.E2.HN = 0;
-    set.E12.resize(1);
-    set.E12[0].Z8 = schema::E12::Z8(0);
-    set.E12[0].XM = 6;
-    set.E12[0].YM = 26;
-    set.E12[0].RK = 14;
-    set.E12[0].RG = 26;
-    set.E12[0].IT = 6;
     return set;
 }
 
