@@ -74,8 +74,8 @@ float ORDINATE(const Polylines& lines, int p, float x) {
 }
 
 SegmentWalk::SegmentWalk(const Polylines& lines, int p) : lines_(&lines), p_(p) {
-    if (!lines.highestPoint.contains(p) || !lines.X.contains(p, 0)) {
-        return; // segmentAt raises error 9 in the step that asks
+    if (!lines.highestPoint.contains(p) || lines.X.first2() != 0 || !lines.X.contains(p, 0)) {
+        return; // the search serves, and raises error 9 where the tables lack the line
     }
     last_ = lines.highestPoint(p);
     if (last_ < 0 || last_ > lines.X.last2() ||
