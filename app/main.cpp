@@ -2,6 +2,7 @@
 #include "platform/vb/NumberLocale.h"
 #include "platform/widgets/PlatformHooks.h"
 #include "platform/widgets/QtTranslations.h"
+#include "profiles/ProfileHook.h"
 #include "shell/EngineCalculation.h"
 #include "shell/InputForms.h"
 #include "shell/PageChains.h"
@@ -30,7 +31,9 @@ int main(int argc, char* argv[]) {
     shell::frmMAIN window;
     window.setInputForms(std::make_unique<shell::InputForms>());
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
-    window.setPages(std::make_unique<shell::PageChains>(window));
+    auto chains = std::make_unique<shell::PageChains>(window);
+    profiles::installProfiles(chains->registry().hooks());
+    window.setPages(std::move(chains));
     if (!window.MDIForm_Load()) {
         return 0;
     }

@@ -4,9 +4,15 @@
 //                   numbering), the nineteen table objects, the profile list from PROFILE.mdb,
 //                   the update and enabling rules of tab 0
 //   BM_UpdateTab0   AKTUALISIEREN(0) and FORMATIEREN(0) on a loaded form
+//   BM_UpdateLayers AKTUALISIEREN(3): the layer boundaries renumbered, 20 polygons of 100 points
+//   BM_UpdateNet    AKTUALISIEREN(6): u from h at the 286 nodes of a net of 500 triangles
+//                   (a 25 × 10 raster of squares, two triangles each)
 #include "BenchApplication.h"
 #include "data/ProjectContext.h"
+#include "grid/clsFLX.h"
 #include "input/form/mdiEINGABE.h"
+#include "platform/controls/MSFlexGrid.h"
+#include "platform/controls/SSTab.h"
 #include "platform/db/Connection.h"
 #include "platform/vb/NumberLocale.h"
 #include "samples/SampleDataSets.h"
@@ -61,5 +67,80 @@ void BM_UpdateTab0(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UpdateTab0)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateLayers(benchmark::State& state) {
+    Project project;
+    input::mdiEINGABE form;
+    form.Form_Load();
+    controls::MSFlexGrid& g = *form.grid(1).msgFLX;
+    constexpr int polygons = 20;
+    constexpr int points = 100;
+    g.Rows(1 + polygons * points);
+    for (int p = 0; p < polygons; ++p) {
+        for (int k = 0; k < points; ++k) {
+            const int r = 1 + p * points + k;
+            g.TextMatrix(r, 0, QString::number(p));
+            g.TextMatrix(r, 2, QString::number(k * 1.5, 'f', 2).replace('.', ','));
+            g.TextMatrix(r, 3, QString::number(40 - p, 'f', 2).replace('.', ','));
+            g.TextMatrix(r, 4, QStringLiteral("1"));
+        }
+    }
+    // Typed without point numbers: the first run numbers them, every run writes them.
+    for (auto _ : state) {
+        form.AKTUALISIEREN(3);
+    }
+    if (g.TextMatrix(g.Rows() - 1, 0) != QStringLiteral("19") ||
+        g.TextMatrix(g.Rows() - 1, 1) != QStringLiteral("99")) {
+        state.SkipWithError("the boundaries were not renumbered");
+    }
+}
+BENCHMARK(BM_UpdateLayers)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateNet(benchmark::State& state) {
+    Project project;
+    input::mdiEINGABE form;
+    form.Form_Load();
+    constexpr int columns = 25;
+    constexpr int rows = 10;
+    controls::MSFlexGrid& nodes = *form.grid(6).msgFLX;
+    nodes.Rows(1 + (columns + 1) * (rows + 1));
+    for (int j = 0; j <= rows; ++j) {
+        for (int i = 0; i <= columns; ++i) {
+            const int r = 1 + j * (columns + 1) + i;
+            nodes.TextMatrix(r, 1, QString::number(i * 2));
+            nodes.TextMatrix(r, 2, QString::number(j));
+            nodes.TextMatrix(r, 4, QString::number(12 - i * 0.25, 'f', 2).replace('.', ','));
+        }
+    }
+    controls::MSFlexGrid& elements = *form.grid(7).msgFLX;
+    elements.Rows(1 + 3 * 2 * columns * rows);
+    int r = 1;
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            const int n = j * (columns + 1) + i;
+            for (const int corner :
+                 {n, n + 1, n + columns + 2, n, n + columns + 2, n + columns + 1}) {
+                elements.TextMatrix(r++, 2, QString::number(corner));
+            }
+        }
+    }
+    // h was typed last: the overlay opened on an h cell (of the net tab on the screen).
+    form.show();
+    form.SSTab->Tab(6);
+    nodes.Row(1);
+    nodes.Col(4);
+    form.FLX(6).BEARBEITEN(0, 0);
+    form.FLX(6).EINFUEGEN(13);
+    if (form.FLX(6).ESNR() != 4) {
+        state.SkipWithError("the h column was not edited last");
+    }
+    for (auto _ : state) {
+        form.AKTUALISIEREN(6);
+    }
+    if (nodes.TextMatrix(nodes.Rows() - 1, 3).isEmpty()) {
+        state.SkipWithError("no u computed");
+    }
+}
+BENCHMARK(BM_UpdateNet)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -143,6 +143,12 @@ public:
     virtual void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP,
                               std::int16_t SY) = 0;
 
+    // A point symbol of the CAD drawing at (XP, YP) mm: figures 0 to 6, -1 a filled disc of
+    // radius GROESSE, -2 a filled triangle GROESSE wide and high. Only the CAD drawing object has
+    // it; on any other the call raises error 438 (no such member), which the caller's error box
+    // reports.
+    virtual void SYMBOLE(float XP, float YP, std::int16_t PSTYP, float GROESSE = 0.0f);
+
 protected:
     Drawing() = default;
     Drawing(const Drawing&) = default;

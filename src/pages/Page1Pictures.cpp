@@ -46,9 +46,10 @@ GeneralData readGeneralData(ResultPage1Tables& tables, int16 RR) {
 
 std::vector<TextLine> generalDataLines(const GeneralData& d) {
     std::vector<TextLine> lines;
-    const char* const analyses[] = {"Deterministische Berechnung",
-                                    "Probabilistische Berechnung mit Monte-Carlo-Verfahren",
-                                    "Probabilistische Berechnung mit Punktschätzungsverf."};
+    const char* const analyses[] = {
+        "Deterministische Berechnung", "Probabilistische Berechnung mit Monte-Carlo-Verfahren",
+        d.shortPointEstimate ? "Prob. Berechnung mit Punktschätzungsverf."
+                             : "Probabilistische Berechnung mit Punktschätzungsverf."};
     if (d.BTYP >= 0 && d.BTYP <= 2) {
         lines.push_back({1, text(analyses[d.BTYP])});
     }
@@ -141,13 +142,16 @@ std::vector<ScaleRow> scaleRows(const section::Scales& s) {
 }
 
 void drawScaleRatios(drawing::Drawing& g, const section::Scales& scales) {
+    drawScaleRatios(g, scaleRows(scales));
+}
+
+void drawScaleRatios(drawing::Drawing& g, const std::vector<ScaleRow>& rows) {
     g.setEAXEX(0);
     g.setEAXEY(0);
     g.SKALEN(0);
     g.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 8);
     g.TEXT(3.0f, 1.0f, text("Maßstabsverhältnisse (für 10 mm Länge)"), 2, 0, 0, 0);
     pen(g, 0, 0.3f, 0);
-    const std::vector<ScaleRow> rows = scaleRows(scales);
     for (const ScaleRow& row : rows) {
         g.TEXT(3.0f, row.y, row.label, 2, 0, 0, 1);
         g.TEXT(58.0f, row.y, row.value, 2, 0, 0, 1);
@@ -217,7 +221,7 @@ void writeLegendSettings(drawing::PictureStore& store, std::int32_t id) {
     writeSettings(store, id, 15, rest);
 }
 
-void drawLegend(drawing::Drawing& g) {
+void drawLegend(drawing::Drawing& g, const LegendNode& node) {
     g.setEAXEX(0);
     g.setEAXEY(0);
     g.SKALEN(0);
@@ -272,10 +276,10 @@ void drawLegend(drawing::Drawing& g) {
     pen(g, 0, 0.3f, 9);
     g.KREIS(8.5f, 10, 0.5f, 0.0f, 0.0f, 0, false);
     g.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 7, false, false, false, paletteColour(9));
-    explain(8.5f, 10.25f, "1", 1, 2);
+    explain(8.5f, node.numberY, "1", 1, 2);
     explain(8.5f, 9.25f, "46", 1, 0);
     g.SCHRIFTEINSTELLUNGEN(QStringLiteral("Arial"), 8, false, false, false, paletteColour(9));
-    explain(20, 10, "Knoten Nr. 1 mit {g,1}f = 46 m");
+    explain(20, 10, node.text);
 }
 
 } // namespace pages::page1

@@ -29,6 +29,8 @@ namespace pages::page1 {
 // circles, of A3 otherwise).
 struct GeneralData {
     int16 BTYP = 0, BVERF = 0, RR = 0, KENIN = 0, KENIN1 = 0, Z2 = 0, Z7 = 0, KENMY = 0;
+    // The point-estimate line in the shorter words of input page 1.
+    bool shortPointEstimate = false;
 };
 // Reads them through the page's table-access objects (one value at a time; a failed read has
 // shown its message and reads 0).
@@ -69,6 +71,8 @@ struct ScaleRow {
 };
 std::vector<ScaleRow> scaleRows(const section::Scales& scales);
 void drawScaleRatios(drawing::Drawing& g, const section::Scales& scales);
+// The title, then each row: label, value and its 10 mm sample line.
+void drawScaleRatios(drawing::Drawing& g, const std::vector<ScaleRow>& rows);
 
 // ---- Reliability numbers (picture 14) ----------------------------------------------------------
 
@@ -84,6 +88,13 @@ void drawReliability(drawing::clsTABELLE& t, const ResultPage1Data& d);
 // The defaults of picture 15, its window included: x from 0 to 70 and y from 0 to 65 mm
 // upwards, so that the first entry stands 5 mm below the top; the sample load's scale.
 void writeLegendSettings(drawing::PictureStore& store, std::int32_t id);
-void drawLegend(drawing::Drawing& g);
+// The node entry, the last: the height of the number above the node and the text beside it,
+// which the two pages word differently.
+struct LegendNode {
+    float numberY = 10.25f;
+    const char* text = "Knoten Nr. 1 mit {g,1}f = 46 m";
+};
+inline constexpr LegendNode inputPageNode{10.15f, "Knoten Nr 1 mit {g,1}f = 46 m"};
+void drawLegend(drawing::Drawing& g, const LegendNode& node = {});
 
 } // namespace pages::page1

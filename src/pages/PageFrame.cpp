@@ -11,6 +11,7 @@
 #include "pages/PageRows.h"
 #include "pages/PageTexts.h"
 #include "pages/PrintJob.h"
+#include "platform/db/Transaction.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/draw/ScrollBar.h"
 #include "platform/ui/BusyCursor.h"
@@ -29,11 +30,6 @@
 namespace pages {
 
 namespace {
-
-// The twips of a picture box as millimetres on paper: the box's place divided by 56.7.
-float mm(float twips, float shift = 0.0f) {
-    return static_cast<float>(double(twips) / units::twipsPerMm + double(shift));
-}
 
 constexpr draw::VbColour white = draw::RGB(255, 255, 255);
 
@@ -366,6 +362,35 @@ void PageFrame::KOPFFUSS(std::int16_t OBJ) {
     });
 }
 
+void PageFrame::drawLoadedPage(ui::StepRunner& run,
+                               std::initializer_list<std::pair<int, float>> progressAfterPicture) {
+    LoadingProgress& progress = registry_.progress();
+    run.step([&] { KOPFFUSS(0); });
+    run.step([] { ui::pumpEvents(); });
+    // Fresh results: the pictures store their default settings and scales value by value; the
+    // working copy takes them in one commit.
+    std::optional<db::Transaction> defaults;
+    if (BONEU_) {
+        run.step([&] {
+            if (const auto cnn = data::projectContext().cnnX()) {
+                defaults.emplace(cnn);
+            }
+        });
+    }
+    for (const auto& [number, value] : progressAfterPicture) {
+        run.step([&] {
+            BILD(number, 0);
+            ui::pumpEvents();
+        });
+        run.step([&] { progress.set(value); });
+    }
+    if (defaults) {
+        // Also after Cancel: what the pictures stored so far stays.
+        ui::StepRunner commit(ui::ErrorBoxStyle::german(QString::fromLatin1(frame_.title)));
+        commit.step([&] { defaults->commit(); });
+    }
+}
+
 void PageFrame::headerAddition(std::int16_t, draw::DrawingSurface&) {}
 
 // ---- Printing, page options, export ----------------------------------------------------------
@@ -433,8 +458,8 @@ void PageFrame::SEITEA(ExportDocument& DATEI, bool BOGR) {
         }
         return 0;
     }();
-    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Sub SEITEA, ") +
-                                                 QString::fromLatin1(frame_.form)));
+    // Both cross-sections' exports name the result page's routine in their box.
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Sub SEITEA, mdiSEITE1")));
     run.step([&] { BOGR_ = BOGR; });
     // The export draws at the scales 1. They are given in memory: the stored scales of the
     // cross-section never change, whatever happens during the export.

@@ -3,11 +3,14 @@
 #include "pages/Page.h"
 #include "pages/TablePicture.h"
 #include "platform/draw/ImageSurface.h"
+#include "platform/vb/Units.h"
 
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace draw {
@@ -143,6 +146,23 @@ protected:
     Picture& addPicture(int number, float Left, float Top, float Width, float Height,
                         float printXDL, float printYDO,
                         std::function<void(std::int16_t, float, float, ExportDocument*)> routine);
+    using Routine = std::function<void(std::int16_t, float, float, ExportDocument*)>;
+    // A page's picture routine of three arguments (target, shift on paper) as the routine of
+    // addPicture.
+    template <class P> Routine routine(void (P::*member)(std::int16_t, float, float)) {
+        P* page = static_cast<P*>(this);
+        return [page, member](std::int16_t OBJ, float XDL, float YDO, ExportDocument*) {
+            (page->*member)(OBJ, XDL, YDO);
+        };
+    }
+
+    // Millimetres of the sheet as the twips a box is placed in (mm x 56.7, with 56.7 as a
+    // Single), and the twips of a box as millimetres, shifted by `shift` mm.
+    static float twips(float mm) { return mm * 56.7f; }
+    static float mm(float twips, float shift = 0.0f) {
+        return static_cast<float>(double(twips) / units::twipsPerMm + double(shift));
+    }
+
     // The picture box addPicture made last is the cross-section: right button, cross-hair,
     // read-out and scroll bars.
     void makeCrossSection(int number);
@@ -165,8 +185,8 @@ protected:
     drawing::Drawing* beginPicture(int number, std::int16_t OBJ, float XDL, float YDO,
                                    ExportDocument* document = nullptr,
                                    std::shared_ptr<drawing::PictureStore> store = {});
-    // The settings the picture routines read: the registry's, or during an export the store
-    // that gives the cross-section the scales 1.
+    // The settings the picture routines read and write: the registry's, or during an export the
+    // store that gives the cross-section the scales 1.
     std::shared_ptr<drawing::PictureStore> settings() const;
     // The common start of a table picture: on the screen (OBJ 0) the box is cleared; OBJ 0 and
     // 1 make a new table object on the picture box or the printer sheet (placed where the
@@ -182,6 +202,10 @@ protected:
 
     // The header and footer on the page (OBJ 0) or the printer sheet (1).
     void KOPFFUSS(std::int16_t OBJ);
+    // The end of a page's loading: the header and footer on the page, then each picture on the
+    // screen, the progress bar set to its value after it; pending messages run after each.
+    void drawLoadedPage(ui::StepRunner& run,
+                        std::initializer_list<std::pair<int, float>> progressAfterPicture);
     // What a page writes into its header zone after the header and footer, on the surface they
     // were drawn on (the page's own, or the sheet); a step of KOPFFUSS. Nothing by default.
     virtual void headerAddition(std::int16_t OBJ, draw::DrawingSurface& target);
@@ -203,12 +227,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Runs a handler that has no box of its own.
+    void handle(const std::function<void()>& handler);
+
 private:
     Picture* find(int number);
     // PageUp and PageDown: the neighbour when the frame table allows it.
     void showNeighbour(const Neighbour& neighbour);
-    // Runs a handler that has no box of its own.
-    void handle(const std::function<void()>& handler);
     // The drawing object of output target 2, from the CAD hook.
     drawing::Drawing* beginExport(int number, ExportDocument* document);
     // The picture, its box cleared on the screen (OBJ 0); error 9 for a number the page lacks.

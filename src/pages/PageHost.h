@@ -37,6 +37,10 @@ public:
     virtual void setPanel14Visible(bool visible) = 0;
     // The widget of the active child window; nullptr when there is none.
     virtual QWidget* activeChild() const = 0;
+    // The flag of the graphic digitising input, kept in the Tag of the input graphics menu item:
+    // "DIGIT" while the digitising window is open, the empty text otherwise.
+    virtual QString mnuEINGABEGRAFIK_Tag() const = 0;
+    virtual void setMnuEINGABEGRAFIK_Tag(const QString& tag) = 0;
 };
 
 // A host without a window: the pages load, draw and print without being shown. It keeps what
@@ -54,6 +58,8 @@ public:
     void mnuBEENDEN_Click() override { ++quits; }
     void setPanel14Visible(bool visible) override { panel14Visible = visible; }
     QWidget* activeChild() const override { return active; }
+    QString mnuEINGABEGRAFIK_Tag() const override { return digitising; }
+    void setMnuEINGABEGRAFIK_Tag(const QString& tag) override { digitising = tag; }
 
     bool progressVisible = false;
     std::vector<float> progress; // every value set, in order
@@ -61,6 +67,7 @@ public:
     int quits = 0;
     bool panel14Visible = false;
     QWidget* active = nullptr;
+    QString digitising;
 
 private:
     QSize clientArea_;

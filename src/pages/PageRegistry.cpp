@@ -4,6 +4,7 @@
 #include "drawing/SqlPictureStore.h"
 #include "pages/PageFrame.h"
 #include "pages/PageHost.h"
+#include "pages/mdiESEITE1.h"
 #include "pages/mdiPSEITE1.h"
 #include "pages/mdiPSEITE2.h"
 #include "pages/mdiSEITE1.h"
@@ -34,6 +35,7 @@ void LoadingProgress::advance(int n, double total) {
 
 PageRegistry::PageRegistry(PageHost& host, std::shared_ptr<drawing::PictureStore> store)
     : host_(host), progress_(host), store_(std::move(store)) {
+    setFactory(PageKind::ESEITE1, [](PageRegistry& registry) { return new mdiESEITE1(registry); });
     setFactory(PageKind::SEITE1, [](PageRegistry& registry) { return new mdiSEITE1(registry); });
     setFactory(PageKind::SEITE2, [](PageRegistry& registry) { return new mdiSEITE2(registry); });
     setFactory(PageKind::SEITE3, [](PageRegistry& registry) { return new mdiSEITE3(registry); });

@@ -1,9 +1,9 @@
 #pragma once
 
-// One table of the current data set as a page reads it when it loads: the rows read by one
-// statement, then the values under their keys, each into its variable as a step of the page's
-// loading (a value the variable cannot hold goes to the loading's error box, and the variable
-// keeps what it held).
+// One table of the current data set as a page reads it when it loads: the rows read once
+// (data::KeyedRows, one statement for the columns asked for), the values under keys converted
+// into the page's variables, and the counts and largest keys that the index queries of the
+// table-access class would give.
 
 #include "data/KeyedRows.h"
 #include "platform/ui/StepRunner.h"
@@ -16,24 +16,28 @@
 
 namespace pages {
 
+// The column names of a list of literals.
+inline QStringList columnNames(std::initializer_list<const char*> columns) {
+    QStringList list;
+    for (const char* column : columns) {
+        list << QString::fromLatin1(column);
+    }
+    return list;
+}
+
 class PageRows {
 public:
+    // The table and its key columns, outermost first; a value that its variable cannot hold
+    // goes to the run's error box (OK goes on, Cancel leaves the run), and the variable keeps
+    // what it held.
     PageRows(data::clsDATEN& table, std::initializer_list<const char*> keys, ui::StepRunner& run)
-        : rows_(table, names(keys)), run_(run) {}
+        : rows_(table, columnNames(keys)), run_(run) {}
 
-    static QStringList names(std::initializer_list<const char*> columns) {
-        QStringList list;
-        for (const char* column : columns) {
-            list << QString::fromLatin1(column);
-        }
-        return list;
-    }
-
-    // Reads the columns; after the first that fails (its message shown) the others are not
-    // read, unless every column is to be tried (reads whose failure ends nothing). False when
-    // one failed.
+    // Reads the columns; false (after the table-access class's message) when the database
+    // refused the selection. After the first column that fails the others are not read,
+    // unless every column is to be tried (reads whose failure ends nothing).
     bool load(std::initializer_list<const char*> columns, bool untilFirstFailure = true) {
-        return load(names(columns), untilFirstFailure);
+        return load(columnNames(columns), untilFirstFailure);
     }
     bool load(const QStringList& columns, bool untilFirstFailure = true) {
         return rows_.load(columns, untilFirstFailure);
@@ -48,9 +52,9 @@ public:
     void read(const char* column, std::int32_t& target, int k1 = 0, int k2 = 0) {
         run_.step([&] { target = vb::CLng(rows_.value(QString::fromLatin1(column), k1, k2)); });
     }
-    void read(const char* column, QString& target) {
+    void read(const char* column, QString& target, int k1 = 0, int k2 = 0) {
         run_.step([&] {
-            const vb::Variant value = rows_.value(QString::fromLatin1(column), 0);
+            const vb::Variant value = rows_.value(QString::fromLatin1(column), k1, k2);
             target = value.isEmpty() ? QString() : vb::CStr(value);
         });
     }
@@ -74,8 +78,11 @@ public:
         return rows_.firstValue(QString::fromLatin1(column), k1);
     }
 
-    // The largest key and the row counts, 0 without rows.
+    // The smallest and largest keys and the row counts; 0 without rows, as the index queries
+    // answer.
+    int smallestOuter() const { return rows_.smallestOuter().value_or(0); }
     int largestOuter() const { return rows_.largestOuter().value_or(0); }
+    int smallestInner() const { return rows_.smallestInner().value_or(0); }
     int largestInner() const { return rows_.largestInner().value_or(0); }
     int largestInner(int k1) const { return rows_.largestInner(k1).value_or(0); }
     int count() const { return rows_.count(); }

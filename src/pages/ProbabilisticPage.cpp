@@ -11,19 +11,6 @@
 
 namespace pages {
 
-namespace {
-
-// Millimetres of the sheet as the twips a box is set in: mm x 56.7, with 56.7 as a Single.
-float twips(float mm) {
-    return mm * 56.7f;
-}
-
-float mm(float twips) {
-    return static_cast<float>(double(twips) / units::twipsPerMm);
-}
-
-} // namespace
-
 ProbabilisticPage::ProbabilisticPage(PageKind kind, PageRegistry& registry, int first,
                                      std::array<float, 3> progress)
     : PageFrame(kind, registry), first_(first), progress_(progress) {

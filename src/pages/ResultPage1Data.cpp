@@ -16,10 +16,6 @@ namespace {
 
 const QString pageTitle = QStringLiteral("Seite 1");
 
-QStringList names(std::initializer_list<const char*> columns) {
-    return PageRows::names(columns);
-}
-
 // The column names of a list of (column, target) pairs.
 template <class List> QStringList namesOf(const List& list) {
     QStringList columns;
@@ -449,7 +445,8 @@ bool Reader::circles() {
         return false;
     }
     Rows A2(t_.A2, {"NRG"}, run_);
-    if (!A2.load(names({"NREM", "XM", "YM", "OM"}) + namesOf(range()) + namesOf(critical()))) {
+    if (!A2.load(columnNames({"NREM", "XM", "YM", "OM"}) + namesOf(range()) +
+                 namesOf(critical()))) {
         return false;
     }
     if (A2.count() == 0) {

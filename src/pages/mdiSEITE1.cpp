@@ -1,45 +1,20 @@
 #include "pages/mdiSEITE1.h"
 
-#include "data/ProjectContext.h"
 #include "drawing/OverridingPictureStore.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/clsTABELLE.h"
 #include "pages/Page1Pictures.h"
 #include "pages/PageRegistry.h"
 #include "pages/PictureSettings.h"
-#include "platform/db/Transaction.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/draw/ScrollBar.h"
-#include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
-#include "platform/vb/Units.h"
-
-#include <optional>
 
 namespace pages {
-
-namespace {
-
-// Millimetres of the sheet as the twips a box is set in: mm x 56.7, with 56.7 as a Single.
-float twips(float mm) {
-    return mm * 56.7f;
-}
-
-// The twips of a box as millimetres.
-float mm(float twips) {
-    return static_cast<float>(double(twips) / units::twipsPerMm);
-}
-
-} // namespace
 
 mdiSEITE1::mdiSEITE1(PageRegistry& registry) : PageFrame(PageKind::SEITE1, registry) {
     // Each box top, left, height, width in the order of the pictures, so that a place derived
     // from another box uses the size just set. Print offsets in mm.
-    const auto routine = [this](void (mdiSEITE1::*member)(std::int16_t, float, float)) {
-        return [this, member](std::int16_t OBJ, float XDL, float YDO, ExportDocument*) {
-            (this->*member)(OBJ, XDL, YDO);
-        };
-    };
     const Picture& b11 =
         addPicture(11, twips(15), twips(30), twips(170), twips(130), -3, 15,
                    [this](std::int16_t OBJ, float XDL, float YDO, ExportDocument* document) {
@@ -72,32 +47,7 @@ bool mdiSEITE1::load() {
     if (!read) {
         return false;
     }
-    LoadingProgress& progress = registry().progress();
-    run.step([&] { KOPFFUSS(0); });
-    run.step([] { ui::pumpEvents(); });
-    // Fresh results: the pictures store their default settings and scales value by value; the
-    // working copy takes them in one commit.
-    std::optional<db::Transaction> defaults;
-    if (BONEU_) {
-        run.step([&] {
-            if (const auto cnn = data::projectContext().cnnX()) {
-                defaults.emplace(cnn);
-            }
-        });
-    }
-    const std::pair<int, float> pictures[] = {{11, 34}, {12, 36}, {13, 38}, {14, 40}, {15, 42}};
-    for (const auto& [number, value] : pictures) {
-        run.step([&] {
-            BILD(number, 0);
-            ui::pumpEvents();
-        });
-        run.step([&] { progress.set(value); });
-    }
-    if (defaults) {
-        // Also after Cancel: what the pictures stored so far stays.
-        ui::StepRunner commit(ui::ErrorBoxStyle::german(QString::fromLatin1(frame().title)));
-        commit.step([&] { defaults->commit(); });
-    }
+    drawLoadedPage(run, {{11, 34}, {12, 36}, {13, 38}, {14, 40}, {15, 42}});
     return !run.left();
 }
 

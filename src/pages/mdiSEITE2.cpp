@@ -20,11 +20,6 @@ namespace {
 
 using G0 = drawing::G0Column;
 
-// Millimetres of the sheet as the twips a box is set in.
-float twips(double mm) {
-    return static_cast<float>(units::mmToTwips(mm));
-}
-
 // The force polygon on paper: its own size, not the box's.
 constexpr float printedWidth = 115.0f;
 constexpr float printedHeight = 230.0f;

@@ -10,11 +10,6 @@ namespace pages {
 
 namespace {
 
-// Millimetres of the sheet as the twips a box is set in.
-float twips(double mm) {
-    return static_cast<float>(units::mmToTwips(mm));
-}
-
 const QString picturesTitle = QStringLiteral("Seite 3 - Werte");
 
 } // namespace

@@ -124,6 +124,8 @@ public:
     void setProgressValue(float percent) override;
     void setPanel14Visible(bool visible) override;
     QWidget* activeChild() const override;
+    QString mnuEINGABEGRAFIK_Tag() const override;
+    void setMnuEINGABEGRAFIK_Tag(const QString& tag) override;
 
     // The page picker while it is open.
     frmANZEIGEN* pagePicker() const;

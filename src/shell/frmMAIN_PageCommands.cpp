@@ -15,6 +15,7 @@
 #include "shell/frmMAIN.h"
 #include "shell/mdiAUTOSTART.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -48,6 +49,19 @@ void frmMAIN::setPanel14Visible(bool visible) {
 QWidget* frmMAIN::activeChild() const {
     QMdiSubWindow* active = mdiArea_->activeSubWindow();
     return active != nullptr ? active->widget() : nullptr;
+}
+
+// The flag lives in the menu item's Tag, as a property of its action; the main window itself
+// never reads it.
+QString frmMAIN::mnuEINGABEGRAFIK_Tag() const {
+    const QAction* item = menuItem(QStringLiteral("mnuEINGABEGRAFIK"));
+    return item != nullptr ? item->property("Tag").toString() : QString();
+}
+
+void frmMAIN::setMnuEINGABEGRAFIK_Tag(const QString& tag) {
+    if (QAction* item = menuItem(QStringLiteral("mnuEINGABEGRAFIK"))) {
+        item->setProperty("Tag", tag);
+    }
 }
 
 namespace {
@@ -171,6 +185,10 @@ void frmMAIN::saveScreenshot(ui::StepRunner& run) {
 // ---- Panel 13: the page's pictures in a document ---------------------------------------------
 
 void frmMAIN::sendToDocument(ui::StepRunner& run) {
+    // Without a page there is nothing to put into a document.
+    if (activePage(*this) == nullptr) {
+        return;
+    }
     ui::BusyCursor busy;
     QString path;
     run.step([&] {

@@ -48,13 +48,7 @@ protected:
         return std::make_unique<pages::mdiSEITE1>(registry);
     }
     static QStringList texts(const pages::PrintJob::Sheet& sheet) {
-        QStringList out;
-        for (const draw::Primitive& primitive : sheet.primitives) {
-            if (const auto* run = std::get_if<draw::TextRun>(&primitive)) {
-                out << run->text;
-            }
-        }
-        return out;
+        return pagestest::sheetTexts(sheet);
     }
 
     ScriptedPrompts prompts;
@@ -66,38 +60,15 @@ protected:
 
 TEST_F(Frame, page_one_lays_out_its_pictures_and_prints_them_where_they_stand) {
     auto page = pageOne();
-    struct Box {
-        int picture;
-        double left, top, width, height; // on the sheet, mm
-        double printLeft, printTop;      // on paper, mm
-    };
-    const Box boxes[] = {{11, 15, 30, 170, 130, 12, 45},
-                         {12, 110, 31, 75, 30, 110, 36},
-                         {13, 187.5, 30, 85, 42, 187.5, 35},
-                         {14, 187.5, 73.5, 78, 25, 189.5, 78.5},
-                         {15, 187.5, 100, 70, 65, 187.5, 105}};
     pages::PrintJob job;
     page->DRUCKEN(job);
     ASSERT_EQ(job.sheets().size(), 1u);
     EXPECT_TRUE(job.sheets().front().landscape);
-    for (const Box& b : boxes) {
-        SCOPED_TRACE(b.picture);
-        const auto* picture = page->picture(b.picture);
-        ASSERT_NE(picture, nullptr);
-        EXPECT_NEAR(picture->Left / 56.7, b.left, tolerance::pageMm);
-        EXPECT_NEAR(picture->Top / 56.7, b.top, tolerance::pageMm);
-        EXPECT_NEAR(picture->Width / 56.7, b.width, tolerance::pageMm);
-        EXPECT_NEAR(picture->Height / 56.7, b.height, tolerance::pageMm);
-        ASSERT_NE(picture->printed, nullptr);
-        EXPECT_NEAR(picture->printed->EXDL(), b.printLeft, tolerance::pageMm);
-        EXPECT_NEAR(picture->printed->EYDO(), b.printTop, tolerance::pageMm);
-        EXPECT_NEAR(picture->printed->ELX(), b.width, tolerance::pageMm);
-        EXPECT_NEAR(picture->printed->ELY(), b.height, tolerance::pageMm);
-        // The screen's object is the picture box's, drawn again after the print.
-        ASSERT_NE(page->drawingObject(b.picture), nullptr);
-        EXPECT_EQ(page->drawingObject(b.picture)->EOBJEKT(),
-                  &page->pictureBox(b.picture)->surface());
-    }
+    pagestest::expectPrintPlaces(*page, {{11, 15, 30, 170, 130, 12, 45},
+                                         {12, 110, 31, 75, 30, 110, 36},
+                                         {13, 187.5, 30, 85, 42, 187.5, 35},
+                                         {14, 187.5, 73.5, 78, 25, 189.5, 78.5},
+                                         {15, 187.5, 100, 70, 65, 187.5, 105}});
 }
 
 TEST_F(Frame, the_header_numbers_the_sheet_and_is_left_out_on_paper_and_screen_when_off) {

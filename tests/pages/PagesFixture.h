@@ -2,15 +2,19 @@
 // the main window; stand-in pages (support/StandInPages.h) for the kinds not under test.
 #pragma once
 
+#include "drawing/clsGRAFIK.h"
 #include "fixtures/CalculatedProject.h"
 #include "pages/PageFrame.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
+#include "pages/PrintJob.h"
 #include "platform/db/Connection.h"
+#include "platform/draw/PictureBox.h"
 #include "platform/ui/EventPump.h"
 #include "support/Printers.h"
 #include "support/ScriptedPrompts.h"
 #include "support/StandInPages.h"
+#include "support/Tolerances.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -40,6 +44,8 @@ public:
         QMdiSubWindow* sub = area->activeSubWindow();
         return sub != nullptr ? sub->widget() : nullptr;
     }
+    QString mnuEINGABEGRAFIK_Tag() const override { return digitising; }
+    void setMnuEINGABEGRAFIK_Tag(const QString& tag) override { digitising = tag; }
 
     QMainWindow window;
     QMdiArea* area = nullptr;
@@ -48,6 +54,7 @@ public:
     std::vector<int> panels;
     int quits = 0;
     bool panel14Visible = false;
+    QString digitising;
 };
 
 // Whether the page's window is shown.
@@ -94,5 +101,45 @@ protected:
     pages::PageRegistry registry{host};
     std::vector<pages::PageKind> chain;
 };
+
+// The texts of a printed sheet, in the order they were drawn.
+inline QStringList sheetTexts(const pages::PrintJob::Sheet& sheet) {
+    QStringList out;
+    for (const draw::Primitive& primitive : sheet.primitives) {
+        if (const auto* run = std::get_if<draw::TextRun>(&primitive)) {
+            out << run->text;
+        }
+    }
+    return out;
+}
+
+// Where a picture box stands on the sheet and where its picture lands on paper, mm.
+struct PrintPlace {
+    int picture;
+    double left, top, width, height; // on the sheet
+    double printLeft, printTop;      // on paper
+};
+
+// The boxes of a page that was printed stand where they should, their pictures were printed at
+// their places, and the screen's drawing objects are the boxes' again.
+inline void expectPrintPlaces(const pages::PageFrame& page,
+                              std::initializer_list<PrintPlace> places) {
+    for (const PrintPlace& b : places) {
+        SCOPED_TRACE(b.picture);
+        const auto* picture = page.picture(b.picture);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NEAR(picture->Left / 56.7, b.left, tolerance::pageMm);
+        EXPECT_NEAR(picture->Top / 56.7, b.top, tolerance::pageMm);
+        EXPECT_NEAR(picture->Width / 56.7, b.width, tolerance::pageMm);
+        EXPECT_NEAR(picture->Height / 56.7, b.height, tolerance::pageMm);
+        ASSERT_NE(picture->printed, nullptr);
+        EXPECT_NEAR(picture->printed->EXDL(), b.printLeft, tolerance::pageMm);
+        EXPECT_NEAR(picture->printed->EYDO(), b.printTop, tolerance::pageMm);
+        EXPECT_NEAR(picture->printed->ELX(), b.width, tolerance::pageMm);
+        EXPECT_NEAR(picture->printed->ELY(), b.height, tolerance::pageMm);
+        ASSERT_NE(page.drawingObject(b.picture), nullptr);
+        EXPECT_EQ(page.drawingObject(b.picture)->EOBJEKT(), &page.pictureBox(b.picture)->surface());
+    }
+}
 
 } // namespace pagestest

@@ -150,6 +150,40 @@ TEST_F(Zabprint, prints_result_pages_1_to_3_of_each_demo_data_set_page_2_portrai
     }
 }
 
+TEST_F(Zabprint, prints_input_page_1_of_each_demo_data_set_without_calculating) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    }
+    // The first data set has results, the others none; the input pages change neither.
+    ASSERT_EQ(zabprint({project, QString::number(ids.front()), pdf("results"), "4"}).exitCode, 0);
+    const auto results = [&] {
+        auto cnn = db::Connection::open(project);
+        QStringList rows;
+        for (const char* table : {"A1", "A2", "A3", "A4", "A5", "A6", "A9", "A10"}) {
+            rows << cnn->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toString();
+        }
+        auto rs = cnn->query("SELECT ID, BONEU, NRG, NRGL FROM A1 ORDER BY ID");
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            for (int i = 0; i < 4; ++i) {
+                rows << rs.value(i).toString();
+            }
+        }
+        return rows;
+    };
+    const QStringList before = results();
+    for (std::int32_t id : ids) {
+        SCOPED_TRACE(id);
+        const QString out = pdf(QStringLiteral("input%1").arg(id));
+        const ToolRun run = zabprint({"--input", project, QString::number(id), out, "1"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, "sheet=1\n");
+        const QString info = pdfinfo(out);
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595")));
+    }
+    EXPECT_EQ(results(), before);
+}
+
 TEST_F(Zabprint, refuses_a_missing_data_set_a_bad_range_and_an_output_it_cannot_write) {
     struct Case {
         const char* name;

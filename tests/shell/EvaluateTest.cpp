@@ -3,7 +3,9 @@
 #include "DataSetRows.h"
 #include "ShellWindow.h"
 #include "data/DataSet.h"
+#include "pages/mdiESEITE1.h"
 #include "pages/mdiSEITE1.h"
+#include "platform/draw/PictureBox.h"
 #include "platform/vb/Error.h"
 #include "samples/SampleDataSets.h"
 #include "shell/EngineCalculation.h"
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -44,6 +47,54 @@ protected:
             out << rs.value(0).toString();
         }
         return out;
+    }
+    // Prints the active page through panel 11 into the PDF file `name`.pdf of the suite and
+    // returns its sheet, checked to be one A4 landscape sheet, as a picture of 40 dpi; a null
+    // picture when poppler-utils are not installed.
+    QImage printActivePage(const QString& name) {
+        const QString pdf = suite.root() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        ui::PrintChoice choice;
+        choice.allPages = false;
+        choice.outputFile = pdf;
+        prompts->answerPrinter(choice);
+        window.stbMAIN_PanelClick(11);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+            return {};
+        }
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+        EXPECT_TRUE(pdfinfo.waitForFinished(30000));
+        const QString info = QString::fromLocal8Bit(pdfinfo.readAllStandardOutput());
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << info.toStdString();
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12][.\\d]* x 595"))))
+            << info.toStdString();
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                        QStringLiteral("-singlefile"), pdf,
+                        suite.root() + QLatin1Char('/') + name});
+        EXPECT_TRUE(pdftoppm.waitForFinished(30000));
+        const QImage png(suite.root() + QLatin1Char('/') + name + QStringLiteral(".png"));
+        EXPECT_FALSE(png.isNull());
+        EXPECT_GT(png.width(), png.height()); // landscape
+        return png;
+    }
+    // The pixels that are not white, in a rectangle of the sheet (mm) or on the whole sheet.
+    static int inked(const QImage& png, QRectF mm = {}) {
+        const double perMm = png.width() / 297.0;
+        const QRect area = mm.isNull() ? png.rect()
+                                       : QRectF(mm.topLeft() * perMm, mm.size() * perMm)
+                                             .toAlignedRect()
+                                             .intersected(png.rect());
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                count += (png.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+            }
+        }
+        return count;
     }
     QProgressBar* bar() { return window.pgbBERECHNEN(); }
     bool barVisible() { return bar()->isVisibleTo(window.startPage()); }
@@ -285,40 +336,11 @@ TEST_F(Evaluate, recalculating_the_demo_embankment_shows_result_page_1_which_pri
     EXPECT_FALSE(a1(id, "BONEU").toBoolean());
     EXPECT_FALSE(barVisible());
 
-    const QString pdf = suite.root() + QStringLiteral("/Seite4.pdf");
-    ui::PrintChoice choice;
-    choice.allPages = false;
-    choice.outputFile = pdf;
-    prompts->answerPrinter(choice);
-    window.stbMAIN_PanelClick(11);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+    const QImage png = printActivePage(QStringLiteral("Seite4"));
+    if (png.isNull()) {
         GTEST_SKIP() << "poppler-utils are not installed";
     }
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(pdfinfo.waitForFinished(30000));
-    const QString info = QString::fromLocal8Bit(pdfinfo.readAllStandardOutput());
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
-        << info.toStdString();
-    EXPECT_TRUE(
-        info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12][.\\d]* x 595"))))
-        << info.toStdString();
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
-                    QStringLiteral("-singlefile"), pdf, suite.root() + QStringLiteral("/Seite4")});
-    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
-    const QImage png(suite.root() + QStringLiteral("/Seite4.png"));
-    ASSERT_FALSE(png.isNull());
-    EXPECT_GT(png.width(), png.height()); // landscape
-    // The header and the footer are printed.
-    int inked = 0;
-    for (int y = 0; y < png.height(); ++y) {
-        for (int x = 0; x < png.width(); ++x) {
-            inked += (png.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
-        }
-    }
-    EXPECT_GT(inked, 100);
+    EXPECT_GT(inked(png), 100); // the header and the footer are printed
 
     // Recalculating replaces the page: the next loading reads the new results.
     window.mnuNEUBERECHNEN_Click();
@@ -327,6 +349,41 @@ TEST_F(Evaluate, recalculating_the_demo_embankment_shows_result_page_1_which_pri
     auto* again = dynamic_cast<pages::mdiSEITE1*>(window.activeChild());
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->loadedCompletely());
+}
+
+TEST_F(Evaluate, input_graphics_on_the_demo_cutting_shows_input_page_1_which_prints_to_pdf) {
+    auto chains = std::make_unique<shell::PageChains>(window);
+    int digitising = 0;
+    chains->registry().hooks().frmDIGIT.show = [&](pages::mdiESEITE1&) { ++digitising; };
+    window.setPages(std::move(chains));
+    const std::int32_t id = data::writeDataSet(cnn(), samples::layeredCutting());
+    data::makeCurrent(cnn(), id);
+    window.mnuEINGABEGRAFIK_Click();
+    EXPECT_TRUE(prompts->recorded().empty());
+    auto* page = dynamic_cast<pages::mdiESEITE1*>(window.activeChild());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->loadedCompletely());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(pagesMode());
+    EXPECT_TRUE(panelVisible(14));
+    EXPECT_FALSE(barVisible());
+    EXPECT_EQ(cnn().scalar("SELECT COUNT(*) FROM A1").toLong(), 0); // nothing calculated
+
+    // The double click on the cross-section opens the digitising input and sets its flag in
+    // the menu item.
+    QTest::mouseDClick(page->crossSection(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    EXPECT_EQ(digitising, 1);
+    EXPECT_EQ(window.mnuEINGABEGRAFIK_Tag(), "DIGIT");
+    EXPECT_EQ(window.menuItem("mnuEINGABEGRAFIK")->property("Tag").toString(), "DIGIT");
+
+    const QImage png = printActivePage(QStringLiteral("Seite1"));
+    if (png.isNull()) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    // The cross-section (15 mm from the left, 45 mm from the top, 170 x 130 mm on paper) and
+    // the legend beside it (from 187.5 mm, 105 mm) are drawn.
+    EXPECT_GT(inked(png, QRectF(15, 45, 170, 130)), 1000);
+    EXPECT_GT(inked(png, QRectF(187.5, 105, 70, 65)), 300);
 }
 
 } // namespace

@@ -207,11 +207,7 @@ void staircases(const std::shared_ptr<drawing::MemoryPictureStore>& s,
     store(*s, 130, {1, 1, 4, 4, 4, 4, 0, 77, 0, 32, 0, 1, 1});
     auto g = picture(s, surface, 130, 15, 171, 85, 40);
     outline(*g);
-    g->setEAXEX(0);
-    g->setEAXEY(0);
-    g->setELXMIN(std::nullopt);
-    g->setELYMIN(std::nullopt);
-    g->SKALEN();
+    storedWindow(*g);
     g->SCHRIFTEINSTELLUNGEN(QString(), 7);
     const struct {
         std::int16_t mode;
@@ -238,11 +234,7 @@ void symbols(const std::shared_ptr<drawing::MemoryPictureStore>& s, draw::Drawin
     store(*s, 140, {1, 1, 4, 4, 4, 4, 0, 77, 0, 32, 0, 1, 1});
     auto g = picture(s, surface, 140, 110, 171, 85, 40);
     outline(*g);
-    g->setEAXEX(0);
-    g->setEAXEY(0);
-    g->setELXMIN(std::nullopt);
-    g->setELYMIN(std::nullopt);
-    g->SKALEN();
+    storedWindow(*g);
     g->SCHRIFTEINSTELLUNGEN(QString(), 7);
     for (std::int16_t k = 0; k <= 7; ++k) {
         const float y = 29.5f - 3.6f * k;

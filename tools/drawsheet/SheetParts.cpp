@@ -37,6 +37,14 @@ std::unique_ptr<drawing::clsGRAFIK> picture(const std::shared_ptr<drawing::Memor
     return g;
 }
 
+void storedWindow(drawing::clsGRAFIK& g) {
+    g.setEAXEX(0);
+    g.setEAXEY(0);
+    g.setELXMIN(std::nullopt);
+    g.setELYMIN(std::nullopt);
+    g.SKALEN();
+}
+
 void outline(drawing::clsGRAFIK& g) {
     const float x = g.EXDL(), y = g.EYDO(), w = g.ELX(), h = g.ELY();
     g.LINIENEINSTELLUNGEN(0, 0, drawing::paletteColour(8));

@@ -31,6 +31,9 @@ std::unique_ptr<drawing::clsGRAFIK> picture(const std::shared_ptr<drawing::Memor
                                             draw::DrawingSurface& surface, std::int16_t number,
                                             float x, float y, float w, float h);
 
+// No axes and the stored window as it is (no candidate lists to snap it to), then the scales.
+void storedWindow(drawing::clsGRAFIK& g);
+
 // A grey frame around the picture, so that its extent shows.
 void outline(drawing::clsGRAFIK& g);
 

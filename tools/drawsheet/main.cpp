@@ -1,9 +1,10 @@
 // drawsheet OUT.pdf (--help prints the usage)
-// Writes the two drawing sheets to OUT.pdf (the printer at 600 dpi, one page each), to
-// OUT.screen-1.png and OUT.screen-2.png (a picture box at 3.78 pixels per millimetre) and, when
-// pdftoppm is installed, the PDF's pages as OUT-1.png and OUT-2.png at screen resolution, so
-// that paper and screen can be looked at side by side.
+// Writes the three drawing sheets (the toolkit's two and the boreholes) to OUT.pdf (the printer
+// at 600 dpi, one page each), to OUT.screen-1.png to OUT.screen-3.png (a picture box at 3.78
+// pixels per millimetre) and, when pdftoppm is installed, the PDF's pages as OUT-1.png to
+// OUT-3.png at screen resolution, so that paper and screen can be looked at side by side.
 #include "cli/CommandLine.h"
+#include "drawsheet/ProfileSheet.h"
 #include "drawsheet/Sheet.h"
 #include "platform/draw/ImageSurface.h"
 #include "platform/draw/PrinterSurface.h"
@@ -26,8 +27,8 @@ int main(int argc, char** argv) {
     const cli::CommandLineSpec spec{
         QStringLiteral("drawsheet"),
         QStringLiteral("usage: drawsheet OUT.pdf\n"
-                       "Draws the two drawing sheets into OUT.pdf, OUT.screen-1.png and\n"
-                       "OUT.screen-2.png (and OUT-1.png, OUT-2.png when pdftoppm is there).\n"),
+                       "Draws the three drawing sheets into OUT.pdf and OUT.screen-1.png to\n"
+                       "OUT.screen-3.png (and OUT-1.png to OUT-3.png when pdftoppm is there).\n"),
         {},
         {},
         1};
@@ -39,11 +40,12 @@ int main(int argc, char** argv) {
     const QFileInfo info(pdf);
     const QString stem = info.dir().filePath(info.completeBaseName());
 
-    const std::function<void(draw::DrawingSurface&)> sheets[] = {drawsheet::drawSheet,
-                                                                 drawsheet::drawSecondSheet};
+    const std::function<void(draw::DrawingSurface&)> sheets[] = {
+        drawsheet::drawSheet, drawsheet::drawSecondSheet, drawsheet::drawProfileSheet};
+    constexpr int count = int(std::size(sheets));
     {
         draw::PrinterSurface printer({pdf, {}, false, 600});
-        for (int page = 1; page <= 2; ++page) {
+        for (int page = 1; page <= count; ++page) {
             if (page > 1) {
                 printer.NewPage();
             }
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
         printer.EndDoc();
     }
     std::printf("%s\n", qPrintable(pdf));
-    for (int page = 1; page <= 2; ++page) {
+    for (int page = 1; page <= count; ++page) {
         draw::ImageSurface screen(units::mmToTwips(210), units::mmToTwips(297));
         sheets[page - 1](screen);
         const QString png = stem + QStringLiteral(".screen-%1.png").arg(page);

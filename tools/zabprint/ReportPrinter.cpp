@@ -13,6 +13,7 @@
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
 #include "platform/vb/Error.h"
+#include "profiles/ProfileHook.h"
 #include "zabcalc/Runner.h"
 
 #include <QDir>
@@ -99,6 +100,7 @@ Outcome print(const Request& request) {
 
     pages::HeadlessHost host;
     pages::PageRegistry registry(host);
+    profiles::installProfiles(registry.hooks());
     const pages::PageKind first =
         request.input ? pages::PageKind::ESEITE1 : pages::PageKind::SEITE1;
     pages::PageFrame* firstPage = registry.load(first);

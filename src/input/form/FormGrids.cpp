@@ -52,7 +52,7 @@ GridControls& FormGrids::create(int k, QWidget& parent, const GridPlacement& at)
     g.txtFLX->Index(k);
     g.txtFLX->hide();
     if (setting.comboBox) {
-        g.cboFLX = new controls::ComboBox(QStringLiteral("cboFLX"), &parent, 2);
+        g.cboFLX = new controls::ComboBox(QStringLiteral("cboFLX"), &parent);
         g.cboFLX->Index(k);
         g.cboFLX->hide();
     }

@@ -51,6 +51,25 @@ struct GridSetting {
 
 inline constexpr int gridCount = 15;
 
+// The grids msgFLX(k) by what they hold.
+namespace flx {
+inline constexpr int randomVariables = 0;
+inline constexpr int layerBoundaries = 1;
+inline constexpr int unitWeights = 2;
+inline constexpr int coulomb = 3;
+inline constexpr int mohr = 4;
+inline constexpr int heightLines = 5;
+inline constexpr int netNodes = 6;
+inline constexpr int netTriangles = 7;
+inline constexpr int elements = 8;
+inline constexpr int loadGeometry = 9;
+inline constexpr int loadMagnitudes = 10;
+inline constexpr int circleCentres = 11;
+inline constexpr int prismPoints = 12;
+inline constexpr int prismVariation = 13;
+inline constexpr int profiles = 14;
+} // namespace flx
+
 // Grid k, 0 to 14.
 const GridSetting& gridSetting(int k);
 // The order in which the form sets its grids up when it loads.

@@ -1,12 +1,17 @@
 #include "input/form/TabCircles.h"
 
+#include "input/GridDefaults.h"
+#include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
+#include "input/form/TabDefaults.h"
 #include "input/form/mdiEINGABE.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/TextBox.h"
+#include "platform/ui/StepRunner.h"
 
 namespace input {
 
@@ -85,6 +90,12 @@ void TabCircles::build(controls::Frame& f, FormGrids& grids, mdiEINGABE& form) {
 
     mdiEINGABE* owner = &form;
     QObject::connect(cboOPT, &controls::ComboBox::Click, owner, [owner] { owner->cboOPT_Click(); });
+}
+
+void TabCircles::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
+    FlexGridCells centres(*grids[flx::circleCentres].msgFLX);
+    updateCircleCentres(centres, run);
+    run.step([&] { defaultUnlessNumber(*txtHN, QStringLiteral("0")); });
 }
 
 } // namespace input

@@ -8,6 +8,9 @@ class Frame;
 class Label;
 class TextBox;
 } // namespace controls
+namespace ui {
+class StepRunner;
+}
 
 namespace input {
 
@@ -39,6 +42,9 @@ struct TabCircles {
     controls::TextBox* txtDE = nullptr;
 
     void build(controls::Frame& frame, FormGrids& grids, mdiEINGABE& form);
+    // The defaults of the centres (with the smallest radius not above the largest) and of the
+    // number of sections; the optimisation parameters have none.
+    void AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids);
 };
 
 } // namespace input

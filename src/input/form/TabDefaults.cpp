@@ -2,13 +2,8 @@
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/TextBox.h"
-#include "platform/vb/Conversions.h"
 
 namespace input {
-
-bool holdsNumber(const QString& text) {
-    return vb::parseNumber(text).has_value();
-}
 
 void defaultUnlessNumber(controls::TextBox& box, const QString& fallback) {
     if (!holdsNumber(box.Text())) {

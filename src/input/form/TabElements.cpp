@@ -1,10 +1,15 @@
 #include "input/form/TabElements.h"
 
+#include "input/GridDefaults.h"
+#include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
+#include "input/form/TabDefaults.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/TextBox.h"
+#include "platform/ui/StepRunner.h"
 
 namespace input {
 
@@ -21,6 +26,12 @@ void TabElements::build(controls::Frame& f, FormGrids& grids) {
     toolTip({lblFMY[0], lblFMY[1]},
             QStringLiteral("VLM: lokale Ausnutzungsgrade bei zusätzlichen Schnittkräften"));
     txtFMY = textBox(vlm, "txtFMY", rightOf(*lblFMY[1]) + 120, 360, 1000);
+}
+
+void TabElements::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
+    FlexGridCells elements(*grids[flx::elements].msgFLX);
+    updateConstructionElements(elements, run);
+    run.step([&] { defaultUnlessNumber(*txtFMY, QStringLiteral("0")); });
 }
 
 } // namespace input

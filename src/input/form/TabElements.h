@@ -7,6 +7,9 @@ class Frame;
 class Label;
 class TextBox;
 } // namespace controls
+namespace ui {
+class StepRunner;
+}
 
 namespace input {
 
@@ -20,6 +23,8 @@ struct TabElements {
     std::array<controls::Label*, 2> lblFMY{};
     controls::TextBox* txtFMY = nullptr;
     void build(controls::Frame& frame, FormGrids& grids);
+    // The defaults of each element by its type, and fμ 0 unless it holds a number.
+    void AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids);
 };
 
 } // namespace input

@@ -1,10 +1,17 @@
 #include "input/form/TabHeightLines.h"
 
+#include "input/GridDefaults.h"
+#include "input/PolygonNumbering.h"
+#include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
+#include "platform/ui/StepRunner.h"
+
+#include <array>
 
 namespace input {
 
@@ -25,6 +32,37 @@ void TabHeightLines::build(controls::Frame& f, FormGrids& grids) {
     lblNA3 = label(layers, "lblNA3", QStringLiteral("Nr. der untersten Schicht mit GW"), 150, 1230);
     lblNA3->ToolTipText(QStringLiteral("unterste Schicht mit Porenwasserdruck"));
     cboNA3 = comboBox(layers, "cboNA3", 0, {}, 4200, 1170, 1200);
+}
+
+void TabHeightLines::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
+    FlexGridCells lines(*grids[flx::heightLines].msgFLX);
+    renumberPolygons(lines, NewPolygonX::PointAbove, run);
+    defaultDrawFlags(lines, run);
+
+    // The layer lists: their texts as numbers, offered 0 to the last layer boundary's number
+    // (entries beyond stay from earlier updates).
+    const std::array<controls::ComboBox*, 3> lists{cboNA1, cboNA2, cboNA3};
+    std::array<QString, 3> numbers;
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        numbers[k] = QStringLiteral("0");
+        run.step([&] { numbers[k] = layerNumberText(lists[k]->Text()); });
+    }
+    run.step([&] {
+        const int last = lastPolygonNumber(FlexGridCells(*grids[flx::layerBoundaries].msgFLX));
+        for (controls::ComboBox* list : lists) {
+            for (int n = 0; n <= last; ++n) {
+                const QString entry = QString::number(n);
+                if (n < list->ListCount()) {
+                    list->List(n, entry);
+                } else {
+                    list->AddItem(entry);
+                }
+            }
+        }
+    });
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        run.step([&] { lists[k]->Text(numbers[k]); });
+    }
 }
 
 } // namespace input

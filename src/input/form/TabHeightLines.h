@@ -5,6 +5,9 @@ class ComboBox;
 class Frame;
 class Label;
 } // namespace controls
+namespace ui {
+class StepRunner;
+}
 
 namespace input {
 
@@ -22,6 +25,9 @@ struct TabHeightLines {
     controls::Label* lblNA3 = nullptr;
     controls::ComboBox* cboNA3 = nullptr;
     void build(controls::Frame& frame, FormGrids& grids);
+    // The numbering and draw flags of the height lines; the three layer lists offer the layer
+    // numbers 0 to the last polygon number of the layer boundaries and show numbers.
+    void AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids);
 };
 
 } // namespace input

@@ -4,6 +4,9 @@ namespace controls {
 class Frame;
 class Label;
 } // namespace controls
+namespace ui {
+class StepRunner;
+}
 
 namespace input {
 
@@ -14,6 +17,8 @@ struct TabLayers {
     static constexpr int number = 3;
     controls::Label* lblPROFILE = nullptr;
     void build(controls::Frame& frame, FormGrids& grids);
+    // The numbering and draw flags of the layer boundaries; the profiles have no update.
+    void AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids);
 };
 
 } // namespace input

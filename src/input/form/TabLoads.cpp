@@ -1,7 +1,10 @@
 #include "input/form/TabLoads.h"
 
+#include "input/GridDefaults.h"
+#include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 
@@ -26,6 +29,11 @@ void TabLoads::build(controls::Frame& f, FormGrids& grids) {
         lblTYPNR[static_cast<std::size_t>(i)] =
             label(*fraREITER8, names[i], types[i], 240, 360 + 330 * i);
     }
+}
+
+void TabLoads::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
+    FlexGridCells magnitudes(*grids[flx::loadMagnitudes].msgFLX);
+    updateLoadMagnitudes(magnitudes, run);
 }
 
 } // namespace input

@@ -6,6 +6,9 @@ namespace controls {
 class Frame;
 class Label;
 } // namespace controls
+namespace ui {
+class StepRunner;
+}
 
 namespace input {
 
@@ -18,6 +21,8 @@ struct TabLoads {
     controls::Frame* fraREITER8 = nullptr; // fraREITER8(1) "Kennzeichnung des Lasttyps"
     std::array<controls::Label*, 4> lblTYPNR{};
     void build(controls::Frame& frame, FormGrids& grids);
+    // Empty magnitudes become 0; the geometry has no update.
+    void AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids);
 };
 
 } // namespace input

@@ -6,6 +6,9 @@ namespace controls {
 class Frame;
 class Label;
 } // namespace controls
+namespace ui {
+class StepRunner;
+}
 
 namespace input {
 
@@ -17,6 +20,8 @@ struct TabPrisms {
     static constexpr int number = 12;
     std::array<controls::Label*, 2> lblREITER12{};
     void build(controls::Frame& frame, FormGrids& grids);
+    // The numbering of the surfaces' points and the defaults of their variation.
+    void AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids);
 };
 
 } // namespace input

@@ -1,10 +1,15 @@
 #include "input/form/TabSoil.h"
 
+#include "input/GridDefaults.h"
+#include "input/form/FlexGridCells.h"
 #include "input/form/FormBuilder.h"
 #include "input/form/FormGrids.h"
+#include "input/form/GridSettings.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/MSFlexGrid.h"
+#include "platform/ui/StepRunner.h"
 
 namespace input {
 
@@ -26,6 +31,23 @@ void TabSoil::build(controls::Frame& f, FormGrids& grids) {
                    4200, 780);
     chkENT = checkBox(*fraENT, "chkENT", QString(), 150, 360);
     chkENT->ToolTipText(QStringLiteral("Hakerl bedeutet Berücksichtigung"));
+}
+
+void TabSoil::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
+    // A grid whose last row was removed is disabled and keeps its blank row.
+    const struct {
+        int grid;
+        void (*update)(GridCells&, ui::StepRunner&);
+    } rules[] = {{flx::unitWeights, updateUnitWeights},
+                 {flx::coulomb, updateCoulombParameters},
+                 {flx::mohr, updateMohrParameters}};
+    for (const auto& rule : rules) {
+        controls::MSFlexGrid& grid = *grids[rule.grid].msgFLX;
+        if (grid.Enabled()) {
+            FlexGridCells cells(grid);
+            rule.update(cells, run);
+        }
+    }
 }
 
 } // namespace input

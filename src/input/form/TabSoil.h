@@ -7,6 +7,9 @@ class CheckBox;
 class Frame;
 class Label;
 } // namespace controls
+namespace ui {
+class StepRunner;
+}
 
 namespace input {
 
@@ -20,6 +23,8 @@ struct TabSoil {
     controls::Frame* fraENT = nullptr;
     controls::CheckBox* chkENT = nullptr;
     void build(controls::Frame& frame, FormGrids& grids);
+    // The layer numbers and defaults of each of the three grids that is enabled.
+    void AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids);
 };
 
 } // namespace input

@@ -56,9 +56,13 @@ mdiEINGABE::mdiEINGABE(QWidget* parent) : QWidget(parent) {
     tab12.build(*fraREITER[12], grids_);
     connectChecks();
     installKeyPreview();
-    resize(units::twipsToPixels(tabWidth + 300),
-           units::twipsToPixels(1.5 * nameFrameHeight + tabHeight + 150));
+    resize(sizeHint());
     layOut();
+}
+
+QSize mdiEINGABE::sizeHint() const {
+    return {units::twipsToPixels(tabWidth + 300),
+            units::twipsToPixels(1.5 * nameFrameHeight + tabHeight + 150)};
 }
 
 mdiEINGABE::~mdiEINGABE() = default;
@@ -143,12 +147,40 @@ void mdiEINGABE::AKTUALISIEREN(int TAB) {
     case TabProbabilistic::number:
         tab1.AKTUALISIEREN(run);
         break;
+    case TabRandomVariables::number:
+        tab2.AKTUALISIEREN(run, grids_, tab0, tab8);
+        break;
+    case TabLayers::number:
+        tab3.AKTUALISIEREN(run, grids_);
+        break;
+    case TabSoil::number:
+        tab4.AKTUALISIEREN(run, grids_);
+        break;
+    case TabHeightLines::number:
+        tab5.AKTUALISIEREN(run, grids_);
+        break;
+    case TabGroundwaterNet::number:
+        // Which of u and h follows the other: the column of the node grid edited last (none
+        // before the load made the editors).
+        tab6.AKTUALISIEREN(run, grids_, editors_.empty() ? 0 : FLX(flx::netNodes).ESNR(), tab0);
+        break;
+    case TabElements::number:
+        tab7.AKTUALISIEREN(run, grids_);
+        break;
+    case TabLoads::number:
+        tab9.AKTUALISIEREN(run, grids_);
+        break;
     case TabPresets::number:
         tab10.AKTUALISIEREN(run, *tab1.txtANKL);
         break;
+    case TabCircles::number:
+        tab11.AKTUALISIEREN(run, grids_);
+        break;
+    case TabPrisms::number:
+        tab12.AKTUALISIEREN(run, grids_);
+        break;
     default:
-        // The earthquake tab has no update; the updates of the grid tabs come with their
-        // rules.
+        // The earthquake tab has no update.
         break;
     }
 }

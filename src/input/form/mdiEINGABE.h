@@ -124,6 +124,9 @@ public:
     void cmdE_Click(int k);
     void cmdH_Click(int k);
     void cmdW_Click(int k);
+    // The size the form is made in: the window that shows it (a sub-window of the main window)
+    // opens in it.
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -159,6 +159,7 @@ private:
     GridModel model_;
     bool enabled_ = true;
     bool dragging_ = false;
+    bool doubleClicked_ = false; // until the release that ends the double click
     bool syncingScrollBars_ = false;
     int mouseRow_ = -1;
     int mouseCol_ = -1;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <utility>
 
 namespace controls {
 
@@ -92,7 +93,11 @@ void MSFlexGrid::mouseReleaseEvent(QMouseEvent* event) {
     trackMouse(position);
     emit MouseUp(buttonOf(event->button()), shiftStateOf(event->modifiers()), eventX(position),
                  eventY(position));
-    if (event->button() == Qt::LeftButton && viewport()->rect().contains(position.toPoint())) {
+    // The release that ends a double click raises no second Click (MouseDown, MouseUp, Click,
+    // DblClick, MouseUp): a Click there would commit the overlay the double click opened.
+    const bool endsDoubleClick = std::exchange(doubleClicked_, false);
+    if (event->button() == Qt::LeftButton && !endsDoubleClick &&
+        viewport()->rect().contains(position.toPoint())) {
         emit Click();
     }
 }
@@ -104,6 +109,7 @@ void MSFlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     trackMouse(event->position());
     if (event->button() == Qt::LeftButton) {
+        doubleClicked_ = true;
         emit DblClick();
     }
 }

@@ -5,17 +5,23 @@
 #include "data/MainWindowCommands.h"
 #include "data/ProjectContext.h"
 #include "input/form/mdiEINGABE.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/MSFlexGrid.h"
+#include "platform/controls/SSTab.h"
 #include "platform/controls/TextBox.h"
 #include "platform/db/Connection.h"
 #include "platform/vb/NumberLocale.h"
+#include "platform/vb/Units.h"
 #include "samples/Templates.h"
 #include "support/Printers.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WindowClicks.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -56,11 +62,127 @@ protected:
         return *form;
     }
 
+    // Loaded with a data-set name, so that the focus may leave the name box.
+    input::mdiEINGABE& loadNamed() {
+        input::mdiEINGABE& f = load();
+        f.txtKEN->Text(QStringLiteral("Hang"));
+        return f;
+    }
+
     // The control of that name on the form (the first of a control array).
     template <class Control = controls::TextBox> Control& control(const char* name) const {
         auto* c = form->findChild<Control*>(QString::fromLatin1(name));
         EXPECT_NE(c, nullptr) << name;
         return *c;
+    }
+
+    // --- The grids as the user works them --------------------------------------------------
+
+    controls::MSFlexGrid& grid(int k) const { return *form->grid(k).msgFLX; }
+
+    // Where the middle of a cell lies on the grid's cell area, in pixels; a row out of view is
+    // scrolled to the top first.
+    QPoint cellPoint(int k, int row, int col) const {
+        const controls::GridModel& m = grid(k).model();
+        const auto rowTop = m.rowTop(row);
+        if (!rowTop || *rowTop + m.rowHeight(row) > m.viewportHeight()) {
+            grid(k).TopRow(row);
+        }
+        const auto left = m.colLeft(col);
+        const auto top = m.rowTop(row);
+        EXPECT_TRUE(left && top) << "cell " << row << "," << col << " is out of view";
+        return {units::twipsToPixels(left.value_or(0) + m.colWidth(col) / 2),
+                units::twipsToPixels(top.value_or(0) + m.rowHeight(row) / 2)};
+    }
+    // A click on a cell: it commits an open overlay and brings the current tab up to date.
+    void clickCell(int k, int row, int col) {
+        QTest::mouseClick(grid(k).viewport(), Qt::LeftButton, {}, cellPoint(k, row, col));
+    }
+    // Types `text` into a cell as the user does: the first character on the grid opens its
+    // overlay editor (and updates the current tab), the rest goes into the overlay, and Enter
+    // commits it (and updates the tab and applies its rules). An empty text empties the cell.
+    void type(int k, int row, int col, const QString& text) {
+        controls::MSFlexGrid& g = grid(k);
+        clickCell(k, row, col);
+        const QString first = text.isEmpty() ? QStringLiteral("x") : text.left(1);
+        QTest::keyClicks(&g, first);
+        controls::TextBox& overlay = *form->grid(k).txtFLX;
+        ASSERT_TRUE(overlay.isVisible()) << "no overlay on " << row << "," << col;
+        if (text.isEmpty()) {
+            QTest::keyClick(&overlay, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(&overlay, text.mid(1));
+        QTest::keyClick(&overlay, Qt::Key_Return);
+    }
+    // Chooses an entry of a pick-list cell: a double click opens the list, the entry's letters
+    // pick it, Enter commits it.
+    void choose(int k, int row, int col, const QString& entry) {
+        QWidget* cells = grid(k).viewport();
+        const QPoint at = cellPoint(k, row, col);
+        QTest::mouseClick(cells, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(cells, Qt::LeftButton, {}, at);
+        controls::ComboBox& list = *form->grid(k).cboFLX;
+        ASSERT_TRUE(list.isVisible()) << "no list on " << row << "," << col;
+        QTest::keyClicks(&list, entry);
+        ASSERT_EQ(list.Text(), entry);
+        QTest::keyClick(&list, Qt::Key_Return);
+    }
+    // Pastes `text` into a cell with Ctrl+V, as copied from elsewhere; the key updates the tab.
+    void paste(int k, int row, int col, const QString& text) {
+        clickCell(k, row, col);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(&grid(k), Qt::Key_V, Qt::ControlModifier);
+    }
+    // Enter on the last cell of a grid appends a row.
+    void appendRow(int k) {
+        controls::MSFlexGrid& g = grid(k);
+        clickCell(k, g.Rows() - 1, g.Cols() - 1);
+        QTest::keyClick(&g, Qt::Key_Return);
+    }
+    // "Zeile einfügen" on a row: an empty row there, the rows below move down.
+    void insertRow(int k, int row) {
+        clickCell(k, row, grid(k).FixedCols());
+        form->cmdH_Click(k);
+    }
+    void removeRow(int k, int row) {
+        clickCell(k, row, grid(k).FixedCols());
+        form->cmdW_Click(k);
+    }
+    // Shows a tab; a check box that offers it is ticked on the general tab first, as the user
+    // does.
+    void showTab(int tab, controls::CheckBox* offeredBy = nullptr) {
+        if (offeredBy != nullptr) {
+            form->SSTab->Tab(0);
+            offeredBy->Value(1);
+        }
+        form->SSTab->Tab(tab);
+    }
+
+    // A picture of the form as it stands, for looking at: saved as <name>.png into the folder
+    // that ZAB_FORM_PICTURES names, and only then (xvfb-run with that variable set).
+    void picture(const QString& name) const {
+        const QString folder = qEnvironmentVariable("ZAB_FORM_PICTURES");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
+    }
+
+    // The texts of a column from row 1 down, and of a row.
+    QStringList column(int k, int col) const {
+        QStringList texts;
+        for (int r = 1; r < grid(k).Rows(); ++r) {
+            texts << grid(k).TextMatrix(r, col);
+        }
+        return texts;
+    }
+    QStringList row(int k, int r) const {
+        QStringList texts;
+        for (int c = 0; c < grid(k).Cols(); ++c) {
+            texts << grid(k).TextMatrix(r, c);
+        }
+        return texts;
     }
 
     QTemporaryDir dir;

@@ -14,11 +14,6 @@ using input::mdiEINGABE;
 
 class Keys : public FormTest {
 protected:
-    mdiEINGABE& loadNamed() {
-        mdiEINGABE& f = load();
-        f.txtKEN->Text(QStringLiteral("Damm"));
-        return f;
-    }
     // The Coulomb grid on the soil tab, with the focus, rows 1 and 2 filled.
     controls::MSFlexGrid& focusedGrid() {
         form->SSTab->Tab(4);

@@ -110,9 +110,16 @@ TEST_F(GridOnForm, reports_mouse_positions_in_twips_on_the_scale_of_the_cell_geo
 TEST_F(GridOnForm, raises_events_for_a_double_click_and_for_keys) {
     const QPoint cell = cellCentre(2, 2);
     events.clear();
+    // As the window system delivers a double click: press, release, double click, release. The
+    // second release raises no Click, which would commit what the double click opened.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
-    EXPECT_TRUE(events.contains(QStringLiteral("DblClick")));
+    ASSERT_EQ(events.size(), 5) << events.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(events.mid(1), QStringList({"MouseUp 1", "Click", "DblClick", "MouseUp 1"}));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(events.last(), "Click");
 
     grid->setFocus();
     events.clear();

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "profiles/ColumnLayout.h"
+#include "profiles/ProfileRandom.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace data {
+class clsDATEN;
+}
+
+namespace ui {
+class StepRunner;
+}
+
+namespace drawing {
+class Drawing;
+class PictureStore;
+} // namespace drawing
+
+namespace profiles {
+
+// The arguments of PROFIL (see there); SG 0 comes back as 8.
+struct ProfileArguments {
+    std::int16_t SYMBOLE = 0; // 0 soil symbols, 1 the plain variant (no symbols), other: none
+    std::int16_t FARBEN = 0;  // 0 no fill, 1 natural colours by RAL code, 2 by soil group
+    std::int16_t BUV = 0;     // 1: footnote numbers and the list ELBU under the column
+    std::int16_t BEMV = 0;    // 1: remark lines
+    std::int16_t BFV = 0;     // 1: colour-name lines
+    std::int16_t BZSV = 0;    // 1: state marks
+    bool ARV = false;         // descriptions one line above the middle of their slot
+    std::int16_t SG = 0;      // font size, points (0: 8)
+    // World x of the column's left edge; none: the middle of the picture's window on the
+    // screen and paper drawing object, 0 on any other.
+    std::optional<float> X;
+    std::int16_t BOKOT = 0;  // 0: head marker, left leaders and level labels
+    std::int16_t BOBKEN = 0; // 0: right leaders and descriptions
+};
+
+// The drawer of borehole profiles: the soil column of a borehole, from the layers of the
+// soil-profile database, drawn into a picture through its drawing object (the screen and paper
+// one, or the CAD one with EBOACAD). It owns no surface: the caller hands it the drawing object
+// and the picture settings, then calls PROFIL once per borehole.
+//
+//     clsPROFIL p;
+//     p.setEBOACAD(cad);
+//     p.setEclsBILD(g, settings);  // reads XMIN, XMAX, MX, MY, OY of the picture; reseeds
+//     p.setEYB(y);
+//     p.PROFIL(DAT, arguments);    // DAT bound to E2 of PROFILE.mdb and the borehole's ID
+//
+// The field-test columns and the head labelling of a borehole log are members of this class
+// as well; they draw through the same object and picture values.
+class clsPROFIL {
+public:
+    clsPROFIL();
+    ~clsPROFIL();
+    clsPROFIL(const clsPROFIL&) = delete;
+    clsPROFIL& operator=(const clsPROFIL&) = delete;
+
+    // ---- Properties ------------------------------------------------------------------------
+
+    // The drawing object; setting it reseeds the random numbers and reads the picture values
+    // from G0 (row of the drawing object's picture, under the current data set, or data set 0
+    // with EMEHRFACHAUSWERTUNG) through `settings`. MX, when given, takes the place of the
+    // stored MX (the scale of a CAD drawing); nothing is written. A failed read shows the
+    // store's message and leaves the value 0.
+    drawing::Drawing* EclsBILD() const { return drawing_; }
+    void setEclsBILD(drawing::Drawing& drawing, std::shared_ptr<drawing::PictureStore> settings,
+                     std::optional<float> MX = std::nullopt);
+
+    bool EBOACAD() const { return EBOACAD_; }
+    void setEBOACAD(bool cad) { EBOACAD_ = cad; }
+    bool EMEHRFACHAUSWERTUNG() const { return EMEHRFACHAUSWERTUNG_; }
+    void setEMEHRFACHAUSWERTUNG(bool on) { EMEHRFACHAUSWERTUNG_ = on; }
+    float EH() const { return EH_; }
+    void setEH(float level) { EH_ = level; }
+    const QStringList& ELBU() const { return ELBU_; }
+    void setELBU(QStringList footnotes) { ELBU_ = std::move(footnotes); }
+    bool EOPTH() const { return EOPTH_; }
+    void setEOPTH(bool on) { EOPTH_ = on; }
+    float EROK() const { return EROK_; }
+    void setEROK(float level) { EROK_ = level; }
+    bool ETAV() const { return ETAV_; }
+    void setETAV(bool on) { ETAV_ = on; }
+    float EYB() const { return EYB_; }
+    void setEYB(float y) { EYB_ = y; }
+
+    // The picture values read when the drawing object was set.
+    const PictureValues& picture() const { return picture_; }
+
+    // Where the random numbers come from: the clock unless a test fixes the seed.
+    void setSeedSource(ProfileRandom::SeedSource source) {
+        random_.setSeedSource(std::move(source));
+    }
+
+    // ---- The soil column -------------------------------------------------------------------
+
+    // Draws the soil column of the borehole whose layers DAT is bound to (E2 of the soil-profile
+    // database, key ID): per layer the rectangle with its fill, symbols, state mark and outline,
+    // the level labels on the left and the descriptions on the right, then the footnotes. No
+    // layers: nothing at all. A failed read (its "Datenfehler" message shown): nothing.
+    void PROFIL(data::clsDATEN& DAT, ProfileArguments& arguments);
+    // The same for layers read already.
+    void PROFIL(const std::vector<Layer>& layers, ProfileArguments& arguments);
+
+    // The layers of the borehole DAT is bound to, I1 from 0 to the highest index; an empty
+    // list without rows, nothing after a failed read.
+    static std::optional<std::vector<Layer>> readLayers(data::clsDATEN& DAT);
+
+    // ---- The column's parts, each with its own error box -------------------------------------
+
+    // The symbols of soil code HPTB in the layer rectangle of the world corners (X1, Y1) top-left
+    // and (X2, Y2) bottom-right: symbols of size 1.2 mm (1.2 MX in a CAD drawing) by SYMBOLE 0,
+    // none by the other values; "Mu" and "A" write their code in the middle.
+    void UNTERGRUNDPROFIL(float X1, float Y1, float X2, float Y2, const QString& HPTB,
+                          const QString& RUND, std::int16_t SYMBOLE);
+    // One soil symbol of size d centred at the sheet point (x, y).
+    void SYMBOLOENORM(float x, float y, const QString& code, float d, const QString& roundness);
+    // The plain variant of the symbols: nothing.
+    void SYMBOLDIN(float x, float y, const QString& code, float d, const QString& roundness);
+    // The state mark of `code` left of the layer rectangle.
+    void BODENZUSTAND(float X1, float Y1, float X2, float Y2, const QString& code);
+
+private:
+    using Corners = std::array<float, 4>; // xa, ya, xb, yb
+    // The world rectangle's corners on the sheet; none when the picture cannot map them.
+    std::optional<Corners> sheetCorners(ui::StepRunner& run, float X1, float Y1, float X2,
+                                        float Y2);
+    // A dot, a circle or an arc in sheet mm.
+    void circle(float x, float y, float r, float from = 0.0f, float to = 0.0f);
+
+    drawing::Drawing* drawing_ = nullptr;
+    PictureValues picture_;
+    ProfileRandom random_;
+    bool EBOACAD_ = false;
+    bool EMEHRFACHAUSWERTUNG_ = false;
+    float EH_ = 0.0f;
+    QStringList ELBU_;
+    bool EOPTH_ = false;
+    float EROK_ = 0.0f;
+    bool ETAV_ = false;
+    float EYB_ = 0.0f;
+};
+
+} // namespace profiles
