@@ -22,7 +22,7 @@ TEST(CrossSectionProfiles, input_page_1_of_the_cutting_shows_its_borehole_beside
         {samples::cuttingBorehole()});
 
     profiles::installProfiles(registry.hooks());
-    pagestest::standIns(registry, chain);
+    pagestest::standInsExcept(registry, chain, {pages::PageKind::ESEITE1});
     auto* page = static_cast<pages::mdiESEITE1*>(registry.load(pages::PageKind::ESEITE1));
     ASSERT_NE(page, nullptr);
     pages::PrintJob job;
