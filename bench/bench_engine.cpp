@@ -1,7 +1,8 @@
 // The calculation engine: reading the input of a large data set, the slices and forces of one
 // trial surface, a whole trial surface with its safety factor and evaluation, whole runs on the
-// demo embankment and on a grid search of 4,851 circles (in the process and through the
-// headless runner), and the numeric routines of the inner loops.
+// demo embankment, on grid searches of 4,851 circles, on 3,638 circles through a fixed point and
+// on 10,000 Monte Carlo samples (in the process and through the headless runner), and the
+// numeric routines of the inner loops.
 #include "BenchProjects.h"
 #include "data/ProjectContext.h"
 #include "engine/CalculationRun.h"
@@ -12,6 +13,7 @@
 #include "engine/SegmentLines.h"
 #include "engine/Trap.h"
 #include "engine/clsBERECHNEN.h"
+#include "fixtures/ReferenceSlopes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "samples/DataSetBuilder.h"
@@ -51,22 +53,13 @@ DataSet large(int points) {
         builder.layer(soil::coulomb(19, 20, 25.0f + float(i), 5), wavy(points, 50.0f - 5 * i));
     }
     std::vector<row::E6> nodes;
-    std::vector<std::array<std::int16_t, 3>> triangles;
     constexpr int nx = 40, ny = 50;
     for (int j = 0; j < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
             nodes.push_back({0, -100.0f + 5.0f * i, 0.0f + 1.2f * j, 40.0f + 0.1f * i});
         }
     }
-    for (int j = 0; j + 1 < ny; ++j) {
-        for (int i = 0; i + 1 < nx; ++i) {
-            const auto n = std::int16_t(j * nx + i);
-            triangles.push_back({n, std::int16_t(n + 1), std::int16_t(n + nx)});
-            triangles.push_back(
-                {std::int16_t(n + 1), std::int16_t(n + nx + 1), std::int16_t(n + nx)});
-        }
-    }
-    builder.waterNet(nodes, triangles);
+    builder.waterNet(nodes, gridTriangles(nx, ny));
     for (int l = 0; l < 100; ++l) {
         const float x = -90.0f + 1.5f * l;
         builder.load({x, 60}, {x + 1, 60}, schema::E8_2::TYPNR::PermanentVertical, 10, 12);
@@ -100,6 +93,38 @@ DataSet anchoredEmbankment() {
     set.E2.Z4 = 1;
     set.E9.push_back(elements::anchor({14, 17}, {30, 9}, 100, 20));
     return set;
+}
+
+// The grid search of the measurements on the reference slope (dry, 1:2, c' 3, phi' 19.6,
+// Bishop, 50 slices): 21 x 21 centres over the benchmark's quadrilateral above the toe with 11
+// radii each, 4,851 circles from circles through the slope face to circles below the toe.
+DataSet referenceGridSearch() {
+    using samples::GridCorner;
+    return fixtures::reference::homogeneousSlopeSection()
+        .circleGrid({GridCorner{{29, 50}, 23.6f, 25.4f}, GridCorner{{33, 50}, 22.6f, 25.4f},
+                     GridCorner{{33, 54}, 26.6f, 29.4f}, GridCorner{{29, 54}, 27.6f, 29.4f}},
+                    20, 10)
+        .build();
+}
+
+// One circle through the toe of the reference slope from each of 3,638 centres (107 x 34 over
+// x 24 ... 40, y 38 ... 54), each centre a row of its own: a row of A2 per circle.
+DataSet fixedPointCentres() {
+    samples::DataSetBuilder builder = fixtures::reference::homogeneousSlopeSection(0, 90);
+    for (int i = 0; i < 107; ++i) {
+        for (int j = 0; j < 34; ++j) {
+            builder.circleThroughFixedPoint(
+                {24.0f + 16.0f * float(i) / 106.0f, 38.0f + 16.0f * float(j) / 33.0f}, {30, 25});
+        }
+    }
+    return builder.build();
+}
+
+// One circle of the reference slope (centre (31, 52), R 26.5, 50 slices).
+DataSet referenceCircle() {
+    return fixtures::reference::homogeneousSlopeSection()
+        .circleCentre({31, 52}, 26.5f, 26.5f, 0)
+        .build();
 }
 
 // The large data set with 50 centres of 6 circles each: ten layers, the triangle net, 100 loads
@@ -181,6 +206,8 @@ void BM_TrialSurface(benchmark::State& state, DataSet (*make)()) {
     transaction.commit();
 }
 BENCHMARK_CAPTURE(BM_TrialSurface, GridSearch, &gridSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TrialSurface, ReferenceSlope, &referenceGridSearch)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TrialSurface, Embankment, [] {
     DataSet set = samples::homogeneousEmbankment();
     set.E2.KENIN = 0;
@@ -209,6 +236,12 @@ BENCHMARK_CAPTURE(BM_BERECHNUNG, EmbankmentWithAnchor, &anchoredEmbankment)
     ->Unit(benchmark::kMillisecond);
 // The grid search: 4,851 circles of 50 slices, 441 rows of A2 and A10, 50 rows of A4.
 BENCHMARK_CAPTURE(BM_BERECHNUNG, GridSearch, &gridSearch)->Unit(benchmark::kMillisecond);
+// The reference slope's grid search: 4,851 circles of 50 slices, 441 rows of A2 and A10.
+BENCHMARK_CAPTURE(BM_BERECHNUNG, ReferenceGridSearch, &referenceGridSearch)
+    ->Unit(benchmark::kMillisecond);
+// 3,638 centres with one circle through the toe each: 3,638 rows of A2.
+BENCHMARK_CAPTURE(BM_BERECHNUNG, FixedPointCentres, &fixedPointCentres)
+    ->Unit(benchmark::kMillisecond);
 
 // A Monte Carlo analysis of `samples` samples on one circle of the grid search's slope (50
 // slices, water table, Bishop, a cohesion of 2 kN/m2) with the unit weight, cohesion and
@@ -216,13 +249,7 @@ BENCHMARK_CAPTURE(BM_BERECHNUNG, GridSearch, &gridSearch)->Unit(benchmark::kMill
 DataSet monteCarlo(std::int32_t samples) {
     DataSet set = gridSearch();
     set.E2.HN = 0;
-    set.E12.resize(1);
-    set.E12[0].Z8 = schema::E12::Z8(0);
-    set.E12[0].XM = 32;
-    set.E12[0].YM = 53;
-    set.E12[0].RK = 28;
-    set.E12[0].RG = 28;
-    set.E12[0].IT = 0;
+    set.E12 = {samples::onlyCentre({32, 53}, 28, 28, 0)};
     // A small cohesion: no sample pulls the steep exit of the circle off its base.
     set.E3[0].C1H = 2;
     set.E3[0].C2H = 2;
@@ -260,17 +287,17 @@ void BM_MonteCarlo(benchmark::State& state) {
 }
 BENCHMARK(BM_MonteCarlo)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The headless runner on the grid search, as a user would start it: the process, opening the
+// The headless runner on a data set, as a user would start it: the process, opening the
 // database, the removal of the earlier results, the run with its writes. Skipped when the runner
 // has not been built beside the benchmarks.
-void BM_Zabcalc(benchmark::State& state) {
+void BM_Zabcalc(benchmark::State& state, DataSet (*make)()) {
     const QString runner = QDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())
                                .absoluteFilePath(QStringLiteral("../tools/zabcalc/zabcalc"));
     if (!QFileInfo(runner).isExecutable()) {
         state.SkipWithError("zabcalc is not built");
         return;
     }
-    Project project(gridSearch());
+    Project project(make());
     const QString path = project.context.workingCopy->path();
     project.context.workingCopy->close();
     const QByteArray command =
@@ -282,7 +309,14 @@ void BM_Zabcalc(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Zabcalc)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The grid search of 4,851 circles.
+BENCHMARK_CAPTURE(BM_Zabcalc, GridSearch, &gridSearch)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// One circle of the reference slope: what a process costs besides the circle.
+BENCHMARK_CAPTURE(BM_Zabcalc, OneCircle, &referenceCircle)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Ordinates of a layer boundary of 2,000 points, as the slices ask for them.
 void BM_ORDINATE(benchmark::State& state) {

@@ -18,6 +18,7 @@
 #include "engine/Probabilistik.h"
 #include "engine/Random.h"
 #include "engine/RunLoop.h"
+#include "engine/SafetyFactor.h"
 #include "engine/SliceTables.h"
 #include "engine/Slices.h"
 #include "engine/TrialSurfaces.h"
@@ -132,6 +133,7 @@ private:
 
     SliceResults results_;
     SurfaceResult surface_;
+    IterationBuffers iteration_; // the safety factor's working storage, kept for the run
 
     // The search for the smallest safety factor, of the centre in hand (from beginCentre on)
     // and of the run. Ties keep the earlier surface; eta <= 0 is never the smallest.
@@ -145,6 +147,7 @@ private:
     float phiMean_ = 0;          // mean friction angle of the bases (Z10 MeanInclination)
     SurfaceRecord centreRecord_; // the centre's most critical surface (kept from centre to centre)
     SurfaceRecord lastRecord_;   // the centre's last evaluated surface
+    std::optional<float> openingAngle_; // of the circle in hand, once a sample has formed it
     CriticalSurface critical_;
 
     // The optimisation: the searches, whether the centre in hand gets its row of A2, whether its

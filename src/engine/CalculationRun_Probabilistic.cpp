@@ -10,6 +10,7 @@
 #include "engine/Numeric.h"
 #include "engine/RunTables.h"
 #include "engine/Sampling.h"
+#include "engine/VectorState.h"
 #include "schema/ResultRows.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void CalculationRun::resetSurface(RunState& state) {
 }
 
 void CalculationRun::sampleStep(RunState& state) {
+    releaseUpperVectorState(); // before the arithmetic of the sample
     // The results of the sample start afresh.
     surface_.eta = 0;
     surface_.valid = true;

@@ -36,7 +36,7 @@ constexpr bool isCircleRow = std::is_same_v<std::remove_cvref_t<Row>, schema::ro
 
 Flow CalculationRun::safetyFactor(RunState& state) {
     surface_.valid = true;
-    SurfaceInHand surface{input_, geometry_, water_, forces_, results_, line_};
+    SurfaceInHand surface{input_, geometry_, water_, forces_, results_, line_, &iteration_};
     if (input_.localMethod()) {
         return localMobilisation(surface, phiMean_, surface_, state.trap);
     }
@@ -53,8 +53,9 @@ void CalculationRun::evaluateSample(RunState& state) {
     }
     const float eta = surface_.eta;
     trap.step([&] {
-        lastRecord_ =
-            surfaceRecord(geometry_, line_, prism_.dx, prism_.dy, surface_, state.surfaceNumber);
+        lastRecord_ = surfaceRecord(geometry_, line_, prism_.dx, prism_.dy, surface_,
+                                    state.surfaceNumber, openingAngle_);
+        openingAngle_ = lastRecord_.OM; // for the surface's next sample
     });
     // Ties keep the earlier surface; a surface with eta <= 0 is never critical.
     if (eta > 0.0f && std::fabs(minimum_.etaCentre) > std::fabs(eta)) {

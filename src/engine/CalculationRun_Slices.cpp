@@ -4,6 +4,7 @@
 #include "data/Rows.h"
 #include "engine/CalculationRun.h"
 #include "engine/RunTables.h"
+#include "engine/VectorState.h"
 #include "engine/Water.h"
 #include "platform/ui/PromptService.h"
 #include "schema/ResultRows.h"
@@ -45,6 +46,8 @@ void CalculationRun::writeRange(const RunState& state) {
 }
 
 Flow CalculationRun::slices(RunState& state) {
+    releaseUpperVectorState(); // before the arithmetic of the surface
+    openingAngle_.reset();
     Trap& trap = state.trap;
     BodyEnds ends;
     trap.step([&] {

@@ -60,7 +60,8 @@ float openingAngle(float XA, float YA, float XE, float YE, float XM, float YM) {
 }
 
 SurfaceRecord surfaceRecord(const SliceGeometry& g, const SlipLine& line, float dx, float dy,
-                            const SurfaceResult& result, std::int64_t surfaceNumber) {
+                            const SurfaceResult& result, std::int64_t surfaceNumber,
+                            std::optional<float> OM) {
     SurfaceRecord r;
     r.NRGL = surfaceNumber;
     r.B = g.b;
@@ -77,7 +78,7 @@ SurfaceRecord surfaceRecord(const SliceGeometry& g, const SlipLine& line, float 
     r.KENMY = result.KENMY;
     if (line.circle) {
         r.R = line.R;
-        r.OM = openingAngle(r.XA, r.YA, r.XE, r.YE, line.XM, line.YM);
+        r.OM = OM ? *OM : openingAngle(r.XA, r.YA, r.XE, r.YE, line.XM, line.YM);
     } else {
         r.DEX = dx;
         r.DEY = dy;

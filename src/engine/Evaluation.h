@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -41,9 +42,11 @@ struct SurfaceRecord {
     float DEX = 0, DEY = 0; // prisms: the displacement of the trial prism
 };
 
-// The record of the surface in hand with its safety factor `result`.
+// The record of the surface in hand with its safety factor `result`. The opening angle of a
+// circle depends on the surface alone: `OM` gives it where a sample before has formed it.
 SurfaceRecord surfaceRecord(const SliceGeometry& g, const SlipLine& line, float dx, float dy,
-                            const SurfaceResult& result, std::int64_t surfaceNumber);
+                            const SurfaceResult& result, std::int64_t surfaceNumber,
+                            std::optional<float> OM = {});
 
 // The force of a construction element after the safety factor (A9.ZSS) from its force ZS at
 // the slice where it crosses the slip surface: an anchor keeps its force; another element

@@ -28,8 +28,17 @@ void baseParameters(const Input& in, const SliceGeometry& g, const SlipLine& lin
     f.KSCH(i) = layer.KSCH;
     const bool residual = in.localMethod();
     if (layer.KSCH == code(schema::E3::KSCH::Coulomb)) {
-        const double c = std::cos(double(layer.ALradians) - g.alpha(i));
-        const double share = c * c;
+        // Where both surface elements have the same values their shares do not matter:
+        // (x - x) f + x is x (or +0 for -0) for every f from 0 to 1, so the cosine is left out.
+        double share = 1.0;
+        if (d.c1 != d.c2 || d.phi1 != d.phi2) {
+            // The share depends on the surface alone: formed once, for its first sample.
+            if (std::isnan(f.share(i))) {
+                const double c = std::cos(double(layer.ALradians) - g.alpha(i));
+                f.share(i) = c * c;
+            }
+            share = f.share(i);
+        }
         f.c(i) = single((double(d.c1) - d.c2) * share + d.c2);
         f.phi(i) = single((double(d.phi1) - d.phi2) * share + d.phi2);
         if (residual) {

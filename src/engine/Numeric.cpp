@@ -1,5 +1,6 @@
 #include "engine/Numeric.h"
 
+#include "engine/Water.h"
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
 
@@ -72,6 +73,59 @@ float ORDINATE(const Polylines& lines, int p, float x) {
     return single(double(lines.slope(p, r)) * double(x) + double(lines.intercept(p, r)));
 }
 
+SegmentWalk::SegmentWalk(const Polylines& lines, int p) : lines_(&lines), p_(p) {
+    if (!lines.highestPoint.contains(p) || lines.X.first2() != 0 || !lines.X.contains(p, 0)) {
+        return; // the search serves, and raises error 9 where the tables lack the line
+    }
+    last_ = lines.highestPoint(p);
+    if (last_ < 0 || last_ > lines.X.last2() ||
+        (last_ >= 1 && (lines.slope.first2() != 1 || lines.intercept.first2() != 1 ||
+                        !lines.slope.contains(p, last_) || !lines.intercept.contains(p, last_)))) {
+        return;
+    }
+    X_ = lines.X.row(p).first(std::size_t(last_) + 1);
+    if (last_ >= 1) {
+        slope_ = lines.slope.row(p).first(std::size_t(last_));
+        intercept_ = lines.intercept.row(p).first(std::size_t(last_));
+    }
+    for (int r = 1; r <= last_; ++r) {
+        if (!(X_[std::size_t(r) - 1] <= X_[std::size_t(r)])) {
+            return; // the first enclosing segment need not be the lower bound
+        }
+    }
+    ascending_ = true;
+}
+
+int SegmentWalk::segmentAt(float x) {
+    if (!ascending_) {
+        return engine::segmentAt(*lines_, p_, x);
+    }
+    // The first segment r whose end X(r) is not left of x (the abscissae never decrease, so the
+    // segments before end left of x and cannot enclose it); it encloses x when its start does
+    // not lie right of x.
+    int r = near_;
+    while (r > 1 && X_[std::size_t(r) - 1] >= x) {
+        --r;
+    }
+    while (r <= last_ && !(X_[std::size_t(r)] >= x)) {
+        ++r;
+    }
+    near_ = r;
+    return r <= last_ && X_[std::size_t(r) - 1] <= x ? r : 0;
+}
+
+float SegmentWalk::ordinate(float x) {
+    if (!ascending_) {
+        return ORDINATE(*lines_, p_, x);
+    }
+    const int r = segmentAt(x);
+    if (r == 0) {
+        return 0.0f;
+    }
+    const std::size_t s = std::size_t(r) - 1;
+    return single(double(slope_[s]) * double(x) + double(intercept_[s]));
+}
+
 float ORDINATE1(const PrismPolygon& prism, float x) {
     for (int r = 1; r <= prism.last; ++r) {
         if (prism.X(r - 1) <= x && x <= prism.X(r)) {
@@ -83,7 +137,7 @@ float ORDINATE1(const PrismPolygon& prism, float x) {
 
 float NETZKANTE(const TriangleNet& net, float x, float limit) {
     double highest = 0.0;
-    for (int e = 0; e <= net.highestElement; ++e) {
+    const auto edgesOf = [&](int e) {
         const int nodes[3] = {net.NREL(e, 0), net.NREL(e, 1), net.NREL(e, 2)};
         const float X[3] = {net.XU(nodes[0]), net.XU(nodes[1]), net.XU(nodes[2])};
         const float Y[3] = {net.YU(nodes[0]), net.YU(nodes[1]), net.YU(nodes[2])};
@@ -108,6 +162,17 @@ float NETZKANTE(const TriangleNet& net, float x, float limit) {
                     highest = y;
                 }
             }
+        }
+    };
+    // The highest of the ordinates does not depend on the order of the elements; only those of
+    // the abscissa's strip can meet the vertical.
+    if (const auto near = netElementsNear(net, x)) {
+        for (const int e : *near) {
+            edgesOf(e);
+        }
+    } else {
+        for (int e = 0; e <= net.highestElement; ++e) {
+            edgesOf(e);
         }
     }
     return single(highest);

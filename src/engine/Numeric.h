@@ -11,8 +11,10 @@
 #include "engine/Polylines.h"
 #include "platform/vb/Conversions.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -40,6 +42,16 @@ inline double divide(double numerator, double denominator) {
     }
     return numerator / denominator;
 }
+// divide() for a numerator that is often 0 (the forces of construction elements a slice does
+// not have): the same quotient, without the division when the numerator is 0 and the
+// denominator is a number other than 0 (the quotient is then a zero with the sign of the
+// division).
+inline double divideSparse(double numerator, double denominator) {
+    if (numerator == 0.0 && denominator != 0.0 && !std::isnan(denominator)) {
+        return std::signbit(numerator) != std::signbit(denominator) ? -0.0 : 0.0;
+    }
+    return divide(numerator, denominator);
+}
 // A whole number that must fit an Integer (16 bits); error 6 otherwise.
 std::int16_t integer(long long value);
 // Square root; error 5 (invalid procedure call) for a negative argument.
@@ -65,6 +77,49 @@ inline float MAXIMUM(float A, float B) {
 int segmentAt(const Polylines& lines, int p, float x);
 // The ordinate of polyline p at x on the segment segmentAt finds; 0 when no segment encloses x.
 float ORDINATE(const Polylines& lines, int p, float x);
+
+// tan of a Single as a double, remembering the last argument: the slices of a surface mostly
+// share their angle (one soil, one inclination of the interslice forces), and tan is a pure
+// function of it.
+class LastTangent {
+public:
+    double operator()(float x) {
+        if (!held_ || std::bit_cast<std::uint32_t>(x) != bits_) {
+            bits_ = std::bit_cast<std::uint32_t>(x);
+            tan_ = std::tan(double(x));
+            held_ = true;
+        }
+        return tan_;
+    }
+
+private:
+    bool held_ = false;
+    std::uint32_t bits_ = 0;
+    double tan_ = 0;
+};
+
+// A walk along polyline p for abscissae asked one after the other, as the slices of a trial
+// surface ask for them (growing, with steps back of half a slice): segmentAt() and ordinate()
+// give what segmentAt and ORDINATE give. When the polyline's abscissae never decrease, the
+// segment is searched from the one found before, a step or two for neighbouring abscissae;
+// otherwise, and for a polyline the tables do not hold, by segmentAt itself (which raises what
+// it raises).
+class SegmentWalk {
+public:
+    SegmentWalk() = default;
+    SegmentWalk(const Polylines& lines, int p);
+
+    int segmentAt(float x);
+    float ordinate(float x);
+
+private:
+    const Polylines* lines_ = nullptr;
+    int p_ = 0;
+    bool ascending_ = false; // the fast search applies (the spans below are valid)
+    int last_ = 0;           // highest point of the polyline
+    int near_ = 1;           // where the next search starts, 1 ... last + 1
+    std::span<const float> X_, slope_, intercept_; // points 0 ... last; segments 1 ... last
+};
 // The ordinate of the prism polygon at x. An abscissa outside the polygon raises error 9:
 // every slice point of a prism lies between its intersections with the ground surface, so an
 // abscissa outside means a fault that must show, not an ordinate of 0.

@@ -8,6 +8,7 @@
 #include "engine/Table.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -81,6 +82,15 @@ struct TriangleNet {
     Table<float> HU;
     Table2<std::int16_t> NREL; // element x corner 0 ... 2
     int highestElement = -1;   // highest ELNR
+
+    // The elements by strips of equal width in x (indexNet, Water.h), so that the vertical at
+    // an abscissa meets only the elements of its strip: strip s holds elements[first[s] ...
+    // first[s + 1] - 1], in ascending order. Empty where the net was not indexed.
+    struct Strips {
+        double x0 = 0, width = 1;
+        std::vector<int> first;
+        std::vector<int> elements;
+    } strips;
 };
 
 } // namespace engine

@@ -17,6 +17,7 @@ namespace engine {
 using schema::E11::Z10;
 using schema::E2::BVERF;
 using schema::E3::KSCH;
+using vb::fitsSingle;
 
 namespace {
 
@@ -134,13 +135,20 @@ class Iteration {
 public:
     Iteration(SurfaceInHand& s, float& phiMean, SurfaceResult& result, Trap& trap)
         : in_(s.input), g_(s.g), w_(s.water), f_(s.forces), r_(s.results), line_(s.line),
-          phiMean_(phiMean), result_(result), trap_(trap) {}
+          phiMean_(phiMean), result_(result), trap_(trap),
+          terms_(s.buffers != nullptr ? s.buffers->bases : ownTerms_) {}
 
     Flow run();
 
 private:
+    using Terms = IterationBuffers::BaseTerms;
+
     // N_i with tan phi at the safety factor eta_ of the pass.
-    float normalForce(int i, float A, double tanPhi) const;
+    float normalForce(const Terms& t, float A, double frictionSin) const;
+    // The terms of slice i that do not change from pass to pass, formed where the formulas
+    // first need them: a division that fails raises there, and again in the next pass.
+    void formNormalTerms(int i, Terms& t) const;
+    void formFrictionTerms(int i, Terms& t) const;
     // The base of slice i in the pass: A_i, N_i (Mohr: with its friction angle), TF_i, the
     // driving term, T_i.
     void base(int i, float& sumD);
@@ -160,78 +168,123 @@ private:
     float& phiMean_;
     SurfaceResult& result_;
     Trap& trap_;
-    float eta_ = 1; // the safety factor of the pass
-    // tan phi of the Coulomb slices, whose friction angle the iteration does not change.
-    std::vector<double> tanPhi_;
+    float eta_ = 1;              // the safety factor of the pass
+    bool earthPressure_ = false; // BVERF 2, 4: EH and EV change from pass to pass
+    LastTangent tanDelta_;       // the inclinations of the interslice forces are often one
+    std::vector<Terms> ownTerms_;
+    std::vector<Terms>& terms_; // per slice
+    // The results of the slices 0 ... n - 1, checked once per sample.
+    Indexed<float> N_, TF_, T_, etaOf_, muB_, muZS_;
+    Indexed<std::int16_t> NSI_;
 };
 
-float Iteration::normalForce(int i, float A, double tanPhi) const {
-    const double cosA = g_.cosAlpha(i);
-    const double sinA = g_.sinAlpha(i);
+float Iteration::normalForce(const Terms& t, float A, double frictionSin) const {
     const double eta = eta_;
-    const double cohesion = divide(double(f_.c(i)) * g_.b, cosA) + f_.TD(i);
+    // Without construction elements (ND 0) and cohesion the quotients of those terms are zeros.
     const double numerator =
-        double(A) - divide(cohesion * sinA, eta) - divide(double(f_.ND(i)) * cosA, eta);
-    const double denominator = cosA + divide(sinA * tanPhi, eta);
-    return single(divide(numerator, denominator) + divide(f_.ND(i), eta));
+        double(A) - divideSparse(t.cohesionSin, eta) - divideSparse(t.normalCos, eta);
+    const double denominator = t.cosA + divide(frictionSin, eta);
+    return single(divide(numerator, denominator) + divideSparse(t.ND, eta));
+}
+
+void Iteration::formNormalTerms(int i, Terms& t) const {
+    t.cohesion = divide(double(f_.c(i)) * g_.b, t.cosA) + f_.TD(i);
+    t.cohesionSin = t.cohesion * t.sinA;
+    t.normalCos = t.ND * t.cosA;
+    t.elements = double(f_.TD(i)) * t.sinA + t.normalCos;
+    t.normalFormed = true;
+}
+
+void Iteration::formFrictionTerms(int i, Terms& t) const {
+    t.cohesionFriction = divide(double(f_.c(i)) * g_.b, t.tanPhi);
+    t.cosFriction = divide(t.cosA, t.tanPhi);
+    t.frictionFormed = true;
 }
 
 void Iteration::base(int i, float& sumD) {
+    Terms& t = terms_[std::size_t(i)];
     const double b = g_.b;
-    const double cosA = g_.cosAlpha(i);
-    const double sinA = g_.sinAlpha(i);
-    const float A =
-        single(double(f_.V0(i)) + f_.EV(i) - f_.EV(i - 1) - (double(w_.u(i)) + w_.du(i)) * b);
-    if (f_.KSCH(i) == code(KSCH::Mohr)) {
+    const double cosA = t.cosA;
+    const double sinA = t.sinA;
+    // A_i changes from pass to pass only with the interslice forces of BVERF 2 and 4.
+    float A = t.A;
+    if (!t.AFormed) {
+        A = single(double(f_.V0(i)) + f_.EV(i) - f_.EV(i - 1) - (double(w_.u(i)) + w_.du(i)) * b);
+        t.A = A;
+        t.AFormed = !earthPressure_;
+    }
+    if (t.mohr) {
         // The friction angle of the normal stress, starting from GAW at the first slice and from
         // the normal force of the slice before otherwise.
-        float previous = i == 0 ? in_.GAW : r_.N(i - 1);
+        float previous = i == 0 ? in_.GAW : N_(i - 1);
         std::int16_t count = 0;
         while (true) {
             const float sigma = single(divide(previous, divide(b, cosA)));
             f_.phi(i) = mohrFrictionAngle(sigma, f_.aM(i), f_.cM(i), f_.sigma0(i), f_.sigmaB(i));
-            r_.N(i) = normalForce(i, A, std::tan(double(f_.phi(i))));
-            const float change = single(std::fabs(double(r_.N(i)) - previous));
+            if (!t.normalFormed) {
+                formNormalTerms(i, t);
+            }
+            N_(i) = normalForce(t, A, sinA * std::tan(double(f_.phi(i))));
+            const float change = single(std::fabs(double(N_(i)) - previous));
             if (change < single(double(previous) / 100.0) || count >= in_.NMAXSI) {
                 break;
             }
             ++count;
-            previous = r_.N(i);
+            previous = N_(i);
         }
-        r_.NSI(i) = count;
+        NSI_(i) = count;
     } else {
-        r_.N(i) = normalForce(i, A, tanPhi_[std::size_t(i)]);
-        r_.NSI(i) = 0;
+        if (!t.normalFormed) {
+            formNormalTerms(i, t);
+        }
+        N_(i) = normalForce(t, A, t.frictionSin);
+        NSI_(i) = 0;
     }
 
     const double eta = eta_;
-    const float phi = f_.phi(i);
+    const float phi = t.mohr ? f_.phi(i) : t.phi;
+    float TF = 0;
     if (phi == 0.0f) {
-        r_.TF(i) = single(divide(double(f_.c(i)) * b, cosA) + f_.TD(i));
+        TF = single(t.cohesion);
     } else {
-        const double tanPhi =
-            f_.KSCH(i) == code(KSCH::Mohr) ? std::tan(double(phi)) : tanPhi_[std::size_t(i)];
-        const double numerator = double(A) + divide(double(f_.c(i)) * b, tanPhi) -
-                                 divide(double(f_.TD(i)) * sinA + double(f_.ND(i)) * cosA, eta);
-        const double denominator = divide(cosA, tanPhi) + divide(sinA, eta);
-        r_.TF(i) = single(divide(numerator, denominator) + f_.TD(i));
+        double cohesionFriction = 0;
+        double cosFriction = 0;
+        if (t.mohr) {
+            const double tanPhi = std::tan(double(phi));
+            cohesionFriction = divide(double(f_.c(i)) * b, tanPhi);
+            cosFriction = divide(cosA, tanPhi);
+        } else {
+            if (!t.frictionFormed) {
+                formFrictionTerms(i, t);
+            }
+            cohesionFriction = t.cohesionFriction;
+            cosFriction = t.cosFriction;
+        }
+        const double numerator = double(A) + cohesionFriction - divideSparse(t.elements, eta);
+        const double denominator = cosFriction + divide(sinA, eta);
+        TF = single(divide(numerator, denominator) + t.TD);
     }
+    TF_(i) = TF;
 
     if (in_.bishop()) {
-        sumD = single(double(sumD) + divide(f_.M(i), line_.R));
+        if (!t.drivingFormed) {
+            t.driving = divide(f_.M(i), line_.R);
+            t.drivingFormed = true;
+        }
+        sumD = single(double(sumD) + t.driving);
     } else {
         const double D =
             (double(f_.V0(i)) + f_.EV(i) - f_.EV(i - 1)) * sinA +
             (double(f_.H0(i)) + f_.EH(i) - f_.EH(i - 1) + w_.W(i) - w_.W(i - 1)) * cosA;
         sumD = single(double(sumD) + single(D));
     }
-    r_.T(i) = single(divide(r_.TF(i), eta));
+    T_(i) = single(divide(TF, eta));
 }
 
 void Iteration::interslice(int i) {
     const double cosA = g_.cosAlpha(i);
     const double sinA = g_.sinAlpha(i);
-    const double tanDelta = std::tan(double(f_.delta(i)));
+    const double tanDelta = tanDelta_(f_.delta(i));
     const double numerator = (double(f_.EH(i - 1)) - w_.W(i) + w_.W(i - 1) - f_.H0(i)) * cosA -
                              (double(f_.V0(i)) - f_.EV(i - 1)) * sinA +
                              divide(r_.TF(i), result_.eta);
@@ -255,29 +308,52 @@ Flow Iteration::run() {
     const int n = g_.n;
     const bool earthPressure = in_.BVERF == code(BVERF::CircleBishopEarthPressure) ||
                                in_.BVERF == code(BVERF::PrismJanbuEarthPressure);
-    tanPhi_.resize(std::size_t(n));
+    earthPressure_ = earthPressure;
+    // The terms of the bases start afresh with every sample.
+    terms_.resize(std::size_t(n));
+    LastTangent tangent;
     for (int i = 0; i < n; ++i) {
-        tanPhi_[std::size_t(i)] = std::tan(double(f_.phi(i)));
+        Terms& t = terms_[std::size_t(i)];
+        t = Terms{};
+        t.mohr = f_.KSCH(i) == code(KSCH::Mohr);
+        t.phi = f_.phi(i);
+        t.TD = f_.TD(i);
+        t.tanPhi = tangent(t.phi);
+        t.cosA = g_.cosAlpha(i);
+        t.sinA = g_.sinAlpha(i);
+        t.ND = f_.ND(i);
+        t.frictionSin = t.sinA * t.tanPhi;
     }
+    N_ = r_.N.indexed(0, n - 1);
+    TF_ = r_.TF.indexed(0, n - 1);
+    T_ = r_.T.indexed(0, n - 1);
+    etaOf_ = r_.eta.indexed(0, n - 1);
+    muB_ = r_.muB.indexed(0, n - 1);
+    muZS_ = r_.muZS.indexed(0, n - 1);
+    NSI_ = r_.NSI.indexed(0, n - 1);
     eta_ = 1;
     int k = 0;
     while (true) {
         float sumR = 0;
         float sumD = 0;
         ++k;
+        // 1 / eta of the pass, the same for every slice; where it fails (eta 0, or beyond the
+        // Single range) each slice raises the error in its step.
+        const bool inverseFits = eta_ != 0.0f && fitsSingle(1.0 / double(eta_));
+        const float inverse = inverseFits ? float(1.0 / double(eta_)) : 0.0f;
         for (int i = 0; i < n; ++i) {
             trap_.step([&] { base(i, sumD); });
             if (trap_.left()) {
                 return Flow::Next;
             }
-            if (!(r_.N(i) > 0.0f) && tension(i)) {
+            if (!(N_(i) > 0.0f) && tension(i)) {
                 return Flow::EndRun;
             }
             trap_.step([&] {
-                sumR = single(double(sumR) + r_.TF(i));
-                r_.eta(i) = eta_;
-                r_.muB(i) = single(divide(1.0, eta_));
-                r_.muZS(i) = r_.muB(i);
+                sumR = single(double(sumR) + TF_(i));
+                etaOf_(i) = eta_;
+                muB_(i) = inverseFits ? inverse : single(divide(1.0, eta_));
+                muZS_(i) = muB_(i);
             });
         }
         // eta' keeps its previous value when the division fails and the user goes on.

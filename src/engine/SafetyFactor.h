@@ -24,10 +24,32 @@
 #include "engine/Slices.h"
 
 #include <QString>
+#include <vector>
 
 namespace engine {
 
 class Trap;
+
+// The working storage of the iteration of Bishop and Janbu, kept by the run so that a sample
+// allocates nothing: per slice the terms of its base that stay the same through the passes of
+// the sample (the base's inclination, tan phi, the cohesion along the base with the elements'
+// forces, the driving moment), formed where the formulas first need them.
+struct IterationBuffers {
+    struct BaseTerms {
+        bool mohr = false; // the friction angle follows the normal stress
+        float phi = 0;     // the others' friction angle
+        float TD = 0;      // shear resistance of the elements
+        double tanPhi = 0, cosA = 0, sinA = 0, ND = 0;
+        double frictionSin = 0; // sin a tan phi
+        // c b / cos a + TD; times sin a; ND cos a; TD sin a + ND cos a
+        double cohesion = 0, cohesionSin = 0, normalCos = 0, elements = 0;
+        double cohesionFriction = 0, cosFriction = 0; // c b / tan phi; cos a / tan phi
+        double driving = 0;                           // Bishop: M / R
+        float A = 0; // V0 + EV_i - EV_(i-1) - (u + du) b, while EV stays (no earth pressure)
+        bool AFormed = false, normalFormed = false, frictionFormed = false, drivingFormed = false;
+    };
+    std::vector<BaseTerms> bases;
+};
 
 // The trial surface and sample in hand as the safety factor sees them. It reads the geometry,
 // the water pressures and the slice forces, and writes the results, the interslice forces
@@ -41,6 +63,7 @@ struct SurfaceInHand {
     SliceForces& forces;
     SliceResults& results;
     const SlipLine& line; // circles: the radius of the driving moments; the messages' XM, YM, R
+    IterationBuffers* buffers = nullptr; // the run's; without them the iteration keeps its own
 };
 
 // The guard of the divisions, compared as a Single (the caps: SliceTables.h).

@@ -2,6 +2,8 @@
 
 #include "engine/Numeric.h"
 
+#include <limits>
+
 namespace engine {
 
 void SliceGeometry::size(int slices, int lastPolygon) {
@@ -47,6 +49,7 @@ void SliceForces::size(int slices) {
     for (Table<float>* t : {&EH, &EV, &delta}) {
         t->resize(-1, last);
     }
+    share.resize(0, last, std::numeric_limits<double>::quiet_NaN());
 }
 
 void SliceResults::size(int slices) {

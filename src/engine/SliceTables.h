@@ -11,9 +11,11 @@
 // Every real quantity is a Single, rounded when stored; angles in radians; forces per metre of
 // slope [kN/m]; pressures [kN/m^2].
 
+#include "engine/Numeric.h"
 #include "engine/Table.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +42,10 @@ struct SliceGeometry {
     Table<float> VG;  // slice: weight of free water standing on the slice
     Table<float> HG;  // slice: its horizontal force
     Table<float> MW;  // slice: its moment about the centre (Bishop methods)
+
+    // The division's walks along the polygons 0 ... lastPolygon from slice to slice, kept with
+    // the tables so that a surface does not allocate them anew.
+    std::vector<SegmentWalk> polygonWalks;
 
     // Slices 0 ... n - 1 over the polygons 0 ... lastPolygon; every entry 0.
     void size(int slices, int lastPolygon);
@@ -74,6 +80,8 @@ struct SliceForces {
     Table<float> aM, cM;         // Mohr: parameters a and c
     Table<float> sigma0, sigmaB; // Mohr: SI0 and SIB
     Table<float> arM, crM;       // Mohr, BVERF 5 and 6: residual a and c
+    Table<double> share;         // Coulomb: cos^2(AL - a) of the layer at the base, which
+                                 // the samples share; NaN until a sample needs it
     Table<float> B;              // BQ of the layer at the base
     Table<float> G;              // weight of the slice
     Table<float> EQH, EQV;       // earthquake forces

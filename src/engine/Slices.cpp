@@ -87,18 +87,25 @@ RunCheck divideIntoSlices(const Input& in, const BodyEnds& ends, const SlipLine&
     });
     trap.step([&] { g.b = single(divide(double(g.XE) - g.XA, n)); });
 
+    // The abscissae grow from slice to slice: each polygon's segments are walked forward.
+    std::vector<SegmentWalk>& walks = g.polygonWalks;
+    walks.clear();
+    for (int p = 0; p <= nL; ++p) {
+        walks.emplace_back(in.polygons, p);
+    }
     float inclinationSum = 0;
     for (int k = 0; k < n; ++k) {
         const float xc = g.centreX(k);
         const float xr = g.boundaryX(k);
         for (int p = 0; p <= nL; ++p) {
+            SegmentWalk& walk = walks[std::size_t(p)];
             trap.step([&] {
-                g.Yc(k, p) = ORDINATE(in.polygons, p, xc);
+                g.Yc(k, p) = walk.ordinate(xc);
                 if (p == 0 && in.Z10 == code(schema::E11::Z10::MeanInclination)) {
-                    const float slope = in.polygons.slope(0, segmentAt(in.polygons, 0, xc));
+                    const float slope = in.polygons.slope(0, walk.segmentAt(xc));
                     inclinationSum = single(double(inclinationSum) + std::atan(double(slope)));
                 }
-                g.Yb(k, p) = ORDINATE(in.polygons, p, xr);
+                g.Yb(k, p) = walk.ordinate(xr);
             });
         }
         if (line.circle) {
@@ -129,6 +136,7 @@ RunCheck divideIntoSlices(const Input& in, const BodyEnds& ends, const SlipLine&
 void waterLevels(const Input& in, const SlipLine& line, SliceGeometry& g, Trap& trap) {
     const bool interslice = in.withIntersliceForces();
     const bool heightLines = in.heightLineWater();
+    SegmentWalk lines[2] = {SegmentWalk(in.heightLines, 0), SegmentWalk(in.heightLines, 1)};
     for (int k = 0; k < g.n && !trap.left(); ++k) {
         trap.step([&] {
             const float xc = g.centreX(k);
@@ -136,9 +144,9 @@ void waterLevels(const Input& in, const SlipLine& line, SliceGeometry& g, Trap& 
             if (heightLines || in.surfaceWaterOnly()) {
                 for (int j = 0; j <= 1; ++j) {
                     if (heightLines && interslice) {
-                        g.Wr(k, j) = ORDINATE(in.heightLines, j, xr);
+                        g.Wr(k, j) = lines[j].ordinate(xr);
                     }
-                    g.Wc(k, j) = ORDINATE(in.heightLines, j, xc);
+                    g.Wc(k, j) = lines[j].ordinate(xc);
                 }
             }
             if (in.triangleNet()) {

@@ -8,10 +8,27 @@
 #include "platform/vb/Error.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <type_traits>
 #include <vector>
 
 namespace engine {
+
+// The entries of a table as a plain array indexed like the table, without checks: for an inner
+// loop that has made sure once that the table holds all the indexes it uses (Table::indexed).
+// Valid until the table is sized anew.
+template <class T> class Indexed {
+public:
+    Indexed() = default;
+    Indexed(T* data, int first) : data_(data), first_(first) {}
+
+    T& operator()(int i) const { return data_[i - first_]; }
+
+private:
+    T* data_ = nullptr;
+    int first_ = 0;
+};
 
 template <class T> class Table {
     static_assert(!std::is_same_v<T, bool>, "use char for flags");
@@ -42,12 +59,31 @@ public:
 
     const std::vector<T>& values() const { return values_; }
 
+    // The entries for the indexes first ... last as an Indexed view; error 9 unless the table
+    // holds them all.
+    Indexed<T> indexed(int first, int last) {
+        require(first, last);
+        return {values_.data(), first_};
+    }
+    Indexed<const T> indexed(int first, int last) const {
+        require(first, last);
+        return {values_.data(), first_};
+    }
+
 private:
-    std::size_t offset(int i) const {
-        if (!contains(i)) {
+    void require(int first, int last) const {
+        if (first <= last && (!contains(first) || !contains(last))) {
             vb::raise(vb::SubscriptOutOfRange);
         }
-        return std::size_t(i - first_);
+    }
+
+    std::size_t offset(int i) const {
+        // One comparison: an index below the range wraps to beyond it.
+        const auto k = std::size_t(std::int64_t(i) - std::int64_t(first_));
+        if (k >= values_.size()) {
+            vb::raise(vb::SubscriptOutOfRange);
+        }
+        return k;
     }
 
     int first_ = 0;
@@ -96,12 +132,24 @@ public:
     T& operator()(int i, int j) { return values_[offset(i, j)]; }
     const T& operator()(int i, int j) const { return values_[offset(i, j)]; }
 
-private:
-    std::size_t offset(int i, int j) const {
-        if (!contains(i, j)) {
+    // The entries of row i, second index first2() ... last2() at 0 ... columns - 1; error 9 for
+    // a row outside the table. For inner loops that have checked their second index once.
+    std::span<const T> row(int i) const {
+        if (i < first1_ || i > last1()) {
             vb::raise(vb::SubscriptOutOfRange);
         }
-        return std::size_t(i - first1_) * std::size_t(columns_) + std::size_t(j - first2_);
+        return std::span<const T>(values_).subspan(std::size_t(i - first1_) * std::size_t(columns_),
+                                                   std::size_t(columns_));
+    }
+
+private:
+    std::size_t offset(int i, int j) const {
+        const auto r = std::size_t(std::int64_t(i) - std::int64_t(first1_));
+        const auto c = std::size_t(std::int64_t(j) - std::int64_t(first2_));
+        if (r >= std::size_t(rows_) || c >= std::size_t(columns_)) {
+            vb::raise(vb::SubscriptOutOfRange);
+        }
+        return r * std::size_t(columns_) + c;
     }
 
     int first1_ = 0;

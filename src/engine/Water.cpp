@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -67,65 +70,175 @@ bool clearlyHasArea(const std::array<double, 3>& x, const std::array<double, 3>&
     return std::fabs(cross) > 1e-4 * largest * largest;
 }
 
-// The net's value at (XP, YP): the plane of the first element that holds the point; 0 when no
-// element holds it.
-float netValue(int INE, const Table2<std::int16_t>& NR, const Table<float>& X,
-               const Table<float>& Y, const Table<float>& F, float XP, float YP) {
-    for (int e = 0; e <= INE; ++e) {
-        std::array<double, 3> x{}, y{}, f{};
-        for (int k = 0; k < 3; ++k) {
-            const int node = NR(e, k);
-            x[std::size_t(k)] = X(node);
-            y[std::size_t(k)] = Y(node);
-            f[std::size_t(k)] = F(node);
-        }
-        if (farOutside(x, y, XP, YP) && clearlyHasArea(x, y)) {
-            continue;
-        }
-        const float A = triangleArea(float(x[0]), float(y[0]), float(x[1]), float(y[1]),
-                                     float(x[2]), float(y[2]));
-        float S = 0;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::size_t next = (k + 1) % 3;
-            S = single(double(S) + triangleArea(float(x[k]), float(y[k]), float(x[next]),
-                                                float(y[next]), XP, YP));
-        }
-        if (single(std::fabs(divide(double(A) - S, A))) > insideTolerance) {
-            continue;
-        }
-        // The plane f = a x + cy y + c through the three corners, by Cramer's rule.
-        const auto [x0, x1, x2] = x;
-        const auto [y0, y1, y2] = y;
-        const auto [F0, F1, F2] = f;
-        const double D = single(x1 * y2 + x0 * y1 + x2 * y0 - x1 * y0 - y1 * x2 - y2 * x0);
-        const double c = single(divide(x1 * y2 * F0 + x0 * y1 * F2 + x2 * y0 * F1 - F2 * x1 * y0 -
-                                           F0 * y1 * x2 - F1 * y2 * x0,
-                                       D));
-        const double a =
-            single(divide(y2 * F1 + y1 * F0 + y0 * F2 - F1 * y0 - y1 * F2 - y2 * F0, D));
-        const double cy =
-            single(divide(x1 * F2 + x0 * F1 + x2 * F0 - x1 * F0 - F1 * x2 - F2 * x0, D));
-        return single(a * XP + c + cy * YP);
+// The value of element e at (XP, YP) when it holds the point: the plane through its corners.
+std::optional<float> elementValue(int e, const Table2<std::int16_t>& NR, const Table<float>& X,
+                                  const Table<float>& Y, const Table<float>& F, float XP,
+                                  float YP) {
+    std::array<double, 3> x{}, y{}, f{};
+    for (int k = 0; k < 3; ++k) {
+        const int node = NR(e, k);
+        x[std::size_t(k)] = X(node);
+        y[std::size_t(k)] = Y(node);
+        f[std::size_t(k)] = F(node);
     }
-    return 0.0f;
+    if (farOutside(x, y, XP, YP) && clearlyHasArea(x, y)) {
+        return std::nullopt;
+    }
+    const float A =
+        triangleArea(float(x[0]), float(y[0]), float(x[1]), float(y[1]), float(x[2]), float(y[2]));
+    float S = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t next = (k + 1) % 3;
+        S = single(double(S) +
+                   triangleArea(float(x[k]), float(y[k]), float(x[next]), float(y[next]), XP, YP));
+    }
+    if (single(std::fabs(divide(double(A) - S, A))) > insideTolerance) {
+        return std::nullopt;
+    }
+    // The plane f = a x + cy y + c through the three corners, by Cramer's rule.
+    const auto [x0, x1, x2] = x;
+    const auto [y0, y1, y2] = y;
+    const auto [F0, F1, F2] = f;
+    const double D = single(x1 * y2 + x0 * y1 + x2 * y0 - x1 * y0 - y1 * x2 - y2 * x0);
+    const double c = single(divide(x1 * y2 * F0 + x0 * y1 * F2 + x2 * y0 * F1 - F2 * x1 * y0 -
+                                       F0 * y1 * x2 - F1 * y2 * x0,
+                                   D));
+    const double a = single(divide(y2 * F1 + y1 * F0 + y0 * F2 - F1 * y0 - y1 * F2 - y2 * F0, D));
+    const double cy = single(divide(x1 * F2 + x0 * F1 + x2 * F0 - x1 * F0 - F1 * x2 - F2 * x0, D));
+    return single(a * XP + c + cy * YP);
 }
 
-} // namespace
-
-float NETZPUNKT(int INE, const Table2<std::int16_t>& NR, const Table<float>& X,
-                const Table<float>& Y, const Table<float>& F, float XP, float YP) {
-    // One step under a message of its own with OK alone; after an error the value is 0.
+// The net's value at (XP, YP): the plane of the first of `elements` that holds the point; 0
+// when none holds it. One step under a message of its own with OK alone; after an error the
+// value is 0.
+template <class Elements>
+float netValue(const Elements& elements, const Table2<std::int16_t>& NR, const Table<float>& X,
+               const Table<float>& Y, const Table<float>& F, float XP, float YP) {
     Trap trap(ui::ErrorBoxStyle::ownMessage(
         [](const vb::Error& error) {
             return QStringLiteral("Fehler bei der Berechnung der Netzpunkte!\n") +
                    error.description(vb::Language::German);
         },
         {}, ui::vbOKOnly));
-    return trap.value([&] { return netValue(INE, NR, X, Y, F, XP, YP); }).value_or(0.0f);
+    return trap
+        .value([&] {
+            for (const int e : elements) {
+                if (const std::optional<float> value = elementValue(e, NR, X, Y, F, XP, YP)) {
+                    return *value;
+                }
+            }
+            return 0.0f;
+        })
+        .value_or(0.0f);
+}
+
+} // namespace
+
+float NETZPUNKT(int INE, const Table2<std::int16_t>& NR, const Table<float>& X,
+                const Table<float>& Y, const Table<float>& F, float XP, float YP) {
+    return netValue(std::views::iota(0, std::max(INE + 1, 0)), NR, X, Y, F, XP, YP);
 }
 
 float NETZPUNKT(const TriangleNet& net, float XP, float YP) {
+    if (const auto near = netElementsNear(net, XP)) {
+        return netValue(*near, net.NREL, net.XU, net.YU, net.HU, XP, YP);
+    }
     return NETZPUNKT(net.highestElement, net.NREL, net.XU, net.YU, net.HU, XP, YP);
+}
+
+void indexNet(TriangleNet& net) {
+    TriangleNet::Strips& strips = net.strips;
+    strips = {};
+    const int count = net.highestElement + 1;
+    if (count <= 0) {
+        return;
+    }
+    // Per element the x range in which the point test may take a point (farOutside) and
+    // whether it may have no area (clearlyHasArea: then it is examined everywhere).
+    struct Range {
+        double low = 0, high = 0;
+        bool everywhere = false;
+    };
+    std::vector<Range> ranges(std::size_t(count), Range{});
+    double low = HUGE_VAL, high = -HUGE_VAL, widths = 0;
+    for (int e = 0; e < count; ++e) {
+        std::array<double, 3> x{}, y{};
+        for (int k = 0; k < 3; ++k) {
+            if (!net.NREL.contains(e, k)) {
+                return;
+            }
+            const int node = net.NREL(e, k);
+            if (!net.XU.contains(node) || !net.YU.contains(node) || !net.HU.contains(node) ||
+                !std::isfinite(net.XU(node)) || !std::isfinite(net.YU(node))) {
+                return;
+            }
+            x[std::size_t(k)] = net.XU(node);
+            y[std::size_t(k)] = net.YU(node);
+        }
+        const auto [xmin, xmax] = std::minmax({x[0], x[1], x[2]});
+        const auto [ymin, ymax] = std::minmax({y[0], y[1], y[2]});
+        const double margin = 0.01 * std::max(xmax - xmin, ymax - ymin);
+        Range& r = ranges[std::size_t(e)];
+        r.low = xmin - margin;
+        r.high = xmax + margin;
+        r.everywhere = !clearlyHasArea(x, y);
+        low = std::min(low, r.low);
+        high = std::max(high, r.high);
+        widths += r.high - r.low;
+    }
+    // About two strips per element width: an element lies in a few strips, a strip holds the
+    // elements about its abscissae.
+    const double span = high - low;
+    const double meanWidth = widths / count;
+    int count2 = 1;
+    if (span > 0 && meanWidth > 0) {
+        count2 = int(std::clamp(std::ceil(2.0 * span / meanWidth), 1.0, double(4 * count + 1)));
+    }
+    strips.x0 = low;
+    strips.width = span > 0 ? span / count2 : 1.0;
+    const auto stripOf = [&](double x) {
+        return int(std::clamp(std::floor((x - strips.x0) / strips.width), 0.0, double(count2 - 1)));
+    };
+    // The strips of an element, one more on either side against the rounding of the division.
+    const auto stripsOf = [&](const Range& r) {
+        if (r.everywhere) {
+            return std::pair{0, count2 - 1};
+        }
+        return std::pair{std::max(stripOf(r.low) - 1, 0),
+                         std::min(stripOf(r.high) + 1, count2 - 1)};
+    };
+    strips.first.assign(std::size_t(count2) + 1, 0);
+    for (const Range& r : ranges) {
+        const auto [from, to] = stripsOf(r);
+        for (int s = from; s <= to; ++s) {
+            ++strips.first[std::size_t(s) + 1];
+        }
+    }
+    for (std::size_t s = 1; s < strips.first.size(); ++s) {
+        strips.first[s] += strips.first[s - 1];
+    }
+    strips.elements.resize(std::size_t(strips.first.back()));
+    std::vector<int> next(strips.first.begin(), strips.first.end() - 1);
+    for (int e = 0; e < count; ++e) {
+        const auto [from, to] = stripsOf(ranges[std::size_t(e)]);
+        for (int s = from; s <= to; ++s) {
+            strips.elements[std::size_t(next[std::size_t(s)]++)] = e;
+        }
+    }
+}
+
+std::optional<std::span<const int>> netElementsNear(const TriangleNet& net, float x) {
+    const TriangleNet::Strips& strips = net.strips;
+    if (strips.first.size() < 2 || !std::isfinite(x)) {
+        return std::nullopt;
+    }
+    const int last = int(strips.first.size()) - 2;
+    const int s =
+        int(std::clamp(std::floor((double(x) - strips.x0) / strips.width), 0.0, double(last)));
+    const std::span<const int> all(strips.elements);
+    return all.subspan(
+        std::size_t(strips.first[std::size_t(s)]),
+        std::size_t(strips.first[std::size_t(s) + 1] - strips.first[std::size_t(s)]));
 }
 
 WaterZone waterZone(const Input& in, int q) {

@@ -20,6 +20,7 @@
 #include "engine/Input.h"
 #include "engine/SliceTables.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -41,6 +42,19 @@ float NETZPUNKT(int INE, const Table2<std::int16_t>& NR, const Table<float>& X,
                 const Table<float>& Y, const Table<float>& F, float XP, float YP);
 // The hydraulic head of the run's triangle net at (XP, YP).
 float NETZPUNKT(const TriangleNet& net, float XP, float YP);
+
+// Sorts the elements of the triangle net into strips of x (TriangleNet::strips), once its
+// nodes are read: an element goes into every strip that its x range, widened by the margin of
+// the point test of NETZPUNKT, overlaps; an element that may have no area into every strip.
+// NETZKANTE and NETZPUNKT then examine the elements of the abscissa's strip, in element order,
+// and find what the examination of every element finds: the others cannot hold the point, nor
+// does the vertical through it meet them. Nothing when a corner number lies outside the nodes
+// or a coordinate is not finite (the searches then examine every element, as before, and raise
+// what they raise).
+void indexNet(TriangleNet& net);
+// The elements of the strip of abscissa x; nothing when the net has no strips or x is not
+// finite (then every element is to be examined).
+std::optional<std::span<const int>> netElementsNear(const TriangleNet& net, float x);
 
 // Which water level acts in layer q.
 enum class WaterZone {

@@ -3,6 +3,7 @@
 #include "engine/Numeric.h"
 #include "engine/SegmentLines.h"
 #include "engine/Trap.h"
+#include "engine/Water.h"
 #include "platform/vb/Error.h"
 
 namespace engine {
@@ -118,6 +119,9 @@ bool ZUFALLSVARIABLEN(Input& input, CurrentValues& current, RandomVariables& var
     fillPolygonSegments(input.polygons, input.layerCount, trap);
     // The water levels are read from the height lines by the same segment lines.
     trap.step([&] { fillHeightLineSegments(input.heightLines); });
+    if (input.triangleNet()) {
+        trap.step([&] { indexNet(input.net); });
+    }
 
     if (input.withLoads()) {
         fillLoadLines(input.loads, input.highestLoad, input.loadLines, trap);

@@ -111,4 +111,18 @@ inline data::DataSet slope() {
                               .build());
 }
 
+// The demo embankment searched by Gauß-Seidel from the one centre (6, 26) with radii from 14
+// to 26 m; its grid of 25 centres finds eta 1.945 at (2, 30).
+inline data::DataSet gaussSeidelEmbankment() {
+    data::DataSet set = samples::homogeneousEmbankment();
+    set.E2.OPT = schema::E2::OPT::GaussSeidel;
+    set.E2.ANSCH = 20;
+    set.E2.ANITG = 10;
+    set.E2.DE = 0.5f;
+    set.E2.DERAD = 0.5f;
+    set.E2.HN = 0;
+    set.E12 = {samples::onlyCentre({6, 26}, 14, 26, 6)};
+    return set;
+}
+
 } // namespace enginetest

@@ -7,7 +7,10 @@
 #include "support/RuntimeErrors.h"
 #include "support/ScriptedPrompts.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -37,6 +40,23 @@ TEST(CheckedArithmetic, RaisesTheErrorsOfTheClassicRunTime) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(errorOf(c.call), c.error);
+    }
+}
+
+TEST(CheckedArithmetic, ASparseQuotientIsTheQuotientBitForBit) {
+    // Zeros of either sign over numbers of either sign, over infinity and NaN, and the failures.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double numerators[] = {0.0, -0.0, 3.0, -1e-300};
+    const double denominators[] = {2.0, -2.0, 1e-310, -inf, inf, nan, 0.0, -0.0};
+    for (const double n : numerators) {
+        for (const double d : denominators) {
+            SCOPED_TRACE(testing::Message() << n << " / " << d);
+            double expected = 0, sparse = 0;
+            const int error = errorOf([&] { expected = divide(n, d); });
+            EXPECT_EQ(errorOf([&] { sparse = divideSparse(n, d); }), error);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(sparse), std::bit_cast<std::uint64_t>(expected));
+        }
     }
 }
 
@@ -103,6 +123,52 @@ TEST(Ordinate, ReadsThePolylineOnTheSegmentThatEnclosesX) {
         EXPECT_EQ(segmentAt(lines, c.p, c.x), c.segment);
         EXPECT_FLOAT_EQ(ORDINATE(lines, c.p, c.x), c.y);
     }
+}
+
+TEST(Ordinate, AWalkAlongAPolylineFindsWhatTheSearchFinds) {
+    // Polylines that rise, with a vertical segment (its line left 0, as the height lines leave
+    // it), that turn back (the first enclosing segment is then not the lower bound of x), and
+    // of one point.
+    const std::vector<std::vector<std::array<float, 2>>> shapes = {
+        {{0, 10}, {10, 10}, {20, 0}, {30, 4}},
+        {{0, 0}, {5, 1}, {5, 3}, {10, 3}},
+        {{0, 0}, {10, 5}, {4, 8}, {20, 8}},
+        {{3, 3}},
+    };
+    Polylines lines;
+    lines.size(int(shapes.size()) - 1, 3);
+    for (std::size_t p = 0; p < shapes.size(); ++p) {
+        lines.highestPoint(int(p)) = std::int16_t(shapes[p].size() - 1);
+        for (std::size_t j = 0; j < shapes[p].size(); ++j) {
+            lines.X(int(p), int(j)) = shapes[p][j][0];
+            lines.Y(int(p), int(j)) = shapes[p][j][1];
+        }
+    }
+    fillHeightLineSegments(lines);
+    // The abscissae of slices (centre and boundary by turns), then backwards, on the points
+    // themselves, jumps, outside, and NaNs that must not leave the walk stranded.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<float> xs;
+    for (int k = 0; k < 40; ++k) {
+        xs.push_back(-2.25f + 0.8f * float(k) + 0.4f);
+        xs.push_back(-2.25f + 0.8f * float(k + 1));
+    }
+    for (const float x : {30.0f, 20.0f, 10.0f, 5.0f, 4.0f,  0.0f, -1.0f, 25.0f, 1.0f,  nan,
+                          3.0f,  12.0f, nan,   nan,  40.0f, 2.0f, 5.0f,  5.0f,  10.0f, 0.0f}) {
+        xs.push_back(x);
+    }
+    for (int p = 0; p < int(shapes.size()); ++p) {
+        SegmentWalk walk(lines, p);
+        for (const float x : xs) {
+            SCOPED_TRACE(testing::Message() << "polyline " << p << " at x = " << x);
+            ASSERT_EQ(walk.segmentAt(x), segmentAt(lines, p, x));
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(walk.ordinate(x)),
+                      std::bit_cast<std::uint32_t>(ORDINATE(lines, p, x)));
+        }
+    }
+    // A polyline the tables do not hold raises in the step that asks, as the search does.
+    SegmentWalk missing(lines, int(shapes.size()));
+    EXPECT_EQ(errorOf([&] { missing.ordinate(1); }), vb::SubscriptOutOfRange);
 }
 
 TEST(Ordinate, PrismOrdinateOutsideThePolygonIsAFault) {

@@ -332,23 +332,9 @@ TEST(RadiusRule, ClimbsFromTheBaseRadiusWithinTheRange) {
 class CentreOptimisation : public enginetest::EngineTest {};
 
 TEST_F(CentreOptimisation, AGaussSeidelSearchFindsTheEmbankmentsCriticalCircle) {
-    // The embankment's grid of 25 centres finds eta 1.945 at (2, 30); a search from (6, 26)
-    // with radii from 14 to 26 m finds a circle at least as critical inside the grid's area.
-    data::DataSet set = samples::homogeneousEmbankment();
-    set.E2.OPT = OPT::GaussSeidel;
-    set.E2.ANSCH = 20;
-    set.E2.ANITG = 10;
-    set.E2.DE = 0.5f;
-    set.E2.DERAD = 0.5f;
-    set.E2.HN = 0;
-    set.E12.resize(1);
-    set.E12[0].Z8 = schema::E12::Z8(0);
-    set.E12[0].XM = 6;
-    set.E12[0].YM = 26;
-    set.E12[0].RK = 14;
-    set.E12[0].RG = 26;
-    set.E12[0].IT = 6;
-    const std::int32_t id = store(set);
+    // The search from (6, 26) finds a circle at least as critical as the grid's inside the
+    // grid's area.
+    const std::int32_t id = store(enginetest::gaussSeidelEmbankment());
     engine::clsBERECHNEN run(nullptr, 1);
     ASSERT_TRUE(run.BERECHNUNG());
     EXPECT_TRUE(prompts->recorded().empty());

@@ -7,8 +7,13 @@
 #include "support/Tolerances.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -86,6 +91,80 @@ TEST(NetPoint, AnElementWithoutAreaShowsTheMessageAndGivesZero) {
     EXPECT_EQ(prompts->recorded()[0].text,
               QStringLiteral("Fehler bei der Berechnung der Netzpunkte!\nDivision durch Null"));
     EXPECT_EQ(prompts->recorded()[0].buttons, ui::vbOKOnly);
+}
+
+TEST(NetPoint, TheStripsOfTheNetFindWhatEveryElementGives) {
+    // A net of 30 x 12 jittered nodes (vertical edges where a column keeps its abscissa), each
+    // cell cut into two triangles, then an element over the first ones again and a sliver that
+    // may have no area in Singles, which every strip must hold.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> jitter(-0.3f, 0.3f);
+    constexpr int nx = 30, ny = 12;
+    TriangleNet n;
+    const int nodes = nx * ny + 6;
+    n.XU.resize(0, nodes - 1);
+    n.YU.resize(0, nodes - 1);
+    n.HU.resize(0, nodes - 1);
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const int k = j * nx + i;
+            n.XU(k) = 2.0f * float(i) + (i % 3 == 0 ? 0.0f : jitter(random));
+            n.YU(k) = 1.5f * float(j) + jitter(random);
+            n.HU(k) = 20.0f + 0.1f * float(i) - 0.3f * float(j);
+        }
+    }
+    const float extra[6][3] = {{1, 1, 7},  {9, 1, 8},   {1, 8, 9},
+                               {0, 17, 3}, {40, 17, 3}, {20, 17.4f, 3}};
+    for (int k = 0; k < 6; ++k) {
+        n.XU(nx * ny + k) = extra[k][0];
+        n.YU(nx * ny + k) = extra[k][1];
+        n.HU(nx * ny + k) = extra[k][2];
+    }
+    std::vector<std::array<int, 3>> elements;
+    for (int j = 0; j + 1 < ny; ++j) {
+        for (int i = 0; i + 1 < nx; ++i) {
+            const int k = j * nx + i;
+            elements.push_back({k, k + 1, k + nx});
+            elements.push_back({k + 1, k + nx + 1, k + nx});
+        }
+    }
+    elements.push_back({nx * ny, nx * ny + 1, nx * ny + 2});
+    elements.push_back({nx * ny + 3, nx * ny + 4, nx * ny + 5});
+    n.NREL.resize(0, int(elements.size()) - 1, 0, 2);
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        for (int c = 0; c < 3; ++c) {
+            n.NREL(int(e), c) = std::int16_t(elements[e][std::size_t(c)]);
+        }
+    }
+    n.highestElement = int(elements.size()) - 1;
+    const TriangleNet whole = n;
+    indexNet(n);
+    ASSERT_TRUE(netElementsNear(n, 30));
+    EXPECT_LT(netElementsNear(n, 30)->size(), elements.size() / 5);
+    EXPECT_FALSE(netElementsNear(whole, 30));
+
+    // Abscissae on the node columns and between them, outside the net and not a number;
+    // ordinates inside, on the sliver and outside.
+    std::vector<float> xs = {
+        -5, -0.01f, 0, 58, 58.01f, 70, 1e30f, -1e30f, std::numeric_limits<float>::quiet_NaN()};
+    for (int i = 0; i < 200; ++i) {
+        xs.push_back(-1.0f + 60.0f * float(i) / 199.0f);
+    }
+    for (int i = 0; i < nx; ++i) {
+        xs.push_back(n.XU(i));
+    }
+    for (const float x : xs) {
+        SCOPED_TRACE(testing::Message() << "x = " << x);
+        for (const float limit : {1e6f, 9.0f}) {
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(NETZKANTE(n, x, limit)),
+                      std::bit_cast<std::uint32_t>(NETZKANTE(whole, x, limit)));
+        }
+        for (const float y : {-1.0f, 0.2f, 4.3f, 9.99f, 16.5f, 17.05f, 30.0f}) {
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(NETZPUNKT(n, x, y)),
+                      std::bit_cast<std::uint32_t>(NETZPUNKT(whole, x, y)))
+                << "y = " << y;
+        }
+    }
 }
 
 // Four layers between the polygons at 20, 14, 10, 6, 0 (layer q between polygons q, q + 1).

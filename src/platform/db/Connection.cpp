@@ -140,12 +140,12 @@ bool Connection::inTransaction() const noexcept {
     return db_ && sqlite3_get_autocommit(db_.get()) == 0;
 }
 
-Statement& Connection::statement(const QString& sql) {
+Connection::CachedStatement& Connection::cached(const QString& sql) {
     requireOpen(sql);
     ++useCounter_;
     if (const auto it = statements_.find(sql); it != statements_.end()) {
         it->second.lastUse = useCounter_;
-        return *it->second.statement;
+        return it->second;
     }
     auto prepared = std::make_unique<Statement>(db_.get(), sql);
     if (statements_.size() >= statementCacheSize) {
@@ -157,11 +157,13 @@ Statement& Connection::statement(const QString& sql) {
     auto& entry = statements_[sql];
     entry.statement = std::move(prepared);
     entry.lastUse = useCounter_;
-    return *entry.statement;
+    entry.changesSchema = detail::changesSchema(sql);
+    return entry;
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
-    Statement& st = statement(sql);
+    const CachedStatement& entry = cached(sql);
+    Statement& st = *entry.statement;
     StatementUse use(st);
     st.bind(params);
     const sqlite3_int64 before = sqlite3_total_changes64(db_.get());
@@ -169,7 +171,7 @@ int Connection::execute(const QString& sql, const Params& params) {
     }
     const bool changed = sqlite3_total_changes64(db_.get()) != before;
     const int rows = changed ? static_cast<int>(sqlite3_changes64(db_.get())) : 0;
-    if (detail::changesSchema(sql)) {
+    if (entry.changesSchema) {
         tables_.clear();
         shapes_.clear();
     }

@@ -101,13 +101,15 @@ private:
     struct CachedStatement {
         std::unique_ptr<Statement> statement;
         std::uint64_t lastUse = 0;
+        bool changesSchema = false; // CREATE, DROP, ALTER: found once, when prepared
     };
 
     static Handle openHandle(const QString& path);
     static Handle openHandleOnce(const QString& path);
 
     // The prepared statement of a text, from the cache or prepared now.
-    Statement& statement(const QString& sql);
+    CachedStatement& cached(const QString& sql);
+    Statement& statement(const QString& sql) { return *cached(sql).statement; }
     std::shared_ptr<const TableInfo> tableInfo(const QString& name);
     std::shared_ptr<const detail::QueryShape> shapeOf(const QString& sql);
     void requireOpen(const QString& sql) const;
