@@ -1,0 +1,77 @@
+#pragma once
+
+// The options of the force polygon (picture 21 of result page 2): its force scale, margins and
+// window, the scales of its axes and the letters of its force vectors. Its OK stores them in G0
+// (picture 21) and A1 and redraws the force polygon and its scale ratios.
+
+#include "dialogs/OptionModel.h"
+
+#include <QPointer>
+#include <map>
+#include <memory>
+
+class QWidget;
+
+namespace controls {
+class CheckBox;
+class ComboBox;
+class Frame;
+class TextBox;
+} // namespace controls
+
+namespace drawing {
+class PictureStore;
+}
+
+namespace pages {
+class Page;
+}
+
+namespace dialogs {
+
+class OptionWindow;
+
+struct KONTEXT21Window {
+    QPointer<OptionWindow> window;
+    std::map<int, controls::Frame*> fraREITER; // 6 Maßstäbe, 2 Bild, 0 Elemente
+    controls::TextBox* txtMX = nullptr;
+    controls::TextBox *txtRL = nullptr, *txtRR = nullptr, *txtRO = nullptr, *txtRU = nullptr;
+    controls::ComboBox *cboXMIN = nullptr, *cboXDIFF = nullptr, *cboYMIN = nullptr,
+                       *cboYDIFF = nullptr;
+    // BO27 ... BO39 by their column.
+    std::map<QString, controls::CheckBox*> chk;
+};
+
+class frmKONTEXT21 {
+public:
+    explicit frmKONTEXT21(std::shared_ptr<drawing::PictureStore> store);
+    ~frmKONTEXT21();
+    frmKONTEXT21(const frmKONTEXT21&) = delete;
+    frmKONTEXT21& operator=(const frmKONTEXT21&) = delete;
+
+    // Opens the dialog for the page (result page 2), modally.
+    void show(pages::Page& page);
+    // Builds and loads the window for the page, without showing it.
+    OptionWindow* open(pages::Page* page);
+    void cmdOK_Click();
+    void cmdABBRECHEN_Click();
+
+    KONTEXT21Window& controls() { return w_; }
+    const ForceLists& lists() const { return lists_; }
+
+private:
+    void build();
+    void Form_Load();
+    void store();
+    void close();
+
+    std::shared_ptr<drawing::PictureStore> store_;
+    KONTEXT21Window w_;
+    QPointer<QWidget> page_;
+    pages::Page* pageInterface_ = nullptr;
+    ForceLists lists_;
+    float XMIN_ = 0, XMAX_ = 0, YMIN_ = 0, YMAX_ = 0;
+    float scale_ = 0; // ten times MX: kN/m per 10 mm
+};
+
+} // namespace dialogs
