@@ -1,3 +1,4 @@
+#include "dialogs/OptionDialogs.h"
 #include "platform/env/Environment.h"
 #include "platform/vb/NumberLocale.h"
 #include "platform/widgets/PlatformHooks.h"
@@ -30,7 +31,11 @@ int main(int argc, char* argv[]) {
     shell::frmMAIN window;
     window.setInputForms(std::make_unique<shell::InputForms>());
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
-    window.setPages(std::make_unique<shell::PageChains>(window));
+    auto pageChains = std::make_unique<shell::PageChains>(window);
+    // The picture option dialogs of the pages (cross-section, force polygon, page layout).
+    const auto optionDialogs = dialogs::installOptionDialogs(
+        pageChains->registry(), [&window] { window.mnuHILFE_Click(); });
+    window.setPages(std::move(pageChains));
     if (!window.MDIForm_Load()) {
         return 0;
     }
