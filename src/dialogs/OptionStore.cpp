@@ -46,10 +46,7 @@ PictureValues readPicture(drawing::PictureStore& store, std::int32_t id, std::in
         p.RO = vb::CStr(float(v[2]));
         p.RU = vb::CStr(float(v[3]));
     }
-    p.XMIN = float(v[4]);
-    p.XMAX = float(v[5]);
-    p.YMIN = float(v[6]);
-    p.YMAX = float(v[7]);
+    p.window = {float(v[4]), float(v[5]), float(v[6]), float(v[7])};
     p.MX = float(v[8]);
     p.MSP = float(v[9]);
     return p;

@@ -4,6 +4,8 @@
 // store, the facts of the data set that decide what the cross-section options show, and the
 // single-value writes of the options (E10, A1) through table-access objects.
 
+#include "dialogs/OptionWindow.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -21,7 +23,7 @@ namespace dialogs {
 // (empty while the picture has no settings row), the window and the scales (0 when absent).
 struct PictureValues {
     QString RL, RR, RO, RU;
-    float XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;
+    WorldWindow window;
     float MX = 0, MSP = 0;
 };
 PictureValues readPicture(drawing::PictureStore& store, std::int32_t id, std::int16_t picture);

@@ -55,15 +55,6 @@ void setFlag(controls::CheckBox& box, const std::optional<std::int16_t>& flag) {
     box.Value(pages::option(flag) != 0 ? 1 : 0);
 }
 
-// The first entry of the list at least the value is selected; none when there is none.
-void selectFirstAtLeast(controls::ComboBox& list, const std::vector<std::int64_t>& entries,
-                        float value) {
-    const int index = firstAtLeast(entries, value);
-    if (index >= 0) {
-        list.ListIndex(index);
-    }
-}
-
 } // namespace
 
 frmKONTEXT11::frmKONTEXT11(std::shared_ptr<drawing::PictureStore> store)
@@ -81,8 +72,7 @@ void frmKONTEXT11::show(pages::Page& page) {
 
 OptionWindow* frmKONTEXT11::open(pages::Page* page) {
     delete w_.window.data();
-    pageInterface_ = page;
-    page_ = page != nullptr ? page->window() : nullptr;
+    target_.set(page);
     build();
     OptionWindow* window = w_.window;
     QObject::connect(window->cmdOK, &controls::CommandButton::Click, window,
@@ -125,40 +115,18 @@ void frmKONTEXT11::Form_Load() {
     KONTEXT11Window& w = w_;
     const std::int32_t id = store_->currentDataSet();
 
-    run.step([&] {
-        const QStringList minima = listTexts(crossSectionMinima());
-        const QStringList widths = listTexts(crossSectionWidths());
-        for (controls::ComboBox* list : {w.cboXMIN, w.cboXDIFF, w.cboYMIN, w.cboYDIFF}) {
-            list->Clear();
-        }
-        for (const QString& text : minima) {
-            w.cboXMIN->AddItem(text);
-            w.cboYMIN->AddItem(text);
-        }
-        for (const QString& text : widths) {
-            w.cboXDIFF->AddItem(text);
-            w.cboYDIFF->AddItem(text);
-        }
-    });
+    run.step([&] { w.windowLists().fill(crossSectionMinima(), crossSectionWidths()); });
     run.step([&] {
         const PictureValues values = readPicture(*store_, id, picture);
         w.txtRL->Text(values.RL);
         w.txtRR->Text(values.RR);
         w.txtRO->Text(values.RO);
         w.txtRU->Text(values.RU);
-        XMIN_ = values.XMIN;
-        XMAX_ = values.XMAX;
-        YMIN_ = values.YMIN;
-        YMAX_ = values.YMAX;
+        window_ = values.window;
         MX_ = values.MX;
         MSP_ = values.MSP;
     });
-    run.step([&] {
-        selectFirstAtLeast(*w.cboXDIFF, crossSectionWidths(), vb::CSng(double(XMAX_) - XMIN_));
-        selectFirstAtLeast(*w.cboXMIN, crossSectionMinima(), XMIN_);
-        selectFirstAtLeast(*w.cboYDIFF, crossSectionWidths(), vb::CSng(double(YMAX_) - YMIN_));
-        selectFirstAtLeast(*w.cboYMIN, crossSectionMinima(), YMIN_);
-    });
+    run.step([&] { w.windowLists().select(crossSectionMinima(), crossSectionWidths(), window_); });
     pages::DisplayOptions options;
     run.step([&] { options = pages::readDisplayOptions(); });
     const auto& E10 = options.E10;
@@ -337,11 +305,7 @@ void frmKONTEXT11::store() {
     const std::int32_t id = store_->currentDataSet();
 
     // The window and the scales: a text that does not convert keeps the value the loading read.
-    float XMIN = XMIN_, XMAX = XMAX_, YMIN = YMIN_, YMAX = YMAX_;
-    run.assign(XMIN, [&] { return optionSingle(w.cboXMIN->Text()); });
-    run.assign(XMAX, [&] { return vb::CSng(double(optionSingle(w.cboXDIFF->Text())) + XMIN); });
-    run.assign(YMIN, [&] { return optionSingle(w.cboYMIN->Text()); });
-    run.assign(YMAX, [&] { return vb::CSng(double(optionSingle(w.cboYDIFF->Text())) + YMIN); });
+    const WorldWindow chosen = w.windowLists().chosen(run, window_);
     float MX = MX_, KMEV = KMEV_, KMS = KMS_, KMSV = KMSV_, MSP = MSP_, SPMG = SPMG_,
           SPMUS = SPMUS_;
     auto scale = [&run](float& target, const controls::TextBox* box) {
@@ -361,9 +325,13 @@ void frmKONTEXT11::store() {
         const QString column = QString::fromLatin1(c.column);
         const bool goesOn = run.step([&] {
             if (c.table == OptionTable::G0) {
-                const std::map<QString, float> window = {
-                    {"XMIN", XMIN}, {"XMAX", XMAX}, {"YMIN", YMIN}, {"YMAX", YMAX},
-                    {"MX", MX},     {"MY", MX},     {"MSP", MSP}};
+                const std::map<QString, float> window = {{"XMIN", chosen.XMIN},
+                                                         {"XMAX", chosen.XMAX},
+                                                         {"YMIN", chosen.YMIN},
+                                                         {"YMAX", chosen.YMAX},
+                                                         {"MX", MX},
+                                                         {"MY", MX},
+                                                         {"MSP", MSP}};
                 const std::map<QString, controls::TextBox*> margins = {
                     {"RL", w.txtRL}, {"RR", w.txtRR}, {"RO", w.txtRO}, {"RU", w.txtRU}};
                 if (const auto m = margins.find(column); m != margins.end()) {
@@ -401,28 +369,14 @@ void frmKONTEXT11::store() {
             return; // Cancel: nothing further is written, nothing is redrawn, the dialog stays
         }
     }
-    const bool redrawn = run.step([&] {
-        if (page_ && pageInterface_ != nullptr) {
-            pageInterface_->BILD(11, 0);
-        }
-    }) && run.step([&] {
-        if (page_ && pageInterface_ != nullptr) {
-            pageInterface_->BILD(13, 0);
-        }
-    });
-    if (redrawn) {
-        close();
+    if (target_.redraw(run, {11, 13}) && w_.window) {
+        w_.window->unload();
     }
 }
 
 void frmKONTEXT11::cmdABBRECHEN_Click() {
-    close();
-}
-
-void frmKONTEXT11::close() {
     if (OptionWindow* window = w_.window) {
-        window->done(QDialog::Rejected);
-        window->close();
+        window->unload();
     }
 }
 

@@ -6,6 +6,7 @@
 // the page's cross-section and scale ratios.
 
 #include "dialogs/OptionModel.h"
+#include "dialogs/OptionWindow.h"
 
 #include <QPointer>
 #include <QString>
@@ -34,8 +35,6 @@ class Page;
 
 namespace dialogs {
 
-class OptionWindow;
-
 // The window of one opening, with its controls by their names on the form.
 struct KONTEXT11Window {
     QPointer<OptionWindow> window;
@@ -55,6 +54,7 @@ struct KONTEXT11Window {
     controls::OptionArray* optBO78 = nullptr;
 
     controls::CheckBox& box(const char* column) const;
+    WindowLists windowLists() const { return {cboXMIN, cboXDIFF, cboYMIN, cboYDIFF}; }
 
     // The rows of the tabs "Elemente" and "Gleitflächen" from the top, each with the height it
     // takes (twips): the shown ones are stacked without the gaps of hidden groups.
@@ -96,12 +96,10 @@ private:
     void chkBO50_Click();
     void chkBO77_Click();
     void store();
-    void close();
 
     std::shared_ptr<drawing::PictureStore> store_;
     KONTEXT11Window w_;
-    QPointer<QWidget> page_;
-    pages::Page* pageInterface_ = nullptr;
+    ServedWindow target_;
 
     // What the loading reads and OK uses; kept by the object from one opening to the next.
     ServedPage served_ = ServedPage::Input;
@@ -109,7 +107,7 @@ private:
     std::int16_t OPT_ = 0;
     std::int16_t Z4_ = 0;
     int netRows_ = 0;
-    float XMIN_ = 0, XMAX_ = 0, YMIN_ = 0, YMAX_ = 0;
+    WorldWindow window_;
     float MX_ = 0, MSP_ = 0, KMS_ = 0, KMSV_ = 0, SPMG_ = 0, SPMUS_ = 0, KMEV_ = 0;
     std::int16_t BO78_ = 0;
 };

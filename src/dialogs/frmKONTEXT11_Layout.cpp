@@ -25,14 +25,6 @@ constexpr double rightBoxWidth = 3900;
 
 const QString Delta = QString(QChar(0x0394));
 
-controls::Label* bold(controls::Label* label) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->adjustSize();
-    return label;
-}
-
 template <class Control> Control* boldControl(Control* control) {
     QFont font = control->font();
     font.setBold(true);
@@ -71,7 +63,7 @@ void KONTEXT11Window::stackRows() {
 
 void frmKONTEXT11::build() {
     w_ = KONTEXT11Window{};
-    QWidget* owner = page_ ? page_->window() : nullptr;
+    QWidget* owner = target_.owner();
     auto* window = new OptionWindow(QStringLiteral("Kontextmenü Grafik"), 4935, 9495, 60, 30, 4845,
                                     8925, 5, 3, -1.1, 0.1, owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -123,24 +115,11 @@ void frmKONTEXT11::build() {
     {
         QWidget& f = *w_.fraREITER[1];
         bold(b::label(f, "lblR", QStringLiteral("Randabstände"), 240, 120));
-        struct Margin {
-            const char* name;
-            const char* caption;
-            const char* tip;
-            controls::TextBox** box;
-        };
-        const Margin margins[] = {{"txtRL", "links", "Rand links", &w_.txtRL},
-                                  {"txtRR", "rechts", "Rand rechts", &w_.txtRR},
-                                  {"txtRO", "oben", "Rand oben", &w_.txtRO},
-                                  {"txtRU", "unten", "Rand unten", &w_.txtRU}};
-        double y = 480;
-        for (const Margin& m : margins) {
-            auto* caption = b::label(f, "lblRL", QString::fromUtf8(m.caption), 480, y + 45);
-            *m.box = b::textBox(f, m.name, 1400, y, 1000);
-            auto* unit = b::label(f, "lblRL", QStringLiteral("mm"), 2500, y + 45);
-            b::toolTip({caption, unit}, QString::fromUtf8(m.tip));
-            y += 360;
-        }
+        const MarginFields margins = marginFields(f, 480, 1400);
+        w_.txtRL = margins.RL;
+        w_.txtRR = margins.RR;
+        w_.txtRO = margins.RO;
+        w_.txtRU = margins.RU;
         auto list = [&f](const char* name, double top, const char* caption, const char* index) {
             auto* l = b::label(f, "lblACHSE", QString::fromUtf8(caption), 480, top + 45);
             if (index != nullptr) {

@@ -57,14 +57,6 @@ constexpr std::array<Flag, 13> flags = {{
     {"BO28", 4890, "Vertikalkräfte"},
 }};
 
-controls::Label* bold(controls::Label* label) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->adjustSize();
-    return label;
-}
-
 // A margin as the field shows it: "#0.0", an empty text staying empty.
 QString marginText(const QString& text) {
     const std::optional<double> value = optionNumber(text);
@@ -88,7 +80,7 @@ void frmKONTEXT21::show(pages::Page& page) {
 
 void frmKONTEXT21::build() {
     w_ = KONTEXT21Window{};
-    QWidget* owner = page_ ? page_->window() : nullptr;
+    QWidget* owner = target_.owner();
     auto* window = new OptionWindow(QStringLiteral("Kontextmenü Krafteck"), 4725, 7950, 0, 0, 4695,
                                     7335, 3, 3, 0.6, 0.1, owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -122,24 +114,11 @@ void frmKONTEXT21::build() {
     {
         QWidget& f = *w_.fraREITER[2];
         bold(b::label(f, "lblR", QStringLiteral("Randabstände"), 390, 480));
-        struct Margin {
-            const char* name;
-            const char* caption;
-            const char* tip;
-            double top;
-            controls::TextBox** box;
-        };
-        const Margin margins[] = {{"txtRL", "links", "Rand links", 840, &w_.txtRL},
-                                  {"txtRR", "rechts", "Rand rechts", 1200, &w_.txtRR},
-                                  {"txtRO", "oben", "Rand oben", 1560, &w_.txtRO},
-                                  {"txtRU", "unten", "Rand unten", 1920, &w_.txtRU}};
-        for (const Margin& m : margins) {
-            auto* caption = b::label(f, "lblRL", QString::fromUtf8(m.caption), 480, m.top + 45);
-            *m.box = b::textBox(f, m.name, 1500, m.top, 1000);
-            (*m.box)->Height(330);
-            auto* unit = b::label(f, "lblRL", QStringLiteral("mm"), 2610, m.top + 45);
-            b::toolTip({caption, unit}, QString::fromUtf8(m.tip));
-        }
+        const MarginFields margins = marginFields(f, 840, 1500);
+        w_.txtRL = margins.RL;
+        w_.txtRR = margins.RR;
+        w_.txtRO = margins.RO;
+        w_.txtRU = margins.RU;
         const QString Delta = QString(QChar(0x0394));
         auto list = [&f](const char* name, double top, double left, const QString& caption,
                          const char* index) {
@@ -176,8 +155,7 @@ void frmKONTEXT21::build() {
 
 OptionWindow* frmKONTEXT21::open(pages::Page* page) {
     delete w_.window.data();
-    pageInterface_ = page;
-    page_ = page != nullptr ? page->window() : nullptr;
+    target_.set(page);
     build();
     OptionWindow* window = w_.window;
     QObject::connect(window->cmdOK, &controls::CommandButton::Click, window,
@@ -204,19 +182,7 @@ void frmKONTEXT21::Form_Load() {
     const auto& A1 = options.A1;
     run.step([&] {
         lists_ = forceLists(A1.EXPMAX);
-        const QStringList minima = listTexts(lists_.minima);
-        const QStringList widths = listTexts(lists_.widths);
-        for (controls::ComboBox* list : {w.cboXMIN, w.cboXDIFF, w.cboYMIN, w.cboYDIFF}) {
-            list->Clear();
-        }
-        for (const QString& text : minima) {
-            w.cboXMIN->AddItem(text);
-            w.cboYMIN->AddItem(text);
-        }
-        for (const QString& text : widths) {
-            w.cboXDIFF->AddItem(text);
-            w.cboYDIFF->AddItem(text);
-        }
+        w.windowLists().fill(lists_.minima, lists_.widths);
     });
     PictureValues values;
     run.step([&] {
@@ -225,24 +191,9 @@ void frmKONTEXT21::Form_Load() {
         w.txtRR->Text(values.RR);
         w.txtRO->Text(values.RO);
         w.txtRU->Text(values.RU);
-        XMIN_ = values.XMIN;
-        XMAX_ = values.XMAX;
-        YMIN_ = values.YMIN;
-        YMAX_ = values.YMAX;
+        window_ = values.window;
     });
-    run.step([&] {
-        auto select = [](controls::ComboBox& list, const std::vector<std::int64_t>& entries,
-                         float value) {
-            const int index = firstAtLeast(entries, value);
-            if (index >= 0) {
-                list.ListIndex(index);
-            }
-        };
-        select(*w.cboXDIFF, lists_.widths, vb::CSng(double(XMAX_) - XMIN_));
-        select(*w.cboXMIN, lists_.minima, XMIN_);
-        select(*w.cboYDIFF, lists_.widths, vb::CSng(double(YMAX_) - YMIN_));
-        select(*w.cboYMIN, lists_.minima, YMIN_);
-    });
+    run.step([&] { w.windowLists().select(lists_.minima, lists_.widths, window_); });
     run.step([&] { scale_ = vb::CSng(double(values.MX) * 10.0); });
     run.step([&] {
         const std::map<QString, std::optional<std::int16_t>> stored = {
@@ -275,11 +226,7 @@ void frmKONTEXT21::store() {
     KONTEXT21Window& w = w_;
     const std::int32_t id = store_->currentDataSet();
 
-    float XMIN = XMIN_, XMAX = XMAX_, YMIN = YMIN_, YMAX = YMAX_;
-    run.assign(XMIN, [&] { return optionSingle(w.cboXMIN->Text()); });
-    run.assign(XMAX, [&] { return vb::CSng(double(optionSingle(w.cboXDIFF->Text())) + XMIN); });
-    run.assign(YMIN, [&] { return optionSingle(w.cboYMIN->Text()); });
-    run.assign(YMAX, [&] { return vb::CSng(double(optionSingle(w.cboYDIFF->Text())) + YMIN); });
+    const WorldWindow chosen = w.windowLists().chosen(run, window_);
     float MX = vb::CSng(double(scale_) / 10.0);
     run.assign(MX, [&] { return vb::CSng(double(optionSingle(w.txtMX->Text())) / 10.0); });
 
@@ -291,8 +238,12 @@ void frmKONTEXT21::store() {
             return;
         }
     }
-    const std::array<std::pair<const char*, float>, 6> settings = {
-        {{"XMIN", XMIN}, {"XMAX", XMAX}, {"YMIN", YMIN}, {"YMAX", YMAX}, {"MX", MX}, {"MY", MX}}};
+    const std::array<std::pair<const char*, float>, 6> settings = {{{"XMIN", chosen.XMIN},
+                                                                    {"XMAX", chosen.XMAX},
+                                                                    {"YMIN", chosen.YMIN},
+                                                                    {"YMAX", chosen.YMAX},
+                                                                    {"MX", MX},
+                                                                    {"MY", MX}}};
     for (const auto& [column, value] : settings) {
         if (!run.step([&] { writer.setting(QString::fromLatin1(column), value); })) {
             return;
@@ -304,28 +255,14 @@ void frmKONTEXT21::store() {
             return;
         }
     }
-    const bool redrawn = run.step([&] {
-        if (page_ && pageInterface_ != nullptr) {
-            pageInterface_->BILD(21, 0);
-        }
-    }) && run.step([&] {
-        if (page_ && pageInterface_ != nullptr) {
-            pageInterface_->BILD(24, 0);
-        }
-    });
-    if (redrawn) {
-        close();
+    if (target_.redraw(run, {21, 24}) && w_.window) {
+        w_.window->unload();
     }
 }
 
 void frmKONTEXT21::cmdABBRECHEN_Click() {
-    close();
-}
-
-void frmKONTEXT21::close() {
     if (OptionWindow* window = w_.window) {
-        window->done(QDialog::Rejected);
-        window->close();
+        window->unload();
     }
 }
 

@@ -5,6 +5,7 @@
 // (picture 21) and A1 and redraws the force polygon and its scale ratios.
 
 #include "dialogs/OptionModel.h"
+#include "dialogs/OptionWindow.h"
 
 #include <QPointer>
 #include <map>
@@ -29,8 +30,6 @@ class Page;
 
 namespace dialogs {
 
-class OptionWindow;
-
 struct KONTEXT21Window {
     QPointer<OptionWindow> window;
     std::map<int, controls::Frame*> fraREITER; // 6 Maßstäbe, 2 Bild, 0 Elemente
@@ -40,6 +39,8 @@ struct KONTEXT21Window {
                        *cboYDIFF = nullptr;
     // BO27 ... BO39 by their column.
     std::map<QString, controls::CheckBox*> chk;
+
+    WindowLists windowLists() const { return {cboXMIN, cboXDIFF, cboYMIN, cboYDIFF}; }
 };
 
 class frmKONTEXT21 {
@@ -63,14 +64,12 @@ private:
     void build();
     void Form_Load();
     void store();
-    void close();
 
     std::shared_ptr<drawing::PictureStore> store_;
     KONTEXT21Window w_;
-    QPointer<QWidget> page_;
-    pages::Page* pageInterface_ = nullptr;
+    ServedWindow target_;
     ForceLists lists_;
-    float XMIN_ = 0, XMAX_ = 0, YMIN_ = 0, YMAX_ = 0;
+    WorldWindow window_;
     float scale_ = 0; // ten times MX: kN/m per 10 mm
 };
 
