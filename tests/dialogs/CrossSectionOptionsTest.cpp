@@ -177,12 +177,14 @@ TEST_F(CrossSectionOptions, ok_writes_the_columns_of_its_list_and_redraws_the_pa
         PageKind page;
         int BVERF, OPT;
         bool verticalSections;
+        int storedCode;   // BO78 before OK
+        const char* code; // BO78 after OK
     };
     const Case cases[] = {
-        {"input page, circles", PageKind::ESEITE1, 1, 0, true},
-        {"result page, prisms, optimised", PageKind::SEITE1, 3, 2, false},
-        {"input page, optimised", PageKind::ESEITE1, 5, 1, false},
-        {"result page, circles", PageKind::SEITE1, 2, 0, true},
+        {"input page, circles", PageKind::ESEITE1, 1, 0, true, 3, "3"},
+        {"result page, prisms, optimised", PageKind::SEITE1, 3, 2, false, 2, "0"},
+        {"input page, optimised", PageKind::ESEITE1, 5, 1, false, 3, "0"},
+        {"result page, circles", PageKind::SEITE1, 2, 0, true, 0, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,8 +196,9 @@ TEST_F(CrossSectionOptions, ok_writes_the_columns_of_its_list_and_redraws_the_pa
                                        .arg(c.OPT),
                                    {vb::Variant(freshId)});
         fresh.connection().execute(
-            QStringLiteral("INSERT INTO A1 (ID, BONEU, BO77, BO78) VALUES (?, 0, %1, 3)")
-                .arg(c.verticalSections ? 1 : 0),
+            QStringLiteral("INSERT INTO A1 (ID, BONEU, BO77, BO78) VALUES (?, 0, %1, %2)")
+                .arg(c.verticalSections ? 1 : 0)
+                .arg(c.storedCode),
             {vb::Variant(freshId)});
         dialogs::frmKONTEXT11 options(std::make_shared<drawing::SqlPictureStore>(fresh.shared()));
         RecordingPage target(c.page);
@@ -237,11 +240,12 @@ TEST_F(CrossSectionOptions, ok_writes_the_columns_of_its_list_and_redraws_the_pa
             written << log.value(0).toString();
         }
         EXPECT_EQ(written, expected);
-        // The code of the sections: kept from the loading while they are on, 0 when off.
+        // The code of the sections: with no option chosen, the one the loading read while they
+        // are on (none when there was none), 0 when they are off.
         EXPECT_EQ(
             cnn.scalar(QStringLiteral("SELECT BO78 FROM A1 WHERE ID = ?"), {vb::Variant(freshId)})
                 .toString(),
-            c.verticalSections ? "3" : "0");
+            c.code);
         EXPECT_EQ(target.drawn, (std::vector<int>{110, 130}));
         EXPECT_TRUE(prompts->recorded().empty());
     }
