@@ -25,8 +25,11 @@ pages::Page* activePage(pages::PageRegistry& registry) {
 }
 
 OptionDialogs::OptionDialogs(pages::PageRegistry& registry, std::function<void()> help) {
-    kontext11_ = std::make_unique<frmKONTEXT11>(registry.store());
-    kontext21_ = std::make_unique<frmKONTEXT21>(registry.store());
+    // The registry's store binds to the working copy when it is first asked for, which must be
+    // after the project has been opened: the dialogs ask for it when they open.
+    auto settings = [&registry] { return registry.store(); };
+    kontext11_ = std::make_unique<frmKONTEXT11>(settings);
+    kontext21_ = std::make_unique<frmKONTEXT21>(settings);
     frmKONTEXT::MainWindow main;
     main.activePage = [&registry] { return activePage(registry); };
     main.quit = [&registry] { registry.host().mnuBEENDEN_Click(); };

@@ -57,8 +57,11 @@ void setFlag(controls::CheckBox& box, const std::optional<std::int16_t>& flag) {
 
 } // namespace
 
+frmKONTEXT11::frmKONTEXT11(std::function<std::shared_ptr<drawing::PictureStore>()> settings)
+    : settings_(std::move(settings)) {}
+
 frmKONTEXT11::frmKONTEXT11(std::shared_ptr<drawing::PictureStore> store)
-    : store_(std::move(store)) {}
+    : settings_([store = std::move(store)] { return store; }) {}
 
 frmKONTEXT11::~frmKONTEXT11() {
     delete w_.window.data();
@@ -73,6 +76,7 @@ void frmKONTEXT11::show(pages::Page& page) {
 OptionWindow* frmKONTEXT11::open(pages::Page* page) {
     delete w_.window.data();
     target_.set(page);
+    store_ = settings_();
     build();
     OptionWindow* window = w_.window;
     QObject::connect(window->cmdOK, &controls::CommandButton::Click, window,

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -69,6 +70,9 @@ struct KONTEXT11Window {
 class frmKONTEXT11 {
 public:
     // The picture settings are those of `store` (the pages' store).
+    // The picture settings: those of the store that `settings` gives when the dialog opens (the
+    // pages' store, which exists once a project is open).
+    explicit frmKONTEXT11(std::function<std::shared_ptr<drawing::PictureStore>()> settings);
     explicit frmKONTEXT11(std::shared_ptr<drawing::PictureStore> store);
     ~frmKONTEXT11();
     frmKONTEXT11(const frmKONTEXT11&) = delete;
@@ -97,6 +101,7 @@ private:
     void chkBO77_Click();
     void store();
 
+    std::function<std::shared_ptr<drawing::PictureStore>()> settings_;
     std::shared_ptr<drawing::PictureStore> store_;
     KONTEXT11Window w_;
     ServedWindow target_;

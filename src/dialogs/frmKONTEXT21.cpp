@@ -65,8 +65,11 @@ QString marginText(const QString& text) {
 
 } // namespace
 
+frmKONTEXT21::frmKONTEXT21(std::function<std::shared_ptr<drawing::PictureStore>()> settings)
+    : settings_(std::move(settings)) {}
+
 frmKONTEXT21::frmKONTEXT21(std::shared_ptr<drawing::PictureStore> store)
-    : store_(std::move(store)) {}
+    : settings_([store = std::move(store)] { return store; }) {}
 
 frmKONTEXT21::~frmKONTEXT21() {
     delete w_.window.data();
@@ -156,6 +159,7 @@ void frmKONTEXT21::build() {
 OptionWindow* frmKONTEXT21::open(pages::Page* page) {
     delete w_.window.data();
     target_.set(page);
+    store_ = settings_();
     build();
     OptionWindow* window = w_.window;
     QObject::connect(window->cmdOK, &controls::CommandButton::Click, window,

@@ -8,6 +8,7 @@
 #include "dialogs/OptionWindow.h"
 
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -45,6 +46,9 @@ struct KONTEXT21Window {
 
 class frmKONTEXT21 {
 public:
+    // The picture settings: those of the store that `settings` gives when the dialog opens (the
+    // pages' store, which exists once a project is open).
+    explicit frmKONTEXT21(std::function<std::shared_ptr<drawing::PictureStore>()> settings);
     explicit frmKONTEXT21(std::shared_ptr<drawing::PictureStore> store);
     ~frmKONTEXT21();
     frmKONTEXT21(const frmKONTEXT21&) = delete;
@@ -65,6 +69,7 @@ private:
     void Form_Load();
     void store();
 
+    std::function<std::shared_ptr<drawing::PictureStore>()> settings_;
     std::shared_ptr<drawing::PictureStore> store_;
     KONTEXT21Window w_;
     ServedWindow target_;

@@ -3,10 +3,12 @@
 #include "dialogs/OptionDialogs.h"
 #include "dialogs/frmKONTEXT.h"
 #include "dialogs/frmKONTEXT11.h"
+#include "dialogs/frmKONTEXT21.h"
 #include "pages/PagesFixture.h"
 #include "pages/mdiSEITE1.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/SSTab.h"
+#include "platform/controls/TextBox.h"
 #include "platform/draw/PictureBox.h"
 
 #include <QTest>
@@ -78,6 +80,27 @@ TEST(EndToEnd, the_page_layout_dialog_applies_to_the_page_active_at_ok) {
     EXPECT_FALSE(second->BOKF());
     EXPECT_TRUE(first->BOKF());
     EXPECT_EQ(installed->kontext().window(), nullptr);
+}
+
+TEST(EndToEnd, dialogs_installed_before_a_project_is_open_work_on_its_working_copy) {
+    // The program installs the dialogs before it opens the working copy.
+    ScriptedPrompts prompts;
+    vb::ScopedNumberLocale locale(german);
+    pages::HeadlessHost host;
+    pages::PageRegistry registry{host};
+    const auto installed = dialogs::installOptionDialogs(registry);
+    fixtures::CalculatedProject project;
+    const std::int32_t id = project.add(samples::homogeneousEmbankment());
+    project.connection().execute(
+        QStringLiteral("INSERT INTO G0 (ID, IDOBJEKT, OX, OY, RL, RR, RO, RU, XMIN, XMAX, YMIN, "
+                       "YMAX, MX, MY) VALUES (?, 21, 1, -1, 12, 8, 8, 12, -500, 500, -500, 500, "
+                       "2.5, 2.5)"),
+        {vb::Variant(id)});
+    RecordingPage page(PageKind::SEITE2);
+    installed->kontext21().open(&page);
+    EXPECT_EQ(installed->kontext21().controls().txtRL->Text(), "12,0");
+    EXPECT_EQ(installed->kontext21().controls().txtMX->Text(), "25,0");
+    installed->kontext21().cmdABBRECHEN_Click();
 }
 
 } // namespace
