@@ -390,3 +390,14 @@ TEST_F(CrossSectionKeys, the_keypad_decimal_key_types_a_point_and_esc_writes_not
 }
 
 } // namespace
+namespace {
+TEST_F(CrossSectionKeys, tmp_click) {
+    sql(QStringLiteral("UPDATE E10 SET BO0 = 1 WHERE ID = ?"));
+    KONTEXT11Window& w = shown(PageKind::SEITE1);
+    w.window->SSTab->Tab(2);
+    clickInWindow(w.box("BO0"), QPoint(6, w.box("BO0").height() / 2));
+    EXPECT_EQ(w.box("BO0").Value(), 0);
+    QTest::mouseClick(&w.box("BO0"), Qt::LeftButton, {}, QPoint(6, w.box("BO0").height() / 2));
+    EXPECT_EQ(w.box("BO0").Value(), 1);
+}
+}
