@@ -11,7 +11,6 @@
 #include "platform/vb/Units.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <cmath>
@@ -103,13 +102,6 @@ bool KONTEXTWindow::eventFilter(QObject* watched, QEvent* event) {
         return guard.isNull();
     }
     return false;
-}
-
-void KONTEXTWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (closing) {
-        closing();
-    }
 }
 
 frmKONTEXT::frmKONTEXT(MainWindow main) : main_(std::move(main)) {}
@@ -221,7 +213,6 @@ void frmKONTEXT::cmdABBRECHEN_Click() {
 
 void frmKONTEXT::unload() {
     if (KONTEXTWindow* window = window_) {
-        window->closing = nullptr;
         window->close();
         window_ = nullptr;
     }

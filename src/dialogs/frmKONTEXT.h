@@ -44,12 +44,8 @@ public:
     // Moves the focus to the next control in tab order.
     void nextControl() { focusNextChild(); }
 
-    // The close box (Abbrechen).
-    std::function<void()> closing;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 };
 
 class frmKONTEXT {

@@ -389,15 +389,18 @@ TEST_F(CrossSectionKeys, the_keypad_decimal_key_types_a_point_and_esc_writes_not
     EXPECT_TRUE(page->drawn.empty());
 }
 
-} // namespace
-namespace {
-TEST_F(CrossSectionKeys, tmp_click) {
-    sql(QStringLiteral("UPDATE E10 SET BO0 = 1 WHERE ID = ?"));
+TEST_F(CrossSectionKeys, a_click_on_a_box_runs_the_dependent_options) {
+    sql(QStringLiteral("UPDATE E10 SET BO0 = 1, BO5 = 1 WHERE ID = ?"));
     KONTEXT11Window& w = shown(PageKind::SEITE1);
     w.window->SSTab->Tab(2);
-    clickInWindow(w.box("BO0"), QPoint(6, w.box("BO0").height() / 2));
-    EXPECT_EQ(w.box("BO0").Value(), 0);
-    QTest::mouseClick(&w.box("BO0"), Qt::LeftButton, {}, QPoint(6, w.box("BO0").height() / 2));
-    EXPECT_EQ(w.box("BO0").Value(), 1);
+    const QPoint box(6, w.box("BO0").height() / 2);
+    clickInWindow(w.box("BO0"), box);
+    EXPECT_FALSE(checked("BO0"));
+    EXPECT_FALSE(checked("BO5"));
+    clickInWindow(w.box("BO5"), box); // refused while its master is off
+    EXPECT_FALSE(checked("BO5"));
+    clickInWindow(w.box("BO0"), box);
+    EXPECT_TRUE(checked("BO0"));
 }
-}
+
+} // namespace

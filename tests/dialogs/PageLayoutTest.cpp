@@ -99,6 +99,11 @@ TEST_F(PageLayout, ok_applies_to_the_page_active_then_and_without_a_page_only_cl
     EXPECT_FALSE(second.applied[0].BOKF);
     EXPECT_EQ(second.applied[0].pageColour, draw::RGB(1, 2, 3));
 
+    // The close box hands nothing on.
+    dialog->show(preset(true, true));
+    dialog->window()->close();
+    EXPECT_EQ(second.applied.size(), 1u);
+
     dialog->show(preset(true, true));
     active = nullptr;
     dialog->cmdOK_Click();
