@@ -9,16 +9,20 @@
 #include "pages/FrameTable.h"
 #include "pages/Page.h"
 #include "pages/PageHooks.h"
+#include "pages/PageRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/vb/NumberLocale.h"
 #include "samples/SampleDataSets.h"
 #include "support/ScriptedPrompts.h"
+#include "support/StandInPages.h"
 #include "support/WindowClicks.h"
 
 #include <QDir>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 namespace dialogtest {
@@ -31,6 +35,18 @@ inline void shoot(QWidget& window, const QString& name) {
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
         window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+}
+
+// Every page kind but those listed is a stand-in page that loads at once.
+inline void standInsBut(pages::PageRegistry& registry,
+                        std::initializer_list<pages::PageKind> real) {
+    for (const pages::FrameRow& row : pages::frameTable()) {
+        if (std::find(real.begin(), real.end(), row.kind) == real.end()) {
+            registry.setFactory(row.kind, [kind = row.kind](pages::PageRegistry& r) {
+                return new pagestest::StandInPage(kind, r, 0);
+            });
+        }
     }
 }
 

@@ -24,9 +24,8 @@ TEST(EndToEnd, unchecking_the_layer_boundaries_redraws_the_cross_section_without
     fixtures::CalculatedProject project;
     pages::HeadlessHost host;
     pages::PageRegistry registry{host};
-    std::vector<PageKind> chain;
     project.addCalculated(samples::layeredCutting());
-    pagestest::standIns(registry, chain);
+    standInsBut(registry, {PageKind::SEITE1});
     dialogs::frmKONTEXT11 dialog(registry.store());
     registry.hooks().frmKONTEXT11 = [&dialog](pages::Page& page) { dialog.open(&page)->show(); };
     auto* page = static_cast<pages::mdiSEITE1*>(registry.load(PageKind::SEITE1));
@@ -61,8 +60,7 @@ TEST(EndToEnd, the_page_layout_dialog_applies_to_the_page_active_at_ok) {
     project.add(samples::homogeneousEmbankment());
     pagestest::WindowHost host;
     pages::PageRegistry registry{host};
-    std::vector<PageKind> chain;
-    pagestest::onlyStandIns(registry, chain);
+    standInsBut(registry, {});
     const auto installed = dialogs::installOptionDialogs(registry);
     pages::PageFrame* first = registry.load(PageKind::SEITE2);
     pages::PageFrame* second = registry.load(PageKind::SEITE3);
