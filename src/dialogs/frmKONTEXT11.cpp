@@ -9,7 +9,6 @@
 #include "pages/Page.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/controls/CommandButton.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/SSTab.h"
@@ -57,32 +56,15 @@ void setFlag(controls::CheckBox& box, const std::optional<std::int16_t>& flag) {
 
 } // namespace
 
-frmKONTEXT11::frmKONTEXT11(std::function<std::shared_ptr<drawing::PictureStore>()> settings)
-    : settings_(std::move(settings)) {}
-
-frmKONTEXT11::frmKONTEXT11(std::shared_ptr<drawing::PictureStore> store)
-    : settings_([store = std::move(store)] { return store; }) {}
-
 frmKONTEXT11::~frmKONTEXT11() {
     delete w_.window.data();
 }
 
-void frmKONTEXT11::show(pages::Page& page) {
-    if (OptionWindow* window = open(&page)) {
-        window->exec();
-    }
-}
-
 OptionWindow* frmKONTEXT11::open(pages::Page* page) {
-    delete w_.window.data();
-    target_.set(page);
-    store_ = settings_();
+    begin(page);
     build();
     OptionWindow* window = w_.window;
-    QObject::connect(window->cmdOK, &controls::CommandButton::Click, window,
-                     [this] { cmdOK_Click(); });
-    QObject::connect(window->cmdABBRECHEN, &controls::CommandButton::Click, window,
-                     [this] { cmdABBRECHEN_Click(); });
+    connectButtons(*window);
     for (const char* column : {"BO0", "BO1", "BO2", "BO3", "BO5", "BO7", "BO8", "BO15", "BO23",
                                "BO25", "BO70", "BO73", "BO74"}) {
         QObject::connect(&w_.box(column), &controls::CheckBox::Click, window,
@@ -295,13 +277,6 @@ void frmKONTEXT11::chkBO77_Click() {
     }
 }
 
-void frmKONTEXT11::cmdOK_Click() {
-    if (!w_.window || !w_.window->checkFocusedBox()) {
-        return;
-    }
-    store();
-}
-
 void frmKONTEXT11::store() {
     ui::BusyCursor hourglass;
     ui::StepRunner run(errorBox());
@@ -373,15 +348,7 @@ void frmKONTEXT11::store() {
             return; // Cancel: nothing further is written, nothing is redrawn, the dialog stays
         }
     }
-    if (target_.redraw(run, {11, 13}) && w_.window) {
-        w_.window->unload();
-    }
-}
-
-void frmKONTEXT11::cmdABBRECHEN_Click() {
-    if (OptionWindow* window = w_.window) {
-        window->unload();
-    }
+    finish(run, {11, 13});
 }
 
 } // namespace dialogs

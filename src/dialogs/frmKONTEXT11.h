@@ -5,13 +5,12 @@
 // lines or the optimisation path. Its OK stores them in G0 (picture 11), E10 and A1 and redraws
 // the page's cross-section and scale ratios.
 
+#include "dialogs/OptionDialog.h"
 #include "dialogs/OptionModel.h"
-#include "dialogs/OptionWindow.h"
 
 #include <QPointer>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -67,28 +66,14 @@ struct KONTEXT11Window {
     void stackRows();
 };
 
-class frmKONTEXT11 {
+class frmKONTEXT11 : public OptionDialog {
 public:
-    // The picture settings are those of `store` (the pages' store).
-    // The picture settings: those of the store that `settings` gives when the dialog opens (the
-    // pages' store, which exists once a project is open).
-    explicit frmKONTEXT11(std::function<std::shared_ptr<drawing::PictureStore>()> settings);
-    explicit frmKONTEXT11(std::shared_ptr<drawing::PictureStore> store);
-    ~frmKONTEXT11();
-    frmKONTEXT11(const frmKONTEXT11&) = delete;
-    frmKONTEXT11& operator=(const frmKONTEXT11&) = delete;
+    using OptionDialog::OptionDialog;
+    ~frmKONTEXT11() override;
 
-    // Opens the dialog for the page, modally, and returns when it is closed.
-    void show(pages::Page& page);
-
-    // The steps of show(): builds the window and loads it for the page (a page that is neither
-    // input page 1 nor result page 1 keeps the served page of the last opening); the window,
-    // not shown yet. The test of the window's use.
-    OptionWindow* open(pages::Page* page);
-    // OK (a click, or Enter): the check of the focused field, then store and redraw and close.
-    void cmdOK_Click();
-    // Abbrechen, Esc, the close box: closes, nothing is written.
-    void cmdABBRECHEN_Click();
+    // Builds the window and loads it for the page (a page that is neither input page 1 nor
+    // result page 1 keeps the served page of the last opening); the window, not shown yet.
+    OptionWindow* open(pages::Page* page) override;
 
     KONTEXT11Window& controls() { return w_; }
     ServedPage served() const { return served_; }
@@ -99,12 +84,10 @@ private:
     void ABGLEICHEN();
     void chkBO50_Click();
     void chkBO77_Click();
-    void store();
+    void store() override;
+    OptionWindow* currentWindow() const override { return w_.window; }
 
-    std::function<std::shared_ptr<drawing::PictureStore>()> settings_;
-    std::shared_ptr<drawing::PictureStore> store_;
     KONTEXT11Window w_;
-    ServedWindow target_;
 
     // What the loading reads and OK uses; kept by the object from one opening to the next.
     ServedPage served_ = ServedPage::Input;

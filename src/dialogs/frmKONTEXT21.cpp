@@ -9,7 +9,6 @@
 #include "pages/Page.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/controls/CommandButton.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SSTab.h"
@@ -65,20 +64,8 @@ QString marginText(const QString& text) {
 
 } // namespace
 
-frmKONTEXT21::frmKONTEXT21(std::function<std::shared_ptr<drawing::PictureStore>()> settings)
-    : settings_(std::move(settings)) {}
-
-frmKONTEXT21::frmKONTEXT21(std::shared_ptr<drawing::PictureStore> store)
-    : settings_([store = std::move(store)] { return store; }) {}
-
 frmKONTEXT21::~frmKONTEXT21() {
     delete w_.window.data();
-}
-
-void frmKONTEXT21::show(pages::Page& page) {
-    if (OptionWindow* window = open(&page)) {
-        window->exec();
-    }
 }
 
 void frmKONTEXT21::build() {
@@ -157,15 +144,10 @@ void frmKONTEXT21::build() {
 }
 
 OptionWindow* frmKONTEXT21::open(pages::Page* page) {
-    delete w_.window.data();
-    target_.set(page);
-    store_ = settings_();
+    begin(page);
     build();
     OptionWindow* window = w_.window;
-    QObject::connect(window->cmdOK, &controls::CommandButton::Click, window,
-                     [this] { cmdOK_Click(); });
-    QObject::connect(window->cmdABBRECHEN, &controls::CommandButton::Click, window,
-                     [this] { cmdABBRECHEN_Click(); });
+    connectButtons(*window);
     controls::TextBox* box = w_.txtMX;
     QObject::connect(box, &controls::TextBox::Validate, window, [box](bool& cancel) {
         QString text = box->Text();
@@ -217,13 +199,6 @@ void frmKONTEXT21::Form_Load() {
     });
 }
 
-void frmKONTEXT21::cmdOK_Click() {
-    if (!w_.window || !w_.window->checkFocusedBox()) {
-        return;
-    }
-    store();
-}
-
 void frmKONTEXT21::store() {
     ui::BusyCursor hourglass;
     ui::StepRunner run(errorBox());
@@ -259,15 +234,7 @@ void frmKONTEXT21::store() {
             return;
         }
     }
-    if (target_.redraw(run, {21, 24}) && w_.window) {
-        w_.window->unload();
-    }
-}
-
-void frmKONTEXT21::cmdABBRECHEN_Click() {
-    if (OptionWindow* window = w_.window) {
-        window->unload();
-    }
+    finish(run, {21, 24});
 }
 
 } // namespace dialogs

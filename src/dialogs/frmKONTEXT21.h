@@ -4,11 +4,10 @@
 // window, the scales of its axes and the letters of its force vectors. Its OK stores them in G0
 // (picture 21) and A1 and redraws the force polygon and its scale ratios.
 
+#include "dialogs/OptionDialog.h"
 #include "dialogs/OptionModel.h"
-#include "dialogs/OptionWindow.h"
 
 #include <QPointer>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -44,22 +43,13 @@ struct KONTEXT21Window {
     WindowLists windowLists() const { return {cboXMIN, cboXDIFF, cboYMIN, cboYDIFF}; }
 };
 
-class frmKONTEXT21 {
+class frmKONTEXT21 : public OptionDialog {
 public:
-    // The picture settings: those of the store that `settings` gives when the dialog opens (the
-    // pages' store, which exists once a project is open).
-    explicit frmKONTEXT21(std::function<std::shared_ptr<drawing::PictureStore>()> settings);
-    explicit frmKONTEXT21(std::shared_ptr<drawing::PictureStore> store);
-    ~frmKONTEXT21();
-    frmKONTEXT21(const frmKONTEXT21&) = delete;
-    frmKONTEXT21& operator=(const frmKONTEXT21&) = delete;
+    using OptionDialog::OptionDialog;
+    ~frmKONTEXT21() override;
 
-    // Opens the dialog for the page (result page 2), modally.
-    void show(pages::Page& page);
-    // Builds and loads the window for the page, without showing it.
-    OptionWindow* open(pages::Page* page);
-    void cmdOK_Click();
-    void cmdABBRECHEN_Click();
+    // Builds the window and loads it for the page (result page 2); the window, not shown yet.
+    OptionWindow* open(pages::Page* page) override;
 
     KONTEXT21Window& controls() { return w_; }
     const ForceLists& lists() const { return lists_; }
@@ -67,12 +57,10 @@ public:
 private:
     void build();
     void Form_Load();
-    void store();
+    void store() override;
+    OptionWindow* currentWindow() const override { return w_.window; }
 
-    std::function<std::shared_ptr<drawing::PictureStore>()> settings_;
-    std::shared_ptr<drawing::PictureStore> store_;
     KONTEXT21Window w_;
-    ServedWindow target_;
     ForceLists lists_;
     WorldWindow window_;
     float scale_ = 0; // ten times MX: kN/m per 10 mm
