@@ -31,11 +31,11 @@ int main(int argc, char* argv[]) {
     shell::frmMAIN window;
     window.setInputForms(std::make_unique<shell::InputForms>());
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
-    auto pageChains = std::make_unique<shell::PageChains>(window);
+    auto chains = std::make_unique<shell::PageChains>(window);
     // The picture option dialogs of the pages (cross-section, force polygon, page layout).
-    const auto optionDialogs = dialogs::installOptionDialogs(
-        pageChains->registry(), [&window] { window.mnuHILFE_Click(); });
-    window.setPages(std::move(pageChains));
+    const auto optionDialogs =
+        dialogs::installOptionDialogs(chains->registry(), [&window] { window.mnuHILFE_Click(); });
+    window.setPages(std::move(chains));
     if (!window.MDIForm_Load()) {
         return 0;
     }
