@@ -1,3 +1,4 @@
+#include "dialogs/OptionDialogs.h"
 #include "platform/env/Environment.h"
 #include "platform/vb/NumberLocale.h"
 #include "platform/widgets/PlatformHooks.h"
@@ -33,6 +34,9 @@ int main(int argc, char* argv[]) {
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
     auto chains = std::make_unique<shell::PageChains>(window);
     profiles::installProfiles(chains->registry().hooks());
+    // The picture option dialogs of the pages (cross-section, force polygon, page layout).
+    const auto optionDialogs =
+        dialogs::installOptionDialogs(chains->registry(), [&window] { window.mnuHILFE_Click(); });
     window.setPages(std::move(chains));
     if (!window.MDIForm_Load()) {
         return 0;
