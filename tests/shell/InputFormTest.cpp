@@ -114,6 +114,26 @@ void enterSmallSlope(input::mdiEINGABE& form) {
     form.SSTab->Tab(0);
 }
 
+TEST_F(InputFormInTheProgram, a_refused_save_keeps_the_form_open_and_writes_nothing) {
+    window.mnuNEU_Click();
+    auto* form = qobject_cast<input::mdiEINGABE*>(window.inputForm()->window());
+    ASSERT_NE(form, nullptr);
+    enterSmallSlope(*form);
+    // An anchor whose end lies left of its start.
+    form->tab0.chkZ4->Value(1);
+    controls::MSFlexGrid& elements = *form->grid(input::flx::elements).msgFLX;
+    elements.TextMatrix(1, 1, QStringLiteral("12"));
+    elements.TextMatrix(1, 3, QStringLiteral("8"));
+    prompts->answer(ui::vbOK);
+    window.stbMAIN_PanelClick(8);
+    EXPECT_TRUE(prompts->last().text.startsWith("Düb/Bew/Ank, Element 0:"));
+    EXPECT_EQ(window.inputForm()->window(), form);
+    EXPECT_EQ(form->txtKEN->Text(), "Kleine Böschung");
+    EXPECT_EQ(elements.TextMatrix(1, 3), "8");
+    EXPECT_EQ(cnn().scalar("SELECT COUNT(*) FROM E1").toLong(), 0);
+    EXPECT_EQ(cnn().scalar("SELECT COUNT(*) FROM E4").toLong(), 0);
+}
+
 TEST_F(InputFormInTheProgram, a_new_slope_is_saved_calculated_and_opened_again) {
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
     window.mnuNEU_Click();

@@ -371,6 +371,15 @@ TEST_F(Storage, a_load_decodes_unusual_codes_as_the_form_shows_them) {
              EXPECT_EQ(f.grid(input::flx::netNodes).msgFLX->TextMatrix(1, 3), "25");
              EXPECT_EQ(f.grid(input::flx::netNodes).msgFLX->TextMatrix(2, 3), "125");
          }},
+        // Choices as the form comes raise no click, so tab 0 is not brought up to date before
+        // the net is read.
+        {"net heights without unit weight of water",
+         "UPDATE E2 SET GAW=NULL, BVERF=5, Z3=0, Z4=0 WHERE ID=?1; "
+         "INSERT INTO E6 (ID,KPKTNR,XU,YU,HU) VALUES (?1,0,0,10,12.5)",
+         [](input::mdiEINGABE& f) {
+             EXPECT_EQ(f.grid(input::flx::netNodes).msgFLX->TextMatrix(1, 3), "");
+             EXPECT_EQ(f.tab0.txtGAW->Text(), "10"); // the default after the reads
+         }},
         {"net heights with another unit weight of water",
          "UPDATE E2 SET GAW=9 WHERE ID=?1; "
          "INSERT INTO E6 (ID,KPKTNR,XU,YU,HU) VALUES (?1,0,0,10,12.5)",
