@@ -415,6 +415,20 @@ TEST_F(Storage, a_load_goes_on_after_a_centre_key_beyond_its_rows) {
     EXPECT_EQ(centres.TextMatrix(2, 8), "4"); // XPKT was still read
 }
 
+TEST_F(Storage, a_load_goes_on_after_a_pressure_line_rule_without_a_button) {
+    // Without an E11 row the rule reads 0, which names no button: the box, then the load goes
+    // on with FA and the tables after it.
+    const std::int32_t id = store(smallSlope());
+    cnn().execute("DELETE FROM E11 WHERE ID=?", {vb::Variant(id)});
+    prompts->answer(ui::vbOK);
+    input::mdiEINGABE& f = open(id);
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_EQ(prompts->last().title, "Datei/Öffnen");
+    EXPECT_EQ(f.tab10.txtFA->Text(), "");
+    EXPECT_EQ(f.grid(input::flx::circleCentres).msgFLX->TextMatrix(1, 1), "10");
+    EXPECT_EQ(f.grid(input::flx::profiles).msgFLX->TextMatrix(1, 1), "B1");
+}
+
 TEST_F(Storage, a_failing_read_of_the_name_ends_the_load) {
     const std::int32_t id = store(smallSlope());
     input::mdiEINGABE& f = load();
