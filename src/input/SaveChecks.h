@@ -10,6 +10,7 @@
 //     }
 
 #include "data/DataSet.h"
+#include "input/GridCells.h"
 
 #include <QString>
 #include <optional>
@@ -45,5 +46,23 @@ std::optional<SaveRefusal> prismKeyFault(const std::vector<schema::row::E13_1>& 
 // Every refusal of the data set, in the order the save meets them: the keys before anything is
 // written, the elements with E9, the random variables before P1. Empty when the save passes.
 std::vector<SaveRefusal> saveRefusals(const data::DataSet& set);
+
+// The grids of a save whose rows the checks read, as their texts (row 0 the header); nullptr
+// for a disabled grid, which writes no rows.
+struct SaveGrids {
+    const GridCells* layerBoundaries = nullptr; // E4: polygon 0, point 1
+    const GridCells* heightLines = nullptr;     // E5: line 0, point 1
+    const GridCells* prismPoints = nullptr;     // E13_1: prism 0, point 1
+    const GridCells* elements = nullptr;        // E9: start x 1, end x 3
+    const GridCells* randomVariables = nullptr; // P1: type 4, coefficient of variation 5
+};
+
+// The first refusal of a save over the grids' texts, in the order of saveRefusals. A typed key
+// that is no whole number refuses the save as well (its row would be stored without a key and
+// shift the values of the rows after it), naming its grid row. The element check reads the x
+// cells in the user's locale and passes rows whose x cells hold no number; the random
+// variables read type and coefficient in the user's locale as well (a coefficient "0,1" under
+// a decimal comma is 0.1, not 0), else their leading number with a point, else 0.
+std::optional<SaveRefusal> gridRefusal(const SaveGrids& grids);
 
 } // namespace input

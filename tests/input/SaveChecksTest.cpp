@@ -3,6 +3,7 @@
 #include "input/SaveChecks.h"
 
 #include "platform/ui/PromptService.h"
+#include "platform/vb/NumberLocale.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,43 @@ TEST(SaveChecks, of_a_data_set_come_in_the_order_the_save_meets_them) {
     EXPECT_TRUE(refusals[0].text.startsWith(QStringLiteral("Hydr. Höhenlinien")));
     EXPECT_EQ(refusals[1], *input::elementFault(set.E9));
     EXPECT_EQ(refusals[2], *input::randomVariableFault(set.P1));
+}
+
+} // namespace
+
+namespace {
+
+// The checks over the texts of the form's grids: what the cells read as, and which rows count.
+TEST(SaveChecks, over_grid_texts_read_the_cells_as_the_form_holds_them) {
+    vb::ScopedNumberLocale locale{vb::NumberLocale{QLatin1Char(','), QStringLiteral("de")}};
+    using input::TextTable;
+    const TextTable ordered{{"", ""}, {"0", "0"}, {"0", "1"}, {"1", "0"}};
+    const TextTable emptyKey{{"", ""}, {"0", "0"}, {"", "1"}};
+    const TextTable fraction{{"", ""}, {"0", "0"}, {"0", "1,5"}};
+    // Start x 1 and end x 3: row 1 runs to the right, row 2 has no numbers, row 3 runs left.
+    const TextTable elementsRight{{"", "", "", ""}, {"0", "1", "", "2,5"}, {"1", "a", "", ""}};
+    const TextTable elementsLeft{{"", "", "", ""}, {"0", "1", "", "2"}, {"1", "4,5", "", "4,5"}};
+    // Type and coefficient in the locale: "0,05" is a coefficient, "0,0" and "" are none.
+    const TextTable scatterWithoutVariation{
+        {"", "", "", "", "", ""}, {"", "", "", "", "1", "0,05"}, {"", "", "", "", "2", "0,0"}};
+    const TextTable noScatter{
+        {"", "", "", "", "", ""}, {"", "", "", "", "0", ""}, {"", "", "", "", "1", "0,05"}};
+
+    EXPECT_EQ(input::gridRefusal({}), std::nullopt); // every grid disabled
+    EXPECT_EQ(input::gridRefusal({&ordered, &ordered, &ordered, &elementsRight, &noScatter}),
+              std::nullopt);
+    const auto refusal = [](const input::SaveGrids& grids) {
+        return input::gridRefusal(grids).value_or(SaveRefusal{}).text;
+    };
+    EXPECT_EQ(refusal({.heightLines = &emptyKey}),
+              "Hydr. Höhenlinien, Zeile 2:\nDie Nummern müssen aufsteigend und ohne "
+              "Wiederholung angegeben werden!");
+    EXPECT_TRUE(refusal({.prismPoints = &fraction}).startsWith("Prismat. Gleitflächen, Zeile 2"));
+    EXPECT_TRUE(refusal({.elements = &elementsLeft}).startsWith("Düb/Bew/Ank, Element 1:"));
+    EXPECT_TRUE(refusal({.randomVariables = &scatterWithoutVariation}).startsWith("Wenn ein"));
+    // The keys come first, whatever else fails.
+    EXPECT_TRUE(refusal({.layerBoundaries = &emptyKey, .elements = &elementsLeft})
+                    .startsWith("Schichtpolygone"));
 }
 
 } // namespace

@@ -203,7 +203,7 @@ bool clsDATEN::DTFF(const QString& SPV, controls::MSFlexGrid& msgFLX, const QStr
             // A Null leaves the cell as it was; numbers and dates as the user's locale writes them.
             const vb::Variant value = rows->value(0);
             if (!value.isNull()) {
-                msgFLX.TextMatrix(gridRow(row), gridColumn(SPNR), vb::CStr(value));
+                msgFLX.TextMatrix(gridRow(row), gridColumn(SPNR), vb::roundTripText(value));
             }
         });
         steps.step([&] { rows->MoveNext(); });

@@ -130,7 +130,7 @@ bool clsDATEN::DTFOC(const QString& SPV, controls::OptionButton& optX, const Key
 
 bool clsDATEN::DTFT(const QString& SPV, controls::TextBox& txtX, const Keys& keys) {
     return readThen(*this, SPV, keys,
-                    [&](const vb::Variant& value) { txtX.Text(vb::CStr(value)); });
+                    [&](const vb::Variant& value) { txtX.Text(vb::roundTripText(value)); });
 }
 bool clsDATEN::DTFTT(const QString& SPV, controls::TextBox& txtX, const Keys& keys) {
     return DTFT(SPV, txtX, keys);

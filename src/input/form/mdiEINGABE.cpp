@@ -119,12 +119,6 @@ void mdiEINGABE::Form_Load() {
     FORMATIEREN(0);
 }
 
-bool mdiEINGABE::OK(std::int32_t&) {
-    return false;
-}
-
-void mdiEINGABE::OEFFNEN(std::int32_t&) {}
-
 int mdiEINGABE::currentTab() const {
     return SSTab->Tab();
 }

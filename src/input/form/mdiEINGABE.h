@@ -59,9 +59,12 @@ public:
     // The load sequence. A run-time error ends it and goes to the caller.
     void Form_Load();
 
-    // The input data storage: OK writes the input as data set AKTID and answers whether every
-    // write succeeded; OEFFNEN reads data set AKTID into the form. Both come with the save and
-    // load of a data set: until then OK writes nothing and answers false, OEFFNEN reads nothing.
+    // The input data storage (mdiEINGABE_Storage.cpp). OK commits the open overlay editors,
+    // brings every tab up to date, runs every check of the save and then writes the whole input
+    // as data set AKTID in one transaction (a part of the caller's, when there is one): true
+    // when every write succeeded; after a refused check or a failed write nothing is written
+    // and the form keeps what the user typed. OEFFNEN reads data set AKTID into the freshly
+    // loaded form and brings tab 0 up to date; a failing read ends it after its message.
     bool OK(std::int32_t& AKTID);
     void OEFFNEN(std::int32_t& AKTID);
 

@@ -328,6 +328,18 @@ QString CStr(double value) {
     return generalFormat(value, 15);
 }
 
+QString roundTripText(const Variant& value) {
+    if (value.type() != VarType::Single) {
+        return CStr(value);
+    }
+    const float single = *value.get<float>();
+    QString text = CStr(single);
+    for (int digits = 8; digits <= 9 && CSng(Variant(text)) != single; ++digits) {
+        text = generalFormat(static_cast<double>(single), digits);
+    }
+    return text;
+}
+
 QString CStr(const Variant& value) {
     switch (value.type()) {
     case VarType::Empty:

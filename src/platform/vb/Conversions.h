@@ -53,6 +53,10 @@ inline float CSng(double value) {
 // notation ("1.234568E+07", "1E-05") outside the fixed range, locale decimal character.
 QString CStr(float value);
 QString CStr(double value);
+// CStr, except that a Single gets as many significant digits (7 to 9) as it takes for CSng of
+// the text to give the same Single again: the text of a stored value that goes into a box or a
+// cell and back into the table keeps the value bit for bit.
+QString roundTripText(const Variant& value);
 
 // The decimal digits of a value as the run-time sees it: rounded (half to even on the exact
 // binary value) to a number of significant digits, 7 for a Single and 15 for a Double.

@@ -1,7 +1,9 @@
-// Shows the input form for a new data set of the demo project and saves a picture of each of its
-// thirteen tabs into a folder, for looking at on a real display server; not a test:
+// Shows the input form for a new data set of the demo project, or with a demo data set opened,
+// and saves a picture of each of its thirteen tabs into a folder, for looking at on a real
+// display server; not a test:
 //
 //     xvfb-run build/tests/input/form/form_pictures pictures/
+//     xvfb-run build/tests/input/form/form_pictures pictures/ Einschnitt
 //
 // The pictures are tab00.png ... tab12.png; the project (with the demo data sets and the
 // borehole of the cutting in its PROFILE.mdb) lies in a temporary folder.
@@ -26,7 +28,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: form_pictures <folder>\n");
+        std::fprintf(stderr, "usage: form_pictures <folder> [<data set>]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -44,9 +46,19 @@ int main(int argc, char** argv) {
     context.workingCopy = db::Connection::open(zab);
     context.projectsFolder = dir.path();
     context.project = QStringLiteral("DEMO");
+    const QString opened = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    std::int32_t openedId = 0;
     for (const data::DataSet& set : samples::demoDataSets()) {
-        data::writeDataSet(*context.workingCopy, set);
+        const std::int32_t id = data::writeDataSet(*context.workingCopy, set);
+        if (set.E1.KEN == opened) {
+            openedId = id;
+        }
     }
+    if (!opened.isEmpty() && openedId == 0) {
+        std::fprintf(stderr, "no demo data set %s\n", argv[2]);
+        return 2;
+    }
+    data::makeCurrent(*context.workingCopy, openedId);
     {
         auto profileDb = db::Connection::open(profiles);
         samples::writeBorehole(*profileDb, samples::cuttingBorehole());
@@ -56,6 +68,9 @@ int main(int argc, char** argv) {
     input::mdiEINGABE form;
     form.Form_Load();
     form.show();
+    if (openedId != 0) {
+        form.OEFFNEN(openedId);
+    }
     int tab = 0;
     bool saved = true;
     const auto next = [&] {

@@ -58,6 +58,24 @@ TEST(CStr, singles_show_seven_and_doubles_fifteen_significant_digits) {
     EXPECT_EQ(errorOf([] { vb::CStr(std::numeric_limits<double>::infinity()); }), vb::Overflow);
 }
 
+TEST(CStr, round_trip_text_gives_a_single_its_digits_to_read_back_the_same) {
+    vb::ScopedNumberLocale guard(german);
+    // Near 20 a Single is finer than seven digits: most values read back a few bits off.
+    float radius = 19.6f;
+    while (vb::CSng(Variant(vb::CStr(radius))) == radius) {
+        radius = std::nextafter(radius, 20.0f);
+    }
+    EXPECT_EQ(vb::CSng(Variant(vb::roundTripText(Variant(radius)))), radius);
+    // Typed values keep their short text; other types are CStr.
+    EXPECT_EQ(vb::roundTripText(Variant(0.1f)), "0,1");
+    EXPECT_EQ(vb::roundTripText(Variant(12.5f)), "12,5");
+    EXPECT_EQ(vb::roundTripText(Variant(1.0 / 3.0)), "0,333333333333333");
+    EXPECT_EQ(vb::roundTripText(Variant(std::int16_t{7})), "7");
+    for (float f : {1.0f / 3.0f, 19.64689f, 1e-7f, 3.4e38f, -123456.78f}) {
+        EXPECT_EQ(vb::CSng(Variant(vb::roundTripText(Variant(f)))), f) << f;
+    }
+}
+
 TEST(Rounding, whole_numbers_round_half_to_even_int_floors_and_fix_truncates) {
     struct Case {
         const char* name;
