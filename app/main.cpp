@@ -1,3 +1,4 @@
+#include "digitise/DigitisingInput.h"
 #include "platform/env/Environment.h"
 #include "platform/vb/NumberLocale.h"
 #include "platform/widgets/PlatformHooks.h"
@@ -30,7 +31,10 @@ int main(int argc, char* argv[]) {
     shell::frmMAIN window;
     window.setInputForms(std::make_unique<shell::InputForms>());
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
-    window.setPages(std::make_unique<shell::PageChains>(window));
+    auto pages = std::make_unique<shell::PageChains>(window);
+    // The graphic digitising input over input page 1.
+    const auto digitising = digitise::DigitisingInput::install(pages->registry(), &window);
+    window.setPages(std::move(pages));
     if (!window.MDIForm_Load()) {
         return 0;
     }
