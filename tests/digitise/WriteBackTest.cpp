@@ -23,6 +23,33 @@ TEST_F(Digitising, TrianglesFollowTheirNodesAndGoWithARemovedOne) {
               (QStringList{"0|0|0", "0|1|1", "0|2|2"}));
 }
 
+TEST_F(Digitising, APrismsVariationFollowsItsSurfaceAndGoesWithIt) {
+    data::DataSet set = samples::prismaticSlip();
+    ASSERT_EQ(set.E13_2.size(), 1u);
+    // A second surface, its points 1 m higher, with a variation of its own.
+    const std::size_t points = set.E13_1.size();
+    for (std::size_t i = 0; i < points; ++i) {
+        schema::row::E13_1 p = set.E13_1[i];
+        p.GFNR = 1;
+        p.YPG += 1.0f;
+        set.E13_1.push_back(p);
+    }
+    schema::row::E13_2 v = set.E13_2.front();
+    v.GFNR = 1;
+    v.DEX = 0.25f;
+    set.E13_2.push_back(v);
+    digitise::frmDIGIT* w = open(set);
+    ASSERT_NE(w, nullptr);
+    // The points of the first surface removed: the second keeps its number 1 (nothing numbers
+    // the grid anew), and the first surface's variation goes with it.
+    for (std::size_t i = 0; i < points; ++i) {
+        removeRow(*w, 7, 1);
+    }
+    w->cmdOK_Click();
+    EXPECT_EQ(rows("SELECT DISTINCT GFNR FROM E13_1"), QStringList{"1"});
+    EXPECT_EQ(rows("SELECT GFNR, DEX FROM E13_2"), QStringList{"1|0,25"});
+}
+
 TEST_F(Digitising, AFailingWriteLeavesEveryTableAsItWasAndTheWindowOpen) {
     digitise::frmDIGIT* w = open(digitisetest::everyGrid());
     ASSERT_NE(w, nullptr);
