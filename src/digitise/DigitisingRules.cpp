@@ -57,20 +57,15 @@ CalibrationOutcome calibrate(const CornerPositions& at, double W, double H) {
         return {std::nullopt,
                 QString::fromUtf8("YMIN und YMAX liegen auf einer parallelen zur y-Achse!")};
     }
-    if (c.OX == 1) {
-        c.RL = at.xMin;
-        c.RR = vb::CSng(W - at.xMax);
-    } else {
-        c.RL = at.xMax;
-        c.RR = vb::CSng(W - at.xMin);
-    }
-    if (c.OY == 1) {
-        c.RO = at.yMax;
-        c.RU = vb::CSng(H - at.yMin);
-    } else {
-        c.RO = at.yMin;
-        c.RU = vb::CSng(H - at.yMax);
-    }
+    // The margin before the window is the position of the edge met first along the box (left,
+    // top), the one after it the box's size less the other edge's position.
+    const auto margins = [](bool forward, float first, float second, double size, float& before,
+                            float& after) {
+        before = forward ? first : second;
+        after = vb::CSng(size - (forward ? second : first));
+    };
+    margins(c.OX == 1, at.xMin, at.xMax, W, c.RL, c.RR);
+    margins(c.OY == 1, at.yMax, at.yMin, H, c.RO, c.RU);
     return {c, {}};
 }
 
