@@ -12,6 +12,10 @@ std::shared_ptr<DigitisingInput> DigitisingInput::install(pages::PageRegistry& r
     input->owner_ = owner;
     pages::DigitisingHooks& hooks = registry.hooks().frmDIGIT;
     hooks.show = [input](pages::mdiESEITE1& page) {
+        if (input->window_ != nullptr && input->window_->page() != &page) {
+            // The window of a page that was closed meanwhile: done with, the new page gets its own.
+            delete input->window_;
+        }
         if (input->window_ == nullptr) {
             input->window_ = new frmDIGIT(page, input->owner_);
             input->window_->Form_Load();

@@ -98,13 +98,21 @@ frmDIGIT::frmDIGIT(pages::mdiESEITE1& page, QWidget* owner)
     small.setPointSizeF(8);
     setFont(small);
     DSID_ = page.DSID();
+    host_ = &page.registry().host();
     store_ = std::make_shared<drawing::SqlPictureStore>(data::projectContext().cnnX());
     makeControls();
     qApp->installEventFilter(this);
 }
 
 frmDIGIT::~frmDIGIT() {
-    Form_Unload();
+    // Deleted without being closed (with the main window at the end of the run, or for a page
+    // that is gone): the main window and the page may be on their way out, so only the key
+    // preview ends here.
+    qApp->removeEventFilter(this);
+}
+
+pages::mdiESEITE1* frmDIGIT::page() const {
+    return page_;
 }
 
 // ---- Controls ------------------------------------------------------------------------------
@@ -600,6 +608,10 @@ void frmDIGIT::MAUSKOORD(float X, float Y) {
     });
     // Through the page's drawing object as the cross-section was last drawn, or through the
     // calibration of the background picture.
+    // While a picture is being calibrated the clicks belong to its corners.
+    if (pictureChosen() && option() != Polygons) {
+        return;
+    }
     drawing::clsGRAFIK* conversion =
         pictureChosen() ? BILDGRAFIK_.get() : (page_ != nullptr ? page_->clsBILD11() : nullptr);
     if (conversion == nullptr) {
@@ -608,7 +620,7 @@ void frmDIGIT::MAUSKOORD(float X, float Y) {
     float XW = 0.0f, YW = 0.0f;
     bool converted = false;
     run.step([&] { converted = conversion->KOORDTRANSINV(X, Y, XW, YW, 0, 0); });
-    if (!converted || (pictureChosen() && option() != Polygons)) {
+    if (!converted) {
         return;
     }
     const int tab = SSTab_->Tab();
@@ -753,10 +765,11 @@ void frmDIGIT::Form_Unload() {
     }
     unloaded_ = true;
     qApp->removeEventFilter(this);
+    // The digitising mode ends also when the page went first.
+    host_->setMnuEINGABEGRAFIK_Tag(QString());
     if (page_ == nullptr) {
         return;
     }
-    page_->registry().host().setMnuEINGABEGRAFIK_Tag(QString());
     if (box_ != nullptr) {
         box_->removePicture();
         box_->MousePointer(0);

@@ -35,7 +35,8 @@ class clsFLX;
 }
 namespace pages {
 class mdiESEITE1;
-}
+class PageHost;
+} // namespace pages
 
 namespace digitise {
 
@@ -91,6 +92,8 @@ public:
     bool cornerFlag(int option) const { return option == 0 ? flag0_ : flag1_; }
     drawing::clsGRAFIK* BILDGRAFIK() const { return BILDGRAFIK_.get(); }
     const QString& GRAFIKPFAD() const { return GRAFIKPFAD_; }
+    // The page the window serves; nullptr once it is gone.
+    pages::mdiESEITE1* page() const;
     // Whether the loading ran to its end.
     bool loaded() const { return loaded_; }
 
@@ -134,6 +137,7 @@ private:
     void Form_Unload();
 
     QPointer<pages::mdiESEITE1> page_;
+    pages::PageHost* host_ = nullptr; // the main window, which outlives its windows
     QPointer<draw::PictureBox> box_;
     std::shared_ptr<drawing::PictureStore> store_;
     std::int32_t DSID_ = 0;

@@ -440,6 +440,28 @@ TEST_F(Digitising, AbbrechenWritesNothingAndTakesThePictureAway) {
     EXPECT_EQ(rows("SELECT * FROM E4 ORDER BY POLYNR, PKTNR"), e4);
 }
 
+TEST_F(Digitising, ThePagesClosedFirstLeaveTheWindowHarmlessAndANewPageGetsItsOwn) {
+    digitise::frmDIGIT* w = open(digitisetest::everyGrid());
+    ASSERT_NE(w, nullptr);
+    registry.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w->page(), nullptr);
+    w->SSTab().Tab(1);
+    w->KLICK(30, 30); // no page to convert through: nothing written, nothing fails
+    w->cmdABBRECHEN_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.digitising, "");
+
+    chain.clear();
+    pagestest::standInsExcept(registry, chain, {pages::PageKind::ESEITE1});
+    page = static_cast<pages::mdiESEITE1*>(registry.load(pages::PageKind::ESEITE1));
+    ASSERT_NE(page, nullptr);
+    registry.show(*page);
+    digitise::frmDIGIT* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->page(), page);
+}
+
 TEST_F(Digitising, PageKeysStepRoundTheTabsAndTheKeypadTypesTheDecimalCharacter) {
     digitise::frmDIGIT* w = open(digitisetest::everyGrid());
     ASSERT_NE(w, nullptr);
