@@ -58,8 +58,16 @@ TEST(PictureBox, ABackgroundPictureLiesUnscaledAtTheTopLeftUnderTheDrawingAndOut
     text.write("no picture");
     text.close();
 
+    QFile png(file);
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    QFile damaged(dir.filePath("damaged.png")); // the first bytes of a picture
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(png.read(40));
+    damaged.close();
+
     draw::PictureBox box(nullptr, 1500, 1500); // 100 x 100 pixels
     EXPECT_FALSE(box.loadPicture(text.fileName()));
+    EXPECT_FALSE(box.loadPicture(damaged.fileName()));
     EXPECT_FALSE(box.loadPicture(dir.filePath("missing.png")));
     EXPECT_TRUE(box.surface().picture().isNull());
 
