@@ -3,6 +3,7 @@
 #include "DigitiseFixture.h"
 #include "data/MainWindowCommands.h"
 #include "drawing/clsGRAFIK.h"
+#include "grid/clsFLX.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Frame.h"
@@ -438,6 +439,28 @@ TEST_F(Digitising, AbbrechenWritesNothingAndTakesThePictureAway) {
     EXPECT_TRUE(page->crossSection()->surface().picture().isNull());
     EXPECT_NE(page->crossSection()->surface().image().pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(rows("SELECT * FROM E4 ORDER BY POLYNR, PKTNR"), e4);
+}
+
+TEST_F(Digitising, EnterInTheOverlayEditorCompletesTheGrid) {
+    digitise::frmDIGIT* w = open(samples::layeredCutting());
+    ASSERT_NE(w, nullptr);
+    w->SSTab().Tab(1);
+    controls::MSFlexGrid& grid = w->msgFLX(0);
+    grid.Row(3);
+    grid.Col(0);
+    w->FLX(0).BEARBEITEN(0, 0);
+    controls::TextBox* overlay = nullptr;
+    for (auto* box : w->findChildren<controls::TextBox*>("txtFLX")) {
+        if (box->Index() == 0) {
+            overlay = box;
+        }
+    }
+    ASSERT_NE(overlay, nullptr);
+    overlay->Text("7");
+    QTest::keyClick(overlay, Qt::Key_Return);
+    // Polygon 7 under polygon 0 is polygon 1, point 0.
+    EXPECT_EQ(grid.TextMatrix(3, 0), "1");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "0");
 }
 
 TEST_F(Digitising, ThePagesClosedFirstLeaveTheWindowHarmlessAndANewPageGetsItsOwn) {
