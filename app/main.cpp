@@ -1,4 +1,5 @@
 #include "dialogs/OptionDialogs.h"
+#include "digitise/DigitisingInput.h"
 #include "platform/env/Environment.h"
 #include "platform/vb/NumberLocale.h"
 #include "platform/widgets/PlatformHooks.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
     // The picture option dialogs of the pages (cross-section, force polygon, page layout).
     const auto optionDialogs =
         dialogs::installOptionDialogs(chains->registry(), [&window] { window.mnuHILFE_Click(); });
+    // The graphic digitising input over input page 1.
+    const auto digitising = digitise::DigitisingInput::install(chains->registry(), &window);
     window.setPages(std::move(chains));
     if (!window.MDIForm_Load()) {
         return 0;

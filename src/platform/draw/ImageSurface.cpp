@@ -45,10 +45,19 @@ void ImageSurface::setBackColor(QRgb colour) {
 void ImageSurface::Cls() {
     endPainting();
     image_.fill(backColor_);
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        p.drawImage(0, 0, picture_);
+    }
     setCurrentPosition(0.0, 0.0);
     if (changed_) {
         changed_();
     }
+}
+
+void ImageSurface::setPicture(const QImage& picture) {
+    picture_ = picture;
+    Cls();
 }
 
 void ImageSurface::resize(double widthTwips, double heightTwips) {

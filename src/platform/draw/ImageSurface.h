@@ -32,8 +32,16 @@ public:
     QRgb backColor() const { return backColor_; }
     // Sets the background and clears the picture to it.
     void setBackColor(QRgb colour);
-    // Clears the picture to the background colour; the current position goes back to (0, 0).
+    // Clears the picture to the background colour and the background picture; the current
+    // position goes back to (0, 0).
     void Cls();
+
+    // The background picture (a picture box's Picture): drawn unscaled at the top-left corner
+    // under everything drawn afterwards, and again by every Cls. Setting it clears the box;
+    // removing it (a null image) clears the box to its background colour alone.
+    const QImage& picture() const { return picture_; }
+    void setPicture(const QImage& picture);
+    void removePicture() { setPicture(QImage()); }
     // New outer size; what was drawn stays at its place, new area gets the background colour.
     void resize(double widthTwips, double heightTwips);
 
@@ -51,6 +59,7 @@ private:
     double heightTwips_;
     QRgb backColor_ = qRgb(255, 255, 255);
     QImage image_;
+    QImage picture_;
     std::unique_ptr<QPainter> painter_; // kept open between primitives, ended when read
     std::function<void()> changed_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Units.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace draw {
@@ -20,6 +21,26 @@ void PictureBox::setTwipsGeometry(double left, double top, double width, double 
     surface_.resize(width, height);
     setFixedSize(units::twipsToPixels(width), units::twipsToPixels(height));
     move(units::twipsToPixels(left), units::twipsToPixels(top));
+}
+
+bool PictureBox::loadPicture(const QString& file) {
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        return false;
+    }
+    surface_.setPicture(picture);
+    return true;
+}
+
+void PictureBox::MousePointer(int pointer) {
+    mousePointer_ = pointer;
+    if (pointer == 2) {
+        setCursor(Qt::CrossCursor);
+    } else {
+        unsetCursor();
+    }
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -20,11 +20,21 @@ public:
     ImageSurface& surface() { return surface_; }
     void Cls() { surface_.Cls(); }
 
+    // The box's background picture read from an image file (kept by Cls, see ImageSurface).
+    // False, with the box unchanged, when the file cannot be read as a picture.
+    bool loadPicture(const QString& file);
+    void removePicture() { surface_.removePicture(); }
+
+    // The mouse pointer over the box: 2 the crosshair, anything else the default arrow.
+    int MousePointer() const { return mousePointer_; }
+    void MousePointer(int pointer);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ImageSurface surface_;
+    int mousePointer_ = 0;
 };
 
 } // namespace draw

@@ -47,6 +47,51 @@ TEST(ImageSurface, KeepsItsPictureWhileHiddenUntilCleared) {
     EXPECT_EQ(box.surface().currentX(), 0.0);
 }
 
+TEST(PictureBox, ABackgroundPictureLiesUnscaledAtTheTopLeftUnderTheDrawingAndOutlivesCls) {
+    QTemporaryDir dir;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    const QString file = dir.filePath("scan.png");
+    ASSERT_TRUE(picture.save(file));
+    QFile text(dir.filePath("scan.bmp")); // a name that promises a picture, and text inside
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture");
+    text.close();
+
+    QFile png(file);
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    QFile damaged(dir.filePath("damaged.png")); // the first bytes of a picture
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(png.read(40));
+    damaged.close();
+
+    draw::PictureBox box(nullptr, 1500, 1500); // 100 x 100 pixels
+    EXPECT_FALSE(box.loadPicture(text.fileName()));
+    EXPECT_FALSE(box.loadPicture(damaged.fileName()));
+    EXPECT_FALSE(box.loadPicture(dir.filePath("missing.png")));
+    EXPECT_TRUE(box.surface().picture().isNull());
+
+    ASSERT_TRUE(box.loadPicture(file));
+    box.surface().setDrawWidth(1);
+    box.surface().line(0, 1, 26, 1); // across the picture at pixel row 3 or 4
+    const QImage drawn = box.surface().image();
+    EXPECT_EQ(drawn.pixel(19, 9), qRgb(0, 0, 255));
+    EXPECT_EQ(drawn.pixel(20, 9), qRgb(255, 255, 255)); // unscaled: 20 pixels wide
+    EXPECT_EQ(drawn.pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_TRUE(dark(drawn.pixel(50, 4)) || dark(drawn.pixel(50, 3)));
+
+    box.Cls(); // the drawing goes, the picture stays
+    EXPECT_EQ(box.surface().image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_FALSE(dark(box.surface().image().pixel(50, 4)));
+    box.removePicture();
+    EXPECT_EQ(box.surface().image().pixel(5, 5), qRgb(255, 255, 255));
+
+    box.MousePointer(2);
+    EXPECT_EQ(box.cursor().shape(), Qt::CrossCursor);
+    box.MousePointer(0);
+    EXPECT_EQ(box.cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST(Pens, WidthsRoundHalfToEvenToWholeDevicePixelsAtLeastOne) {
     struct Case {
         double mm;
