@@ -1,3 +1,4 @@
+#include "cad/CadExport.h"
 #include "platform/env/Environment.h"
 #include "platform/vb/NumberLocale.h"
 #include "platform/widgets/PlatformHooks.h"
@@ -30,7 +31,10 @@ int main(int argc, char* argv[]) {
     shell::frmMAIN window;
     window.setInputForms(std::make_unique<shell::InputForms>());
     window.setCalculations(std::make_unique<shell::EngineCalculations>());
-    window.setPages(std::make_unique<shell::PageChains>(window));
+    auto pages = std::make_unique<shell::PageChains>(window);
+    // Panel 14: the cross-section exported into a drawing file.
+    cad::installCadExport(pages->registry().hooks(), cad::programContext());
+    window.setPages(std::move(pages));
     if (!window.MDIForm_Load()) {
         return 0;
     }
