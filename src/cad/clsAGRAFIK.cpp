@@ -35,9 +35,8 @@ void requireFinite(std::initializer_list<float> values) {
 
 } // namespace
 
-clsAGRAFIK::clsAGRAFIK(std::shared_ptr<drawing::PictureStore> store) : store_(std::move(store)) {
-    EID_ = store_->currentDataSet();
-}
+clsAGRAFIK::clsAGRAFIK(std::shared_ptr<drawing::PictureStore> store)
+    : DrawingObject(std::move(store)) {}
 
 clsAGRAFIK::~clsAGRAFIK() = default;
 
@@ -46,68 +45,6 @@ CadDocument& clsAGRAFIK::document() const {
         vb::raise(vb::ObjectNotSet);
     }
     return *document_;
-}
-
-// ---- Properties ---------------------------------------------------------------------------
-
-void clsAGRAFIK::setELX(float mm) {
-    ELX_ = mm;
-    ELXMIN_ = std::vector<double>{0.0, mm};
-    ELXDIFF_ = std::vector<double>{mm};
-    ELXIT_ = std::vector<double>{1.0};
-    ELXGIT_ = std::vector<double>{0.0};
-    ELXZL_ = ELXGIT_;
-}
-
-void clsAGRAFIK::setELY(float mm) {
-    ELY_ = mm;
-    ELYMIN_ = std::vector<double>{0.0, mm};
-    ELYDIFF_ = std::vector<double>{mm};
-    ELYIT_ = std::vector<double>{1.0};
-    ELYGIT_ = std::vector<double>{0.0};
-    ELYZL_ = ELYGIT_;
-}
-
-void clsAGRAFIK::setELXGIT(std::vector<double> list) {
-    ELXGIT_ = std::move(list);
-    ELXZL_ = ELXGIT_;
-}
-
-void clsAGRAFIK::setELYGIT(std::vector<double> list) {
-    ELYGIT_ = std::move(list);
-    ELYZL_ = ELYGIT_;
-}
-
-void clsAGRAFIK::setEXYIT(float coupling) {
-    EXYIT_ = vb::CInt(static_cast<double>(coupling));
-}
-
-geometry::Transform clsAGRAFIK::transform() const {
-    geometry::Transform t;
-    t.OX = OX_;
-    t.OY = OY_;
-    t.RL = RL_;
-    t.RO = RO_;
-    t.XMIN = XMIN_;
-    t.XMAX = XMAX_;
-    t.YMIN = YMIN_;
-    t.YMAX = YMAX_;
-    t.MX = MX_;
-    t.MY = MY_;
-    t.EXDL = EXDL_;
-    t.EYDO = EYDO_;
-    t.sx = sx_;
-    t.sy = sy_;
-    return t;
-}
-
-geometry::Rect clsAGRAFIK::pictureRect() const {
-    return {EXDL_, EYDO_, static_cast<double>(EXDL_) + ELX_, static_cast<double>(EYDO_) + ELY_};
-}
-
-geometry::Rect clsAGRAFIK::marginFrame() const {
-    return {static_cast<double>(EXDL_) + RL_, static_cast<double>(EYDO_) + RO_,
-            static_cast<double>(EXDL_) + ELX_ - RR_, static_cast<double>(EYDO_) + ELY_ - RU_};
 }
 
 // ---- The document -------------------------------------------------------------------------
@@ -191,39 +128,7 @@ void clsAGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SC
     run.step([&] { colour_ = colourIndex(FARBE); });
 }
 
-// ---- Transformation -----------------------------------------------------------------------
-
-bool clsAGRAFIK::KOORDTRANS(float X, float Y, float& XP, float& YP) {
-    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Koordinatentransformation")));
-    const geometry::Transform t = transform();
-    const auto x = run.value([&] { return geometry::paperX(t, X); });
-    const auto y = run.value([&] { return geometry::paperY(t, Y); });
-    if (x) {
-        XP = *x;
-    }
-    if (y) {
-        YP = *y;
-    }
-    return x && y;
-}
-
-bool clsAGRAFIK::KOORDTRANSINV(float XP, float YP, float& X, float& Y, std::int16_t SKTX,
-                               std::int16_t SKTY) {
-    ui::StepRunner run(
-        ui::ErrorBoxStyle::german(QStringLiteral("Inverse Koordinatentransformation")));
-    const geometry::Transform t = transform();
-    const auto x = run.value([&] { return geometry::worldX(t, XP, SKTX); });
-    const auto y = run.value([&] { return geometry::worldY(t, YP, SKTY); });
-    if (x) {
-        X = *x;
-    }
-    if (y) {
-        Y = *y;
-    }
-    return x && y;
-}
-
-// ---- Lines and arrowheads -----------------------------------------------------------------
+// ---- Lines -----------------------------------------------------------------
 
 void clsAGRAFIK::LINIE(float XP1, float YP1, float XP2, float YP2, std::optional<draw::VbColour> FB,
                        std::int16_t BOSK) {
@@ -285,25 +190,7 @@ void clsAGRAFIK::LINIE(float XP1, float YP1, float XP2, float YP2, std::optional
     data::pumpEventsThrottled();
 }
 
-void clsAGRAFIK::PFEIL(float XP1, float YP1, float XP2, float YP2) {
-    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Pfeil")));
-    const auto arrow = run.value([&] { return geometry::arrowHead(XP1, YP1, XP2, YP2); });
-    if (!arrow) {
-        return;
-    }
-    const geometry::ArrowHead& head = *arrow;
-    run.step([&] { LINIE(f(head.tip.x), f(head.tip.y), f(head.leg1.x), f(head.leg1.y)); });
-    run.step([&] { LINIE(f(head.tip.x), f(head.tip.y), f(head.leg2.x), f(head.leg2.y)); });
-    run.step([&] { LINIE(f(head.leg1.x), f(head.leg1.y), f(head.leg2.x), f(head.leg2.y)); });
-}
-
 // ---- Texts --------------------------------------------------------------------------------
-
-void clsAGRAFIK::TEXT(float X, float Y, const QString& TEXT, std::int16_t KO, std::int16_t AL,
-                      std::int16_t ARX, std::int16_t ARY) {
-    QString copy = TEXT;
-    this->TEXT(X, Y, copy, KO, AL, ARX, ARY);
-}
 
 void clsAGRAFIK::TEXT(float X, float Y, QString& TEXT, std::int16_t KO, std::int16_t AL,
                       std::int16_t ARX, std::int16_t ARY) {

@@ -16,10 +16,6 @@ namespace cad {
 
 namespace {
 
-float f(double v) {
-    return static_cast<float>(v);
-}
-
 double degrees(double radians) {
     return radians * 180.0 / std::numbers::pi;
 }
@@ -30,77 +26,33 @@ void clsAGRAFIK::SKALEN(std::int16_t /*NR*/, std::optional<std::span<const float
                         std::optional<std::span<const float>> /*Y*/) {
     ui::StepRunner run(
         ui::ErrorBoxStyle::german(QStringLiteral("Skalen"), ui::PrefixForm::NoBlank));
-    using C = drawing::G0Column;
-    static constexpr std::array<C, 13> columns = {C::OX,   C::OY,   C::RL,   C::RR,   C::RO,
-                                                  C::RU,   C::XMIN, C::XMAX, C::YMIN, C::YMAX,
-                                                  C::MYMX, C::MX,   C::MY};
-    std::array<double, 13> v = {static_cast<double>(OX_),
-                                static_cast<double>(OY_),
-                                RL_,
-                                RR_,
-                                RO_,
-                                RU_,
-                                XMIN_,
-                                XMAX_,
-                                YMIN_,
-                                YMAX_,
-                                MYMX_,
-                                MX_,
-                                MY_};
-    run.step([&] {
-        if (!store_->readG0(EID_, EIDOBJEKT_, columns, v)) {
-            return;
-        }
-        const std::int16_t ox = vb::CInt(v[0]);
-        const std::int16_t oy = vb::CInt(v[1]);
-        std::array<float, 11> s{};
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            s[i] = geometry::single(v[i + 2]);
-        }
-        OX_ = ox;
-        OY_ = oy;
-        RL_ = s[0];
-        RR_ = s[1];
-        RO_ = s[2];
-        RU_ = s[3];
-        XMIN_ = ESKTX_ == 1 ? geometry::log10OrZero(s[4]) : s[4];
-        XMAX_ = ESKTX_ == 1 ? geometry::log10OrZero(s[5]) : s[5];
-        YMIN_ = ESKTY_ == 1 ? geometry::log10OrZero(s[6]) : s[6];
-        YMAX_ = ESKTY_ == 1 ? geometry::log10OrZero(s[7]) : s[7];
-        MYMX_ = s[8];
-        MX_ = s[9];
-        MY_ = s[10];
-    });
+    if (!readWindow(run)) {
+        return;
+    }
+    run.step([&] { logarithmicWindow(); });
+    readScales(run);
 }
 
-void clsAGRAFIK::drawFigure(ui::StepRunner& run, const geometry::Figure& figure) {
-    const Pen pen{colour_, lineweight_, linetype_};
-    for (const geometry::FigureItem& item : figure) {
-        if (run.left()) {
-            return;
-        }
-        run.step([&] {
-            if (const auto* s = std::get_if<geometry::Stroke>(&item)) {
-                LINIE(f(s->from.x), f(s->from.y), f(s->to.x), f(s->to.y));
-            } else if (const auto* a = std::get_if<geometry::Arrow>(&item)) {
-                PFEIL(f(a->from.x), f(a->from.y), f(a->to.x), f(a->to.y));
-            } else if (const auto* arc = std::get_if<geometry::ArcPart>(&item)) {
-                const Point centre{arc->centre.x, arc->centre.y};
-                if (arc->whole) {
-                    document().addCircle(centre, arc->radius, pen);
-                } else {
-                    // Counter-clockwise as seen on paper, whose y runs downwards: in the
-                    // drawing's own axes the arc runs from -end to -start.
-                    document().addArc(centre, arc->radius, degrees(-arc->end), degrees(-arc->start),
-                                      pen);
-                }
-            } else if (const auto* disc = std::get_if<geometry::Disc>(&item)) {
-                document().addCircle({disc->centre.x, disc->centre.y}, disc->radius, pen);
-            } else if (const auto* pixel = std::get_if<geometry::Pixel>(&item)) {
-                document().addPoint({pixel->at.x, pixel->at.y}, pen);
-            }
-        });
+// Arcs run counter-clockwise as seen on paper, whose y runs downwards: in the drawing's own
+// axes the arc runs from -end to -start.
+void clsAGRAFIK::drawArc(const geometry::ArcPart& arc) {
+    const Pen pen{currentColour(), currentLineweight(), currentLinetype()};
+    const Point centre{arc.centre.x, arc.centre.y};
+    if (arc.whole) {
+        document().addCircle(centre, arc.radius, pen);
+    } else {
+        document().addArc(centre, arc.radius, degrees(-arc.end), degrees(-arc.start), pen);
     }
+}
+
+void clsAGRAFIK::drawDisc(const geometry::Disc& disc) {
+    document().addCircle({disc.centre.x, disc.centre.y}, disc.radius,
+                         Pen{currentColour(), currentLineweight(), currentLinetype()});
+}
+
+void clsAGRAFIK::drawPixel(const geometry::Pixel& pixel) {
+    document().addPoint({pixel.at.x, pixel.at.y},
+                        Pen{currentColour(), currentLineweight(), currentLinetype()});
 }
 
 void clsAGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std::int16_t /*PSIT*/,
