@@ -1,6 +1,7 @@
 #include "cad/CadExport.h"
 
 #include "cad/clsAGRAFIK.h"
+#include "cad/frmACAD.h"
 #include "data/ProjectContext.h"
 #include "pages/Page.h"
 #include "platform/ui/BusyCursor.h"
@@ -58,12 +59,16 @@ ExportContext programContext() {
     return context;
 }
 
-void writePageDrawing(pages::Page& page, bool BOGR, const QString& path) {
+void writePageDrawing(pages::Page& page, bool BOGR, const QString& path,
+                      const std::function<void()>& drawn) {
     ExportDocument document;
     // The coordinate system the page draws in (y downwards), kept in the drawing, not active.
     document.drawing.addUcs({"Karnolt", {0.0, 0.0}, {1.0, 0.0}, {0.0, -1.0}});
     // The page shows its own box when its drawing fails; what was drawn is written.
     page.SEITEA(document, BOGR);
+    if (drawn) {
+        drawn();
+    }
     ui::pumpEvents();
     CadDocument& drawing = document.drawing;
     // Upright: y grows upwards in the file, the sheet lies below the x axis.
@@ -128,7 +133,14 @@ QString exportDrawing(pages::Page& page, bool BOGR, const QString& dataSetName,
         return {};
     }
 
-    if (!succeeds([&] { writePageDrawing(page, BOGR, path); })) {
+    // The dialog's text while the drawing is written and opened.
+    const auto opening = [english] {
+        if (frmACAD* dialog = frmACAD::instance()) {
+            dialog->EXPORTINFO(english ? QStringLiteral("Open AutoCAD.....")
+                                       : QStringLiteral("AutoCAD wird geöffnet....."));
+        }
+    };
+    if (!succeeds([&] { writePageDrawing(page, BOGR, path, opening); })) {
         return {};
     }
     const bool opened = context.openFile && context.openFile(path);

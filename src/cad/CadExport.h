@@ -48,7 +48,9 @@ ExportContext programContext();
 // Has the page draw its cross-section into a new document (SEITEA with the clip flag), turns
 // the drawing upright, sets the limits to the sheet (0, -297)-(297, 0) and writes it; a failed
 // write raises its vb::FileError and leaves no file.
-void writePageDrawing(pages::Page& page, bool BOGR, const QString& path);
+// `drawn` runs once the page has drawn.
+void writePageDrawing(pages::Page& page, bool BOGR, const QString& path,
+                      const std::function<void()>& drawn = {});
 
 // The export of a page's cross-section into a drawing file. Asks for the file (preset: the
 // folder GRAFIK of the project, made when missing, and "<data-set name>.dxf"; Cancel writes

@@ -93,6 +93,7 @@ TEST_F(ExportTest, YesAndNoExportWithTheirClipFlagsIntoTheProjectsGrafikFolder) 
         EXPECT_EQ(save.file.folder, grafik().chopped(1));
         EXPECT_EQ(save.file.defaultName, "Damm 1.dxf");
         EXPECT_EQ(dialog.written(), grafik(no ? "no.dxf" : "yes.dxf"));
+        EXPECT_EQ(dialog.lblEXPORTINFO().Caption(), "AutoCAD wird geöffnet.....");
     }
     EXPECT_EQ(opened, (std::vector<QString>{grafik("yes.dxf"), grafik("no.dxf")}));
     EXPECT_EQ(filesInGrafik(), (QStringList{"no.dxf", "yes.dxf"}));
