@@ -1,5 +1,6 @@
 #include "cad/CadExport.h"
 #include "cad/CadFixture.h"
+#include "cad/DxfAudit.h"
 #include "cad/frmACAD.h"
 #include "pages/Page.h"
 #include "platform/controls/CommandButton.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -114,7 +116,20 @@ TEST_F(ExportTest, ExportedDrawingIsUprightOnTheSheetWithItsLimits) {
     EXPECT_TRUE(text.contains("LINE\n  5\n"));
     EXPECT_TRUE(text.contains(" 10\n10.0\n 20\n-35.0\n"));  // clipped at the left margin
     EXPECT_TRUE(text.contains(" 11\n110.0\n 21\n-35.0\n")); // and at the right
-    EXPECT_TRUE(text.contains("B\\U+00F6schung"));
+    EXPECT_TRUE(text.contains("B\xF6schung"));
+
+    // As another program reads it: the line from (10, 35) to (110, 35) of the sheet lies at
+    // y -35, the text's anchor (world (50, 25): 60, 35 on the sheet) at (60, -35).
+    const std::optional<QString> python = ezdxfPython();
+    if (!python) {
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    }
+    const QJsonObject dxf = auditDxf(*python, grafik("a.dxf"));
+    EXPECT_TRUE(dxf["errors"].toArray().isEmpty());
+    EXPECT_EQ(
+        dxf["points"].toArray(),
+        (QJsonArray{QJsonArray{10.0, -35.0}, QJsonArray{110.0, -35.0}, QJsonArray{60.0, -35.0}}));
+    EXPECT_EQ(dxf["texts"].toArray(), QJsonArray{QStringLiteral("Böschung")});
 }
 
 TEST_F(ExportTest, EmptyDrawingStillGetsItsLimitsAndAnUnopenedFileIsNamed) {

@@ -74,9 +74,10 @@ private:
 };
 
 // The content of a multiline text: a line break becomes the paragraph code, a backslash is
-// written doubled (it starts a format code otherwise), and a character outside ASCII is written
-// as its Unicode code (\U+00E4), which every reader of the format understands whatever its
-// code page.
+// written doubled (it starts a format code otherwise); the file's code page is Windows-1252,
+// whose upper half from 0xA0 is Latin-1, so such a character is written as its byte, and any
+// other character outside ASCII as its Unicode code (\U+20AC), which readers of the format
+// understand whatever their code page.
 std::string mtextContent(const std::string& utf8) {
     std::string out;
     for (char32_t c : QString::fromStdString(utf8).toStdU32String()) {
@@ -86,8 +87,8 @@ std::string mtextContent(const std::string& utf8) {
             continue;
         } else if (c == U'\\') {
             out += "\\\\";
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
+        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += static_cast<char>(static_cast<unsigned char>(c));
         } else {
             std::array<char, 16> buffer{};
             std::snprintf(buffer.data(), buffer.size(), "\\U+%04X", static_cast<unsigned>(c));

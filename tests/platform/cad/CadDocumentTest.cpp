@@ -40,7 +40,7 @@ CadDocument sample() {
     t.width = 26;
     t.rotation = 0.5;
     t.attachment = 8;
-    t.text = "Höhe [m]\\x";
+    t.text = "Höhe [m]\\x ∑";
     d.addMText(t, {7, -3, ""});
     d.addHatch({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {8, -3, ""});
     return d;
@@ -89,7 +89,8 @@ TEST_F(CadDocumentTest, WrittenDrawingReadsBackWithItsTablesHeaderAndEntities) {
     EXPECT_EQ(r.entities[3].type, "POINT");
     const auto& text = r.entities[4];
     EXPECT_EQ(text.type, "MTEXT");
-    EXPECT_EQ(text.text, "H\\U+00F6he [m]\\\\x"); // Unicode code and a doubled backslash
+    // Windows-1252 bytes, a doubled backslash, a Unicode code outside the code page.
+    EXPECT_EQ(text.text, "H\xF6he [m]\\\\x \\U+2211");
     EXPECT_EQ(text.style, "QorArial");
     EXPECT_EQ(text.attachment, 8);
     EXPECT_NEAR(text.values[2], 2.5, exact);
