@@ -38,7 +38,7 @@ frmACAD::frmACAD(pages::Page& page, QString dataSetName, ExportContext context, 
     lblACAD_->Move(120, 200, formWidth - 360, 900);
     lblEXPORTINFO_ = new controls::Label(QStringLiteral("lblEXPORTINFO"), fraREITER_);
     lblEXPORTINFO_->setWordWrap(true);
-    lblEXPORTINFO_->Move(120, 1100, formWidth - 360, 600);
+    lblEXPORTINFO_->Move(120, buttonTop, formWidth - 360, 600);
     cmdJA_ = new controls::CommandButton(QStringLiteral("cmdJA"), fraREITER_);
     cmdNEIN_ = new controls::CommandButton(QStringLiteral("cmdNEIN"), fraREITER_);
     cmdABBRECHEN_ = new controls::CommandButton(QStringLiteral("cmdABBRECHEN"), fraREITER_);
@@ -58,9 +58,10 @@ frmACAD::frmACAD(pages::Page& page, QString dataSetName, ExportContext context, 
     connect(cmdNEIN_, &controls::CommandButton::Click, this, &frmACAD::cmdNEIN_Click);
     connect(cmdABBRECHEN_, &controls::CommandButton::Click, this, &frmACAD::cmdABBRECHEN_Click);
 
-    // Load: the language, the hint below the buttons.
+    // Load: the language; the hint one button height lower, below the buttons (it takes their
+    // row again once they are hidden).
     SPRACHE_ = context_.language ? context_.language() : 3;
-    lblEXPORTINFO_->Move(120, 1100 + buttonHeight + 600);
+    lblEXPORTINFO_->Move(120, buttonTop + buttonHeight);
     if (SPRACHE_ == 1) {
         cmdJA_->Caption(QStringLiteral("YES"));
         cmdNEIN_->Caption(QStringLiteral("NO"));
@@ -108,7 +109,7 @@ void frmACAD::cmdABBRECHEN_Click() {
 }
 
 void frmACAD::run(bool BOGR) {
-    lblEXPORTINFO_->Move(120, 1100);
+    lblEXPORTINFO_->Move(120, buttonTop);
     lblEXPORTINFO_->Caption(QString());
     lblACAD_->Caption(SPRACHE_ == 1
                           ? QStringLiteral("Please wait a moment, this procedure takes some time!")
