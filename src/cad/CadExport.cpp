@@ -79,7 +79,6 @@ void writePageDrawing(pages::Page& page, bool BOGR, const QString& path,
 
 QString exportDrawing(pages::Page& page, bool BOGR, const QString& dataSetName,
                       const ExportContext& context) {
-    ui::BusyCursor busy;
     const bool english = context.language && context.language() == 1;
     ui::StepRunner run(
         ui::ErrorBoxStyle::german(QStringLiteral("AutoCAD-Export"), ui::PrefixForm::Numbered));
@@ -133,6 +132,8 @@ QString exportDrawing(pages::Page& page, bool BOGR, const QString& dataSetName,
         return {};
     }
 
+    // The hourglass from here on: not over the save dialog.
+    ui::BusyCursor busy;
     // The dialog's text while the drawing is written and opened.
     const auto opening = [english] {
         if (frmACAD* dialog = frmACAD::instance()) {
