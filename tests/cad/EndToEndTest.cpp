@@ -40,14 +40,20 @@ protected:
     fixtures::CalculatedProject project;
     pages::HeadlessHost host;
     pages::PageRegistry registry{host};
-    std::vector<pages::PageKind> chain;
     QTemporaryDir folder;
     std::int32_t id = 0;
 };
 
 TEST_F(EndToEnd, Panel14WritesTheCrossSectionOfResultPage1) {
     id = project.addCalculated(samples::homogeneousEmbankment());
-    pagestest::standIns(registry, chain);
+    // Result page 1 itself; every other page a stand-in that loads at once.
+    for (const pages::FrameRow& row : pages::frameTable()) {
+        if (row.kind != pages::PageKind::SEITE1) {
+            registry.setFactory(row.kind, [kind = row.kind](pages::PageRegistry& r) {
+                return new pagestest::StandInPage(kind, r, 0);
+            });
+        }
+    }
     cad::ExportContext context;
     context.projectFolder = [this] { return folder.path(); };
     context.language = [] { return std::int16_t{3}; };
