@@ -1,3 +1,4 @@
+#include "cad/CadExport.h"
 #include "dialogs/OptionDialogs.h"
 #include "digitise/DigitisingInput.h"
 #include "platform/env/Environment.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
         dialogs::installOptionDialogs(chains->registry(), [&window] { window.mnuHILFE_Click(); });
     // The graphic digitising input over input page 1.
     const auto digitising = digitise::DigitisingInput::install(chains->registry(), &window);
+    // Panel 14: the cross-section exported into a drawing file.
+    cad::installCadExport(chains->registry().hooks(), cad::programContext());
     window.setPages(std::move(chains));
     if (!window.MDIForm_Load()) {
         return 0;

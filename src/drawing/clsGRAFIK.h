@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/Drawing.h"
+#include "drawing/DrawingObject.h"
 #include "drawing/PictureStore.h"
 #include "drawing/geometry/Axis.h"
 #include "drawing/geometry/Figure.h"
@@ -53,22 +53,15 @@ namespace drawing {
 // the member. Nothing that is not finite is drawn or stored: a picture whose scales cannot be
 // computed (no room between the margins, a window of no length) is skipped after the one error
 // box of SKALEN, and its scales are not written.
-class clsGRAFIK : public Drawing {
+class clsGRAFIK : public DrawingObject {
 public:
-    using List = Drawing::List;
-
     // Reads the current data set from the store (a failure goes to the caller).
     explicit clsGRAFIK(std::shared_ptr<PictureStore> store);
     ~clsGRAFIK() override;
     clsGRAFIK(const clsGRAFIK&) = delete;
     clsGRAFIK& operator=(const clsGRAFIK&) = delete;
 
-    // ---- Properties ------------------------------------------------------------------------
-
-    std::int32_t EID() const override { return EID_; }
-    void setEID(std::int32_t id) override { EID_ = id; }
-    std::int16_t EIDOBJEKT() const override { return EIDOBJEKT_; }
-    void setEIDOBJEKT(std::int16_t picture) override { EIDOBJEKT_ = picture; }
+    // ---- Properties of the target ----------------------------------------------------------
 
     // The target. Setting it measures its pixels per millimetre, sets ELX and ELY to its size
     // (twips / 56.7, which also resets the candidate lists) and sets the default fonts (Arial 8,
@@ -82,103 +75,7 @@ public:
     draw::ScrollBar* EYBALKEN() const { return yBar_; }
     void setEYBALKEN(draw::ScrollBar* bar) { yBar_ = bar; }
 
-    // Position of the picture's top-left corner on the target, mm.
-    float EXDL() const override { return EXDL_; }
-    void setEXDL(float mm) override { EXDL_ = mm; }
-    float EYDO() const override { return EYDO_; }
-    void setEYDO(float mm) override { EYDO_ = mm; }
-
-    // Picture size in mm. Writing it resets the axis's candidate lists to a plain millimetre
-    // drawing: bounds (0, size), length (size), one tick interval, no grid, no labels.
-    float ELX() const override { return ELX_; }
-    void setELX(float mm) override;
-    float ELY() const override { return ELY_; }
-    void setELY(float mm) override;
-
-    // Axis positions: 0 none, 1 bottom (left) edge, -1 top (right) edge, 2 or more that many mm
-    // outside the bottom (left) edge, -2 or less that many mm outside the top (right) edge.
-    std::int16_t EAXEX() const override { return EAXEX_; }
-    void setEAXEX(std::int16_t position) override { EAXEX_ = position; }
-    std::int16_t EAXEY() const override { return EAXEY_; }
-    void setEAXEY(std::int16_t position) override { EAXEY_ = position; }
-    // Scale types: 0 linear, 1 logarithmic.
-    std::int16_t ESKTX() const override { return ESKTX_; }
-    void setESKTX(std::int16_t type) override { ESKTX_ = type; }
-    std::int16_t ESKTY() const override { return ESKTY_; }
-    void setESKTY(std::int16_t type) override { ESKTY_ = type; }
-
-    // Automatic window bounds, taken from the data given to SKALEN and written to G0.
-    bool EBOXMIN() const override { return EBOXMIN_; }
-    void setEBOXMIN(bool on) override { EBOXMIN_ = on; }
-    bool EBOXMAX() const override { return EBOXMAX_; }
-    void setEBOXMAX(bool on) override { EBOXMAX_ = on; }
-    bool EBOYMIN() const override { return EBOYMIN_; }
-    void setEBOYMIN(bool on) override { EBOYMIN_ = on; }
-    bool EBOYMAX() const override { return EBOYMAX_; }
-    void setEBOYMAX(bool on) override { EBOYMAX_ = on; }
-
-    // Candidate lists (see geometry::CandidateLists). Writing the grid list also writes the
-    // label list. An axis whose bound list is unset (std::nullopt) keeps the stored window as it is
-    // and gets no ticks.
-    const List& ELXMIN() const override { return ELXMIN_; }
-    void setELXMIN(std::vector<double> list) override { ELXMIN_ = std::move(list); }
-    void setELXMIN(std::nullopt_t) override { ELXMIN_.reset(); }
-    const List& ELYMIN() const override { return ELYMIN_; }
-    void setELYMIN(std::vector<double> list) override { ELYMIN_ = std::move(list); }
-    void setELYMIN(std::nullopt_t) override { ELYMIN_.reset(); }
-    const List& ELXDIFF() const override { return ELXDIFF_; }
-    void setELXDIFF(std::vector<double> list) override { ELXDIFF_ = std::move(list); }
-    const List& ELYDIFF() const override { return ELYDIFF_; }
-    void setELYDIFF(std::vector<double> list) override { ELYDIFF_ = std::move(list); }
-    const List& ELXIT() const override { return ELXIT_; }
-    void setELXIT(std::vector<double> list) override { ELXIT_ = std::move(list); }
-    const List& ELYIT() const override { return ELYIT_; }
-    void setELYIT(std::vector<double> list) override { ELYIT_ = std::move(list); }
-    const List& ELXGIT() const override { return ELXGIT_; }
-    void setELXGIT(std::vector<double> list) override;
-    const List& ELYGIT() const override { return ELYGIT_; }
-    void setELYGIT(std::vector<double> list) override;
-    const List& ELXZL() const override { return ELXZL_; }
-    void setELXZL(std::vector<double> list) override { ELXZL_ = std::move(list); }
-    const List& ELYZL() const override { return ELYZL_; }
-    void setELYZL(std::vector<double> list) override { ELYZL_ = std::move(list); }
-
-    // Axis captions (mark-up allowed) and label formats.
-    const QString& ETEXTX() const override { return ETEXTX_; }
-    void setETEXTX(const QString& text) override { ETEXTX_ = text; }
-    const QString& ETEXTY() const override { return ETEXTY_; }
-    void setETEXTY(const QString& text) override { ETEXTY_ = text; }
-    const QString& ESKZX() const override { return ESKZX_; }
-    void setESKZX(const QString& format) override { ESKZX_ = format; }
-    const QString& ESKZY() const override { return ESKZY_; }
-    void setESKZY(const QString& format) override { ESKZY_ = format; }
-
-    // Equal-scale coupling: 0 none, 1 the y window follows the x window, 2 the other way. Kept
-    // as a whole number (halves to even).
-    float EXYIT() const override { return EXYIT_; }
-    void setEXYIT(float coupling) override;
-
-    // Shifts of the origin: every world x is reduced by EXMOD before it is mapped.
-    float EXMOD() const override { return EXMOD_; }
-    void setEXMOD(float shift) override { EXMOD_ = shift; }
-    float EYMOD() const override { return EYMOD_; }
-    void setEYMOD(float shift) override { EYMOD_ = shift; }
-
-    // Drawing mode of POLYGON: 0 polyline, 1 upright bars, 2 and 7 lying bars, 3 dots, 4 and 5
-    // staircases closed to the base, 6 an open staircase, 8 steps at the half-way heights; any
-    // other value no line. Kept until set again.
-    std::int16_t EPTYP() const override { return EPTYP_; }
-    void setEPTYP(std::int16_t mode) override { EPTYP_ = mode; }
-
     // ---- Members ---------------------------------------------------------------------------
-
-    // World to paper (mm on the target). Returns false, leaving XP and YP as they were, when a
-    // coordinate cannot be mapped (box "Koordinatentransformation"), or silently when SKALEN
-    // found the picture undrawable.
-    bool KOORDTRANS(float X, float Y, float& XP, float& YP) override;
-    // Paper to world; SKTX, SKTY = 1 raise 10 to the power of the result on that axis.
-    bool KOORDTRANSINV(float XP, float YP, float& X, float& Y, std::int16_t SKTX = 0,
-                       std::int16_t SKTY = 0) override;
 
     // Reads G0, chooses the window from the data X, Y (copied, never changed), writes automatic
     // bounds back; then, unless NR is 1 or 2, computes and writes missing scales, sets up the
@@ -191,9 +88,8 @@ public:
     // left, 1 centre, 2 right; ARY 0 top, 1 middle, 2 bottom at the anchor. A text that would
     // not lie wholly inside its clip box is not drawn. A numeric text with an exponent is
     // rewritten (geometry::exponentRewrite), and the caller's variable holds the rewritten text.
+    using DrawingObject::TEXT;
     void TEXT(float X, float Y, QString& TEXT, std::int16_t KO = 0, std::int16_t AL = 0,
-              std::int16_t ARX = 0, std::int16_t ARY = 0) override;
-    void TEXT(float X, float Y, const QString& TEXT, std::int16_t KO = 0, std::int16_t AL = 0,
               std::int16_t ARX = 0, std::int16_t ARY = 0) override;
 
     // The pen: line style 0 to 6, width in mm (0 one pixel), colour (0 black; the foreground
@@ -206,9 +102,6 @@ public:
     // rectangle). With FB, the box with those corners, clamped into the frame, filled in FB.
     void LINIE(float XP1, float YP1, float XP2, float YP2,
                std::optional<draw::VbColour> FB = std::nullopt, std::int16_t BOSK = 0) override;
-
-    // The arrowhead at (XP2, YP2) of the line from (XP1, YP1), target mm, cut at the margin frame.
-    void PFEIL(float XP1, float YP1, float XP2, float YP2) override;
 
     // The font of the following texts ("Arial" when empty, 8 points when below 1, black when the
     // colour is below 1; the colour is the foreground colour of lines too) and the derived
@@ -269,29 +162,16 @@ public:
 
     // ---- Read-outs ---------------------------------------------------------------------------
 
-    // The mapping as the last SKALEN fixed it (window shifted; logarithms on log axes).
-    geometry::Transform transform() const;
     const geometry::AxisTicks& xTicks() const { return xTicks_; }
     const geometry::AxisTicks& yTicks() const { return yTicks_; }
-    float scrollOffsetX() const { return sx_; }
-    float scrollOffsetY() const { return sy_; }
     float pixelsPerUnitX() const { return pixelsPerUnitX_; }
     // Font slots 1 to 5 as the last SCHRIFTEINSTELLUNGEN made them (slot 0 is the target's font).
     const draw::Font& fontSlot(int slot) const;
-    // True when SKALEN found the picture undrawable.
-    bool figureSkipped() const { return figureSkipped_; }
-    // The picture rectangle and the margin frame, target mm.
-    geometry::Rect pictureRect() const;
-    geometry::Rect marginFrame() const;
 
 private:
     draw::DrawingSurface& surface() const; // raises 91 without a target
-    geometry::CandidateLists xLists() const;
-    geometry::CandidateLists yLists() const;
 
     // SKALEN's parts.
-    bool readWindow(ui::StepRunner& run);
-    bool readScales(ui::StepRunner& run);
     void chooseWindow(ui::StepRunner& run, std::int16_t NR, std::span<const float> xs,
                       std::span<const float> ys);
     void writeBounds(ui::StepRunner& run);
@@ -305,44 +185,20 @@ private:
     void drawStoredPolylines(ui::StepRunner& run);
     void drawStoredArcs(ui::StepRunner& run);
 
-    // Draws a figure: strokes through LINIE, arrowheads through PFEIL, arcs, discs and pixels
-    // on the surface; each item a step of the member.
-    void drawFigure(ui::StepRunner& run, const geometry::Figure& figure);
+    // A figure's arcs, discs and pixels on the surface.
+    void drawArc(const geometry::ArcPart& arc) override;
+    void drawDisc(const geometry::Disc& disc) override;
+    void drawPixel(const geometry::Pixel& pixel) override;
     // The margin frame with its edges as 32-bit floats, as the symbol and dot tests take it.
     geometry::Rect singleFrame() const;
     geometry::Point paper(float X, float Y) const;
 
-    std::shared_ptr<PictureStore> store_;
-
-    std::int32_t EID_ = 0;
-    std::int16_t EIDOBJEKT_ = 11;
     draw::DrawingSurface* surface_ = nullptr;
     draw::ScrollBar* xBar_ = nullptr;
     draw::ScrollBar* yBar_ = nullptr;
-    float EXDL_ = 0.0f, EYDO_ = 0.0f;
-    float ELX_ = 0.0f, ELY_ = 0.0f;
-    std::int16_t EAXEX_ = 1, EAXEY_ = 1;
-    std::int16_t ESKTX_ = 0, ESKTY_ = 0;
-    bool EBOXMIN_ = false, EBOXMAX_ = false, EBOYMIN_ = false, EBOYMAX_ = false;
-    List ELXMIN_, ELYMIN_, ELXDIFF_, ELYDIFF_, ELXIT_, ELYIT_, ELXGIT_, ELYGIT_, ELXZL_, ELYZL_;
-    QString ETEXTX_, ETEXTY_;
-    QString ESKZX_ = QStringLiteral("####0");
-    QString ESKZY_ = QStringLiteral("####0");
-    std::int16_t EXYIT_ = 0;
-    float EXMOD_ = 0.0f, EYMOD_ = 0.0f;
-    std::int16_t EPTYP_ = 0;
-
-    // Picture settings as read from G0 (window shifted; logarithms on log axes after SKALEN).
-    std::int16_t OX_ = 0, OY_ = 0;
-    float RL_ = 0, RR_ = 0, RO_ = 0, RU_ = 0;
-    float XMIN_ = 0, XMAX_ = 0, YMIN_ = 0, YMAX_ = 0;
-    float MYMX_ = 0, MX_ = 0, MY_ = 0;
-
     geometry::AxisTicks xTicks_, yTicks_;
-    float sx_ = 0.0f, sy_ = 0.0f; // scroll offsets, mm
     float pixelsPerUnitX_ = 0.0f, pixelsPerUnitY_ = 0.0f;
     std::array<draw::Font, 6> slots_;
-    bool figureSkipped_ = false;
 };
 
 } // namespace drawing

@@ -31,30 +31,21 @@ geometry::Point clsGRAFIK::paper(float X, float Y) const {
     return {geometry::paperX(t, X), geometry::paperY(t, Y)};
 }
 
-void clsGRAFIK::drawFigure(ui::StepRunner& run, const geometry::Figure& figure) {
-    for (const geometry::FigureItem& item : figure) {
-        if (run.left()) {
-            return;
-        }
-        run.step([&] {
-            if (const auto* s = std::get_if<geometry::Stroke>(&item)) {
-                LINIE(f(s->from.x), f(s->from.y), f(s->to.x), f(s->to.y));
-            } else if (const auto* a = std::get_if<geometry::Arrow>(&item)) {
-                PFEIL(f(a->from.x), f(a->from.y), f(a->to.x), f(a->to.y));
-            } else if (const auto* arc = std::get_if<geometry::ArcPart>(&item)) {
-                const float r = f(arc->radius);
-                if (arc->whole) {
-                    surface().circle(arc->centre.x, arc->centre.y, r);
-                } else {
-                    surface().arc(arc->centre.x, arc->centre.y, r, arc->start, arc->end);
-                }
-            } else if (const auto* disc = std::get_if<geometry::Disc>(&item)) {
-                surface().circle(disc->centre.x, disc->centre.y, disc->radius);
-            } else if (const auto* pixel = std::get_if<geometry::Pixel>(&item)) {
-                surface().pset(pixel->at.x, pixel->at.y);
-            }
-        });
+void clsGRAFIK::drawArc(const geometry::ArcPart& arc) {
+    const float r = f(arc.radius);
+    if (arc.whole) {
+        surface().circle(arc.centre.x, arc.centre.y, r);
+    } else {
+        surface().arc(arc.centre.x, arc.centre.y, r, arc.start, arc.end);
     }
+}
+
+void clsGRAFIK::drawDisc(const geometry::Disc& disc) {
+    surface().circle(disc.centre.x, disc.centre.y, disc.radius);
+}
+
+void clsGRAFIK::drawPixel(const geometry::Pixel& pixel) {
+    surface().pset(pixel.at.x, pixel.at.y);
 }
 
 void clsGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std::int16_t PSIT,

@@ -52,19 +52,6 @@ void clsGRAFIK::LINIE(float XP1, float YP1, float XP2, float YP2, std::optional<
     });
 }
 
-void clsGRAFIK::PFEIL(float XP1, float YP1, float XP2, float YP2) {
-    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Pfeil")));
-    const auto arrow = run.value([&] { return geometry::arrowHead(XP1, YP1, XP2, YP2); });
-    if (!arrow) {
-        return;
-    }
-    const geometry::ArrowHead& head = *arrow;
-    const auto f = [](double v) { return static_cast<float>(v); };
-    run.step([&] { LINIE(f(head.tip.x), f(head.tip.y), f(head.leg1.x), f(head.leg1.y)); });
-    run.step([&] { LINIE(f(head.tip.x), f(head.tip.y), f(head.leg2.x), f(head.leg2.y)); });
-    run.step([&] { LINIE(f(head.leg1.x), f(head.leg1.y), f(head.leg2.x), f(head.leg2.y)); });
-}
-
 void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SCHRIFTGROESSE,
                                      bool FETT, bool UNTERSTRICHEN, bool KURSIV,
                                      draw::VbColour FARBE) {

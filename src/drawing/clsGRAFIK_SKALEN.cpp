@@ -44,16 +44,7 @@ void clsGRAFIK::SKALEN(std::int16_t NR, std::optional<std::span<const float>> X,
         return; // ranges only: the window is kept, scales and offsets stay as they were
     }
 
-    run.step([&] {
-        if (ESKTX_ == 1) {
-            XMIN_ = geometry::log10OrZero(XMIN_);
-            XMAX_ = geometry::log10OrZero(XMAX_);
-        }
-        if (ESKTY_ == 1) {
-            YMIN_ = geometry::log10OrZero(YMIN_);
-            YMAX_ = geometry::log10OrZero(YMAX_);
-        }
-    });
+    run.step([&] { logarithmicWindow(); });
     if (!readScales(run)) {
         return;
     }
@@ -69,64 +60,6 @@ void clsGRAFIK::SKALEN(std::int16_t NR, std::optional<std::span<const float>> X,
     run.step([&] { setUpScrollBar(true); });
     run.step([&] { setUpScrollBar(false); });
     drawAxes(run);
-}
-
-bool clsGRAFIK::readWindow(ui::StepRunner& run) {
-    using C = G0Column;
-    static constexpr std::array<C, 10> columns = {C::OX, C::OY,   C::RL,   C::RR,   C::RO,
-                                                  C::RU, C::XMIN, C::XMAX, C::YMIN, C::YMAX};
-    std::array<double, 10> v = {static_cast<double>(OX_),
-                                static_cast<double>(OY_),
-                                RL_,
-                                RR_,
-                                RO_,
-                                RU_,
-                                XMIN_,
-                                XMAX_,
-                                YMIN_,
-                                YMAX_};
-    bool read = false;
-    run.step([&] {
-        if (!store_->readG0(EID_, EIDOBJEKT_, columns, v)) {
-            return;
-        }
-        const std::int16_t ox = vb::CInt(v[0]);
-        const std::int16_t oy = vb::CInt(v[1]);
-        const std::array<float, 8> f = {single(v[2]), single(v[3]), single(v[4]), single(v[5]),
-                                        single(v[6]), single(v[7]), single(v[8]), single(v[9])};
-        OX_ = ox;
-        OY_ = oy;
-        RL_ = f[0];
-        RR_ = f[1];
-        RO_ = f[2];
-        RU_ = f[3];
-        XMIN_ = f[4];
-        XMAX_ = f[5];
-        YMIN_ = f[6];
-        YMAX_ = f[7];
-        read = true;
-    });
-    return read && !run.left();
-}
-
-bool clsGRAFIK::readScales(ui::StepRunner& run) {
-    using C = G0Column;
-    static constexpr std::array<C, 3> columns = {C::MYMX, C::MX, C::MY};
-    std::array<double, 3> v = {MYMX_, MX_, MY_};
-    bool read = false;
-    run.step([&] {
-        if (!store_->readG0(EID_, EIDOBJEKT_, columns, v)) {
-            return;
-        }
-        const float mymx = single(v[0]);
-        const float mx = single(v[1]);
-        const float my = single(v[2]);
-        MYMX_ = mymx;
-        MX_ = mx;
-        MY_ = my;
-        read = true;
-    });
-    return read && !run.left();
 }
 
 void clsGRAFIK::chooseWindow(ui::StepRunner& run, std::int16_t NR, std::span<const float> xs,

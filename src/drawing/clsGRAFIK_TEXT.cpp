@@ -14,12 +14,6 @@
 
 namespace drawing {
 
-void clsGRAFIK::TEXT(float X, float Y, const QString& TEXT, std::int16_t KO, std::int16_t AL,
-                     std::int16_t ARX, std::int16_t ARY) {
-    QString copy = TEXT;
-    this->TEXT(X, Y, copy, KO, AL, ARX, ARY);
-}
-
 void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, std::int16_t KO, std::int16_t AL,
                      std::int16_t ARX, std::int16_t ARY) {
     if (TEXT.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "zabprint/ReportPrinter.h"
 
+#include "cad/CadExport.h"
 #include "data/DataSets.h"
 #include "data/ProjectContext.h"
 #include "data/ProjectDatabase.h"
@@ -109,6 +110,17 @@ Outcome print(const Request& request) {
     }
     if (fresh) {
         data::markResultsShown(*project, id);
+    }
+
+    if (!request.dxf.isEmpty()) {
+        if (firstPage == nullptr || !firstPage->frame().panel14) {
+            vb::raise(vb::ItemNotFound, QStringLiteral("The cross-section's page is not loaded"));
+        }
+        cad::installCadExport(registry.hooks(), {});
+        // YES in the export dialog: the whole picture.
+        cad::writePageDrawing(*firstPage, false, request.dxf);
+        outcome.sheets.push_back(firstPage->frame().sheet);
+        return outcome;
     }
 
     SheetRange range;

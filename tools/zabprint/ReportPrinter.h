@@ -26,6 +26,9 @@ struct Request {
     QString output;  // the PDF file
     std::optional<SheetRange> range;
     bool input = false; // the input pages instead of the result pages
+    // Instead of printing: the cross-section of the first page (result page 1, with `input`
+    // input page 1) exported into this drawing file as panel 14 exports it, the whole picture.
+    QString dxf;
     std::optional<std::uint64_t> seed;
 };
 
@@ -43,6 +46,8 @@ struct Outcome {
 // calculating. Without a range every sheet of the group (input 1-3; results 4-8, and 9-11 after
 // a probabilistic analysis). Raises vb::RuntimeError when the project or the data set cannot be
 // found, when no sheet of the range is loaded, or when the file cannot be written.
+// With a drawing file asked for, the cross-section is exported into it instead (sheets: the
+// first page's sheet); a file that cannot be written raises its error and is not left behind.
 Outcome print(const Request& request);
 
 } // namespace zabprint

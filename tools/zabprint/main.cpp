@@ -1,4 +1,5 @@
 // zabprint [--input] [--seed N] PROJECT.mdb ID OUT.pdf [FIRST[-LAST]] (--help prints the usage)
+// zabprint [--input] [--seed N] --dxf OUT.dxf PROJECT.mdb ID
 //
 // Prints the report pages of data set ID (an ID or a name) of the project database PROJECT.mdb
 // into the PDF file OUT.pdf, without a window: the sheets FIRST to LAST as their headers number
@@ -7,7 +8,8 @@
 // results that are not current are calculated first, as Recalculate does (a probabilistic run
 // from the seed N). With --input the input pages are loaded instead, as Evaluate/Input graphics
 // loads them, without calculating. The data set becomes the only current one; the database is
-// written in place.
+// written in place. With --dxf the cross-section of result page 1 (--input: of input page 1) is
+// exported into the drawing file OUT.dxf instead, as panel 14 exports the whole picture.
 //
 // Every message box goes to stderr and is answered with OK. Prints on stdout one line per sheet
 // printed (sheet=N). Exit status: 0 printed; 1 printed after a message (a check, an error box)
@@ -61,16 +63,18 @@ int main(int argc, char* argv[]) {
         QStringLiteral("zabprint"),
         QStringLiteral(
             "usage: zabprint [--input] [--seed N] PROJECT.mdb ID OUT.pdf [FIRST[-LAST]]\n"
+            "       zabprint [--input] [--seed N] --dxf OUT.dxf PROJECT.mdb ID\n"
             "Prints the report pages of data set ID (an ID or a name) of the project database\n"
             "PROJECT.mdb into OUT.pdf: the sheets FIRST to LAST (input pages 1-3, result pages\n"
             "4-8, probabilistic pages 9-11), every result sheet when no range is given.\n"
             "Results that are not current are calculated first (the database is written).\n"
             "  --input   the input pages, without calculating\n"
+            "  --dxf F   export the cross-section of page 1 into the drawing file F instead\n"
             "  --seed N  draw the random numbers of a probabilistic run from seed N\n"),
         {QStringLiteral("--input")},
-        {QStringLiteral("--seed")},
-        3,
-        1};
+        {QStringLiteral("--seed"), QStringLiteral("--dxf")},
+        2,
+        2};
     const auto parsed = cli::parseCommandLine(spec, QCoreApplication::arguments().mid(1));
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
@@ -79,7 +83,16 @@ int main(int argc, char* argv[]) {
     zabprint::Request request;
     request.project = arguments.operands[0];
     request.dataSet = arguments.operands[1];
-    request.output = arguments.operands[2];
+    request.dxf = arguments.values.value(QStringLiteral("--dxf"));
+    const qsizetype outputs = request.dxf.isEmpty() ? 1 : 0;
+    if (arguments.operands.size() < 2 + outputs || arguments.operands.size() > 3 + outputs) {
+        std::fprintf(stderr, "zabprint: %s\n%s",
+                     arguments.operands.size() < 2 + outputs ? "too few arguments"
+                                                             : "too many arguments",
+                     qPrintable(spec.usage));
+        return 2;
+    }
+    request.output = request.dxf.isEmpty() ? arguments.operands[2] : request.dxf;
     request.input = arguments.has(QStringLiteral("--input"));
     if (arguments.has(QStringLiteral("--seed"))) {
         bool ok = false;
@@ -89,12 +102,12 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    if (arguments.operands.size() > 3) {
-        request.range = zabprint::parseRange(arguments.operands[3]);
+    if (arguments.operands.size() > 2 + outputs) {
+        request.range = zabprint::parseRange(arguments.operands[2 + outputs]);
         if (!request.range) {
             std::fprintf(stderr,
                          "zabprint: %s is no range of sheets (FIRST or FIRST-LAST, 1 to 11)\n",
-                         qPrintable(arguments.operands[3]));
+                         qPrintable(arguments.operands[2 + outputs]));
             return 2;
         }
     }

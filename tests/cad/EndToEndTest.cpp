@@ -1,0 +1,115 @@
+// The export of result page 1's cross-section of the demo embankment, from panel 14's hook to
+// the file, and the file as another program reads it.
+#include "cad/CadExport.h"
+#include "cad/DxfAudit.h"
+#include "cad/frmACAD.h"
+#include "fixtures/CalculatedProject.h"
+#include "pages/PageHost.h"
+#include "pages/PageRegistry.h"
+#include "pages/mdiSEITE1.h"
+#include "platform/db/Connection.h"
+#include "platform/vb/Variant.h"
+#include "samples/SampleDataSets.h"
+#include "support/ScriptedPrompts.h"
+#include "support/StandInPages.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EndToEnd : public ::testing::Test {
+protected:
+    QString g0Row11() {
+        QStringList values;
+        for (const char* column : {"MX", "MY", "XMIN", "XMAX", "YMIN", "YMAX", "RL", "OX"}) {
+            values << project.connection()
+                          .scalar(
+                              QStringLiteral("SELECT %1 FROM G0 WHERE ID = %2 AND IDOBJEKT = 11")
+                                  .arg(QString::fromLatin1(column))
+                                  .arg(id))
+                          .toString();
+        }
+        return values.join(u' ');
+    }
+
+    ScriptedPrompts prompts;
+    fixtures::CalculatedProject project;
+    pages::HeadlessHost host;
+    pages::PageRegistry registry{host};
+    QTemporaryDir folder;
+    std::int32_t id = 0;
+};
+
+TEST_F(EndToEnd, Panel14WritesTheCrossSectionOfResultPage1) {
+    id = project.addCalculated(samples::homogeneousEmbankment());
+    // Result page 1 itself; every other page a stand-in that loads at once.
+    for (const pages::FrameRow& row : pages::frameTable()) {
+        if (row.kind != pages::PageKind::SEITE1) {
+            registry.setFactory(row.kind, [kind = row.kind](pages::PageRegistry& r) {
+                return new pagestest::StandInPage(kind, r, 0);
+            });
+        }
+    }
+    cad::ExportContext context;
+    context.projectFolder = [this] { return folder.path(); };
+    context.language = [] { return std::int16_t{3}; };
+    context.openFile = [](const QString&) { return true; };
+    cad::installCadExport(registry.hooks(), context);
+    auto* page = static_cast<pages::mdiSEITE1*>(registry.load(pages::PageKind::SEITE1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->loadedCompletely());
+    const QString before = g0Row11();
+
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("GRAFIK/damm.dxf"));
+    prompts->answerPath(file);
+    // The dialog is modal: YES is clicked once it runs.
+    QTimer::singleShot(0, [] {
+        if (cad::frmACAD* dialog = cad::frmACAD::instance()) {
+            dialog->cmdJA_Click();
+        }
+    });
+    registry.hooks().frmACAD(*page);
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(prompts->recorded().size(), 1u); // the save dialog alone: no error box
+    EXPECT_EQ(g0Row11(), before);
+
+    const std::optional<QString> python = ezdxfPython();
+    if (!python) {
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    }
+    const QJsonObject dxf = auditDxf(*python, file);
+    ASSERT_FALSE(dxf.isEmpty());
+    EXPECT_TRUE(dxf["errors"].toArray().isEmpty())
+        << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
+    const QJsonArray layers = dxf["layers"].toArray();
+    EXPECT_TRUE(layers.contains(QStringLiteral("0")));
+    EXPECT_TRUE(layers.contains(QStringLiteral("BILD11")));
+    EXPECT_EQ(dxf["layersUsed"].toArray(), QJsonArray{QStringLiteral("BILD11")});
+    EXPECT_EQ(dxf["styles"].toObject()["QorArial"].toString(), "txt");
+    EXPECT_TRUE(dxf["styles"].toObject().contains(QStringLiteral("QorSymbol")));
+    for (const char* type :
+         {"Continuous", "ACAD_ISO02W100", "ACAD_ISO07W100", "ACAD_ISO04W100", "ACAD_ISO12W100"}) {
+        EXPECT_TRUE(dxf["linetypes"].toArray().contains(QString::fromLatin1(type))) << type;
+    }
+    EXPECT_EQ(dxf["ucs"].toArray(), QJsonArray{QStringLiteral("Karnolt")});
+    const QJsonObject header = dxf["header"].toObject();
+    EXPECT_EQ(header["$PDMODE"].toInt(), 0);
+    EXPECT_EQ(header["$PDSIZE"].toDouble(), 1.0);
+    EXPECT_EQ(header["$CELTSCALE"].toDouble(), 0.35);
+    EXPECT_EQ(header["$CLAYER"].toString(), "BILD11");
+    EXPECT_EQ(header["$LIMMIN"].toArray()[1].toDouble(), -297.0);
+    EXPECT_EQ(header["$LIMMAX"].toArray()[0].toDouble(), 297.0);
+    const QJsonObject counts = dxf["counts"].toObject();
+    EXPECT_GT(counts["LINE"].toInt(), 20);
+    EXPECT_GT(counts["MTEXT"].toInt(), 0);
+    // Turned upright: everything lies below the x axis (the sheet's y downwards became -y).
+    for (const QJsonValue& p : dxf["points"].toArray()) {
+        EXPECT_LE(p.toArray()[1].toDouble(), 0.0);
+    }
+}
+
+} // namespace
