@@ -1,12 +1,11 @@
 #include "data/ProjectDatabase.h"
 
-#include "ProjectTemplateScript.h"
+#include "ProjectTemplateLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/Error.h"
 #include "platform/ui/PromptService.h"
 
-#include <QFile>
 #include <QStringList>
 #include <memory>
 #include <sqlite3.h>
@@ -22,36 +21,15 @@ struct TemplateTable {
     QStringList columns;
 };
 
-// The tables and columns of the empty project database, read once from its script.
+// The tables and columns of the empty project database, as the build read them from its script.
 std::vector<TemplateTable> readTemplateLayout() {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
     std::vector<TemplateTable> tables;
-    if (raw == nullptr ||
-        sqlite3_exec(raw, detail::projectTemplateScript, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        qFatal("the script of the empty project database does not run: %s",
-               raw != nullptr ? sqlite3_errmsg(raw) : "out of memory");
-    }
-    const auto each = [&](const char* sql, const QString& parameter, auto&& row) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
-        const QByteArray bound = parameter.toUtf8();
-        if (!parameter.isEmpty()) {
-            sqlite3_bind_text(st, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
+    for (const auto& [table, column] : detail::projectTemplateColumns) {
+        const QString name = QString::fromUtf8(table);
+        if (tables.empty() || tables.back().name != name) {
+            tables.push_back({name, {}});
         }
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            row(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
-        }
-    };
-    each("SELECT name FROM sqlite_schema WHERE type='table' ORDER BY name", {},
-         [&](const QString& name) {
-             tables.push_back({name, {}});
-         });
-    for (TemplateTable& table : tables) {
-        each("SELECT name FROM pragma_table_info(?) ORDER BY cid", table.name,
-             [&](const QString& column) { table.columns << column; });
+        tables.back().columns << QString::fromUtf8(column);
     }
     return tables;
 }
