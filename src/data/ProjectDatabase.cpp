@@ -6,7 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/PromptService.h"
 
-#include <QStringList>
+#include <cstring>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -16,45 +16,33 @@ namespace data {
 
 namespace {
 
-struct TemplateTable {
-    QString name;
-    QStringList columns;
-};
-
-// The tables and columns of the empty project database, as the build read them from its script.
-std::vector<TemplateTable> readTemplateLayout() {
-    std::vector<TemplateTable> tables;
-    for (const auto& [table, column] : detail::projectTemplateColumns) {
-        const QString name = QString::fromUtf8(table);
-        if (tables.empty() || tables.back().name != name) {
-            tables.push_back({name, {}});
-        }
-        tables.back().columns << QString::fromUtf8(column);
-    }
-    return tables;
-}
-
-const std::vector<TemplateTable>& templateLayout() {
-    static const std::vector<TemplateTable> layout = readTemplateLayout();
-    return layout;
-}
-
+// A table or column of the template that the open database lacks: the engine looks it up in the
+// schema it has read (no statement per table), without regard to case as every statement does.
 QString layoutProblem(db::Connection& connection, LayoutRule rule) {
-    for (const TemplateTable& expected : templateLayout()) {
-        const db::TableInfo* table = nullptr;
-        try {
-            table = &connection.table(expected.name);
-        } catch (const db::Error& error) {
-            return error.sqliteCode() == SQLITE_ERROR
-                       ? QStringLiteral("table %1 is missing").arg(expected.name)
-                       : error.sqliteMessage();
+    sqlite3* db = connection.handle();
+    if (db == nullptr) {
+        return QStringLiteral("the database connection is closed");
+    }
+    const auto missing = [&](const char* table, const char* column) {
+        return sqlite3_table_column_metadata(db, "main", table, column, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr);
+    };
+    const char* previous = nullptr;
+    for (const auto& [table, column] : detail::projectTemplateColumns) {
+        if (previous == nullptr || std::strcmp(previous, table) != 0) {
+            previous = table;
+            if (const int rc = missing(table, nullptr); rc != SQLITE_OK) {
+                return rc == SQLITE_ERROR
+                           ? QStringLiteral("table %1 is missing").arg(QString::fromUtf8(table))
+                           : QString::fromUtf8(sqlite3_errmsg(db));
+            }
         }
-        if (rule == LayoutRule::EveryTable) {
-            continue;
-        }
-        for (const QString& column : expected.columns) {
-            if (table->columnIndex(column) < 0) {
-                return QStringLiteral("column %1.%2 is missing").arg(expected.name, column);
+        if (rule == LayoutRule::EveryColumn) {
+            if (const int rc = missing(table, column); rc != SQLITE_OK) {
+                return rc == SQLITE_ERROR
+                           ? QStringLiteral("column %1.%2 is missing")
+                                 .arg(QString::fromUtf8(table), QString::fromUtf8(column))
+                           : QString::fromUtf8(sqlite3_errmsg(db));
             }
         }
     }
