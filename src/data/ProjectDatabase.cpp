@@ -1,13 +1,12 @@
 #include "data/ProjectDatabase.h"
 
-#include "ProjectTemplateScript.h"
+#include "ProjectTemplateLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/Error.h"
 #include "platform/ui/PromptService.h"
 
-#include <QFile>
-#include <QStringList>
+#include <cstring>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -17,66 +16,33 @@ namespace data {
 
 namespace {
 
-struct TemplateTable {
-    QString name;
-    QStringList columns;
-};
-
-// The tables and columns of the empty project database, read once from its script.
-std::vector<TemplateTable> readTemplateLayout() {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
-    std::vector<TemplateTable> tables;
-    if (raw == nullptr ||
-        sqlite3_exec(raw, detail::projectTemplateScript, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        qFatal("the script of the empty project database does not run: %s",
-               raw != nullptr ? sqlite3_errmsg(raw) : "out of memory");
-    }
-    const auto each = [&](const char* sql, const QString& parameter, auto&& row) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
-        const QByteArray bound = parameter.toUtf8();
-        if (!parameter.isEmpty()) {
-            sqlite3_bind_text(st, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
-        }
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            row(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
-        }
-    };
-    each("SELECT name FROM sqlite_schema WHERE type='table' ORDER BY name", {},
-         [&](const QString& name) {
-             tables.push_back({name, {}});
-         });
-    for (TemplateTable& table : tables) {
-        each("SELECT name FROM pragma_table_info(?) ORDER BY cid", table.name,
-             [&](const QString& column) { table.columns << column; });
-    }
-    return tables;
-}
-
-const std::vector<TemplateTable>& templateLayout() {
-    static const std::vector<TemplateTable> layout = readTemplateLayout();
-    return layout;
-}
-
+// A table or column of the template that the open database lacks: the engine looks it up in the
+// schema it has read (no statement per table), without regard to case as every statement does.
 QString layoutProblem(db::Connection& connection, LayoutRule rule) {
-    for (const TemplateTable& expected : templateLayout()) {
-        const db::TableInfo* table = nullptr;
-        try {
-            table = &connection.table(expected.name);
-        } catch (const db::Error& error) {
-            return error.sqliteCode() == SQLITE_ERROR
-                       ? QStringLiteral("table %1 is missing").arg(expected.name)
-                       : error.sqliteMessage();
+    sqlite3* db = connection.handle();
+    if (db == nullptr) {
+        return QStringLiteral("the database connection is closed");
+    }
+    const auto missing = [&](const char* table, const char* column) {
+        return sqlite3_table_column_metadata(db, "main", table, column, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr);
+    };
+    const char* previous = nullptr;
+    for (const auto& [table, column] : detail::projectTemplateColumns) {
+        if (previous == nullptr || std::strcmp(previous, table) != 0) {
+            previous = table;
+            if (const int rc = missing(table, nullptr); rc != SQLITE_OK) {
+                return rc == SQLITE_ERROR
+                           ? QStringLiteral("table %1 is missing").arg(QString::fromUtf8(table))
+                           : QString::fromUtf8(sqlite3_errmsg(db));
+            }
         }
-        if (rule == LayoutRule::EveryTable) {
-            continue;
-        }
-        for (const QString& column : expected.columns) {
-            if (table->columnIndex(column) < 0) {
-                return QStringLiteral("column %1.%2 is missing").arg(expected.name, column);
+        if (rule == LayoutRule::EveryColumn) {
+            if (const int rc = missing(table, column); rc != SQLITE_OK) {
+                return rc == SQLITE_ERROR
+                           ? QStringLiteral("column %1.%2 is missing")
+                                 .arg(QString::fromUtf8(table), QString::fromUtf8(column))
+                           : QString::fromUtf8(sqlite3_errmsg(db));
             }
         }
     }

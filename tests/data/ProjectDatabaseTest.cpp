@@ -69,4 +69,33 @@ TEST_F(ProjectDatabase, the_other_project_of_an_export_may_have_other_columns_bu
     EXPECT_THROW(data::openProjectDatabase(lacking, LayoutRule::EveryTable), data::DamagedDatabase);
 }
 
+// The problem names what the file lacks, wherever it lies in the template's layout (its first
+// and last table by name, the input in between); a view stands in for no table, since nothing
+// can be written into it; more tables and columns than the template's are no problem.
+TEST_F(ProjectDatabase, names_the_table_or_column_of_the_template_that_a_file_lacks) {
+    const struct {
+        const char* change;
+        const char* problem;
+    } cases[] = {
+        {"ALTER TABLE A1 DROP COLUMN BO51", "column A1.BO51 is missing"},
+        {"ALTER TABLE E2 DROP COLUMN DERAD", "column E2.DERAD is missing"},
+        {"ALTER TABLE P5 DROP COLUMN ZUXX", "column P5.ZUXX is missing"},
+        {"DROP TABLE P5", "table P5 is missing"},
+        {"ALTER TABLE G3 RENAME TO G3_OLD; CREATE VIEW G3 AS SELECT * FROM G3_OLD",
+         "table G3 is missing"},
+        {"ALTER TABLE E2 ADD COLUMN EXTRA INT16; CREATE TABLE EXTRA (ID INT32)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const QString path = dir.filePath(QStringLiteral("changed.mdb"));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(sound, path));
+        const auto connection = db::Connection::open(path);
+        for (const QString& statement : QString::fromUtf8(c.change).split(u';')) {
+            connection->execute(statement.trimmed());
+        }
+        EXPECT_EQ(data::projectDatabaseProblem(*connection), QString::fromUtf8(c.problem));
+    }
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 // The headless calculation runner on a project database made by the data-set builder.
 #include "EngineFixture.h"
 #include "ZabcalcProcess.h"
+#include "data/DataSets.h"
+
+#include <QFile>
 
 namespace {
 
@@ -87,7 +90,11 @@ TEST_F(Runner, ARunCheckEndsTheRun) {
     set.E1.KEN = QStringLiteral("Zu kurz");
     set.E1.NMI = 20; // the first circle gives 15 slices
     context.workingCopy = db::Connection::open(path);
-    store(set);
+    const std::int32_t id = store(set);
+    // A result row of an earlier run, and another data set current.
+    project().execute(QStringLiteral("INSERT INTO [A2] ([ID],[NRG],[ETA]) VALUES (?,7,1.5)"),
+                      {vb::Variant(id)});
+    data::makeOnlyCurrent(project(), first);
     context.workingCopy->close();
     const Outcome o = zabcalc({path, QStringLiteral("Zu kurz")});
     EXPECT_EQ(o.exitCode, 1);
@@ -95,6 +102,21 @@ TEST_F(Runner, ARunCheckEndsTheRun) {
     EXPECT_TRUE(o.err.contains(QStringLiteral("Die vorgegebene Mindestanzahl der Streifen wird "
                                               "unterschritten bei Mittelpunkt-/Polygonnummer 0")))
         << o.err.toStdString();
+    // The run that ended early is committed with its preparation: the data set is the only
+    // current one, with a new A1 row and without the earlier run's result row.
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    auto database = db::Connection::open(path);
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]")).toLong(), id);
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM [E1] WHERE [AKT]")).toLong(),
+              1);
+    EXPECT_TRUE(
+        database->scalar(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), {vb::Variant(id)})
+            .toBoolean());
+    EXPECT_EQ(database
+                  ->scalar(QStringLiteral("SELECT COUNT(*) FROM [A2] WHERE [ID]=? AND [NRG]=7"),
+                           {vb::Variant(id)})
+                  .toLong(),
+              0);
 }
 
 TEST_F(Runner, ASeedRepeatsAProbabilisticRun) {

@@ -198,6 +198,13 @@ Outcome calculate(const QString& path, const QString& dataSet, std::optional<std
         outcome.reason = *reason;
         return outcome;
     }
+    // The preparation and the run are one transaction, so the file is synced for one commit
+    // instead of two. It is committed at every end of the run, as the run commits its own rows
+    // (inside this transaction they are a savepoint of it): a run that ends early leaves the
+    // prepared data set with the rows written before the end, as with two commits. A crash or a
+    // power cut before the commit leaves the file as it was before; a commit that fails raises,
+    // so no result is reported that the file does not hold.
+    db::Transaction transaction(*project);
     prepare(*project, id);
 
     data::SimpleProjectContext context;
@@ -209,7 +216,14 @@ Outcome calculate(const QString& path, const QString& dataSet, std::optional<std
     QElapsedTimer timer;
     timer.start();
     engine::clsBERECHNEN run(nullptr, seed);
-    outcome.result = run.BERECHNUNG();
+    try {
+        outcome.result = run.BERECHNUNG();
+    } catch (...) {
+        // The run's own rows are rolled back; the preparation stays, as with two commits.
+        transaction.commit();
+        throw;
+    }
+    transaction.commit();
     outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
 
     // Results are reported only as the tables hold them: a successful run whose results cannot

@@ -70,8 +70,9 @@ std::int32_t findDataSet(db::Connection& project, const QString& dataSet);
 // `path`, as the recalculate command does: the data set becomes the only current one, its A1
 // row is created anew and the result rows of an earlier run are removed. The random generator
 // of a probabilistic run starts from `seed`, or from the clock. Raises vb::RuntimeError when
-// the file or the data set cannot be found or prepared, and data::DamagedDatabase (before
-// anything is written) when the file is no sound project database.
+// the file or the data set cannot be found or prepared or the results cannot be committed (the
+// preparation and the run are one transaction), and data::DamagedDatabase (before anything is
+// written) when the file is no sound project database.
 //
 // The codes of the method (E2.BVERF) and of the kind of calculation (E2.BTYP) are read first,
 // with the conversion the calculation uses: a text that is no number there is an input error,

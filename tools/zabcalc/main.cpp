@@ -16,7 +16,8 @@
 // (E2.BVERF, E2.BTYP) that the calculation cannot read as a number is an input error: the run
 // does not start and nothing is written; result=false and the reason on stderr. A file that is
 // no sound project database (damaged, or without the tables and columns of a project) is a file
-// error; nothing is written into it.
+// error; nothing is written into it. The preparation and the run's rows are committed together:
+// a commit that fails is a file error as well, and the file stays as it was.
 #include "cli/CommandLine.h"
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
