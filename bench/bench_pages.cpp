@@ -16,17 +16,20 @@
 #include "pages/PageRegistry.h"
 #include "pages/PrintJob.h"
 #include "pages/mdiPSEITE1.h"
+#include "pages/mdiPSEITE3.h"
 #include "pages/mdiSEITE1.h"
 #include "pages/mdiSEITE3.h"
 #include "pages/mdiSEITE4.h"
 #include "pages/mdiSEITE5.h"
 #include "platform/db/Connection.h"
 #include "platform/draw/ImageSurface.h"
+#include "platform/draw/ScrollBar.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Units.h"
 #include "samples/SampleDataSets.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -306,6 +309,8 @@ void BM_ProbabilisticPagesLoading(benchmark::State& state) {
     pages::HeadlessHost host;
     for (auto _ : state) {
         pages::PageRegistry registry(host);
+        // Pages 9 and 10 alone: the chain ends before page 11 (measured below).
+        registry.setFactory(pages::PageKind::PSEITE3, {});
         auto* page = static_cast<pages::mdiPSEITE1*>(registry.load(pages::PageKind::PSEITE1));
         if (page == nullptr || !page->loadedCompletely() ||
             registry.loaded(pages::PageKind::PSEITE2) == nullptr) {
@@ -316,6 +321,58 @@ void BM_ProbabilisticPagesLoading(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProbabilisticPagesLoading)->Unit(benchmark::kMillisecond);
+
+// Probabilistic page 11 loaded alone with 1,000 classes: the header, the variables, the trial
+// counts and the class table read (one statement each) and drawn on their picture boxes.
+void BM_Page11Loading(benchmark::State& state) {
+    ensureApplication();
+    Calculated classes(thousandClasses());
+    if (!classes.calculated) {
+        state.SkipWithError("the calculation failed");
+        return;
+    }
+    pages::HeadlessHost host;
+    for (auto _ : state) {
+        pages::PageRegistry registry(host);
+        auto* page = static_cast<pages::mdiPSEITE3*>(registry.load(pages::PageKind::PSEITE3));
+        if (page == nullptr || !page->loadedCompletely()) {
+            state.SkipWithError("the page did not load");
+            break;
+        }
+        state.counters["classes"] = page->TAB330().rows();
+    }
+}
+BENCHMARK(BM_Page11Loading)->Unit(benchmark::kMillisecond);
+
+// The class table of 1,000 classes scrolled in 100 steps from the top to the end: each step
+// draws the heading and the rows in view again from the kept cells.
+void BM_Page11Scrolling(benchmark::State& state) {
+    ensureApplication();
+    Calculated classes(thousandClasses());
+    if (!classes.calculated) {
+        state.SkipWithError("the calculation failed");
+        return;
+    }
+    pages::HeadlessHost host;
+    pages::PageRegistry registry(host);
+    auto* page = static_cast<pages::mdiPSEITE3*>(registry.load(pages::PageKind::PSEITE3));
+    if (page == nullptr || !page->loadedCompletely() || !page->picture(330)->vsc) {
+        state.SkipWithError("the page did not load");
+        return;
+    }
+    QScrollBar* bar = page->picture(330)->vsc->widget();
+    for (auto _ : state) {
+        for (int step = 1; step <= 100; ++step) {
+            bar->setValue(step * bar->maximum() / 100);
+        }
+        state.PauseTiming();
+        bar->setValue(0);
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = 100;
+    state.counters["lastShown"] = page->EEZ330();
+}
+BENCHMARK(BM_Page11Scrolling)->Unit(benchmark::kMillisecond);
 
 // Input page 1: its loading (the page model, the header and the five pictures) on a large input
 // and its print into a PDF file.
