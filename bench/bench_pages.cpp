@@ -361,16 +361,18 @@ void BM_Page11Scrolling(benchmark::State& state) {
         return;
     }
     QScrollBar* bar = page->picture(330)->vsc->widget();
+    int lastShown = 0;
     for (auto _ : state) {
         for (int step = 1; step <= 100; ++step) {
             bar->setValue(step * bar->maximum() / 100);
         }
         state.PauseTiming();
+        lastShown = page->EEZ330();
         bar->setValue(0);
         state.ResumeTiming();
     }
     state.counters["steps"] = 100;
-    state.counters["lastShown"] = page->EEZ330();
+    state.counters["lastShown"] = lastShown;
 }
 BENCHMARK(BM_Page11Scrolling)->Unit(benchmark::kMillisecond);
 
