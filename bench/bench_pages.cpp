@@ -297,13 +297,32 @@ bench::DataSet thousandClasses() {
     return set;
 }
 
+// That data set calculated; nothing (the benchmark skipped) when the calculation failed.
+std::unique_ptr<Calculated> thousandClassesCalculated(benchmark::State& state) {
+    ensureApplication();
+    auto classes = std::make_unique<Calculated>(thousandClasses());
+    if (!classes->calculated) {
+        state.SkipWithError("the calculation failed");
+        return nullptr;
+    }
+    return classes;
+}
+
+// Probabilistic page 11 loaded alone; nothing (the benchmark skipped) when it did not load.
+pages::mdiPSEITE3* page11(pages::PageRegistry& registry, benchmark::State& state) {
+    auto* page = static_cast<pages::mdiPSEITE3*>(registry.load(pages::PageKind::PSEITE3));
+    if (page == nullptr || !page->loadedCompletely() || !page->picture(330)->vsc) {
+        state.SkipWithError("the page did not load");
+        return nullptr;
+    }
+    return page;
+}
+
 // Pages 9 and 10 loaded and drawn on their picture boxes: the data read (one statement per
 // table), the header, ten pictures with 1,000 classes each, the two tables.
 void BM_ProbabilisticPagesLoading(benchmark::State& state) {
-    ensureApplication();
-    Calculated classes(thousandClasses());
-    if (!classes.calculated) {
-        state.SkipWithError("the calculation failed");
+    const auto classes = thousandClassesCalculated(state);
+    if (!classes) {
         return;
     }
     pages::HeadlessHost host;
@@ -325,18 +344,15 @@ BENCHMARK(BM_ProbabilisticPagesLoading)->Unit(benchmark::kMillisecond);
 // Probabilistic page 11 loaded alone with 1,000 classes: the header, the variables, the trial
 // counts and the class table read (one statement each) and drawn on their picture boxes.
 void BM_Page11Loading(benchmark::State& state) {
-    ensureApplication();
-    Calculated classes(thousandClasses());
-    if (!classes.calculated) {
-        state.SkipWithError("the calculation failed");
+    const auto classes = thousandClassesCalculated(state);
+    if (!classes) {
         return;
     }
     pages::HeadlessHost host;
     for (auto _ : state) {
         pages::PageRegistry registry(host);
-        auto* page = static_cast<pages::mdiPSEITE3*>(registry.load(pages::PageKind::PSEITE3));
-        if (page == nullptr || !page->loadedCompletely()) {
-            state.SkipWithError("the page did not load");
+        pages::mdiPSEITE3* page = page11(registry, state);
+        if (page == nullptr) {
             break;
         }
         state.counters["classes"] = page->TAB330().rows();
@@ -347,17 +363,14 @@ BENCHMARK(BM_Page11Loading)->Unit(benchmark::kMillisecond);
 // The class table of 1,000 classes scrolled in 100 steps from the top to the end: each step
 // draws the heading and the rows in view again from the kept cells.
 void BM_Page11Scrolling(benchmark::State& state) {
-    ensureApplication();
-    Calculated classes(thousandClasses());
-    if (!classes.calculated) {
-        state.SkipWithError("the calculation failed");
+    const auto classes = thousandClassesCalculated(state);
+    if (!classes) {
         return;
     }
     pages::HeadlessHost host;
     pages::PageRegistry registry(host);
-    auto* page = static_cast<pages::mdiPSEITE3*>(registry.load(pages::PageKind::PSEITE3));
-    if (page == nullptr || !page->loadedCompletely() || !page->picture(330)->vsc) {
-        state.SkipWithError("the page did not load");
+    pages::mdiPSEITE3* page = page11(registry, state);
+    if (page == nullptr) {
         return;
     }
     QScrollBar* bar = page->picture(330)->vsc->widget();

@@ -16,7 +16,6 @@
 #include "support/Tolerances.h"
 
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -321,16 +320,8 @@ TEST_F(Page11, the_class_table_prints_the_rows_that_fit_from_the_row_the_screen_
 
     // A cancelled print: nothing printed, and the bars still scroll the screen's tables, which
     // are drawn from the cells the page keeps, without reading.
-    QTemporaryDir dir;
     prompts->answer(ui::vbCancel);
-    {
-        draw::PrinterOptions unstartable;
-        unstartable.outputFile = dir.filePath("none/page.pdf");
-        pages::PrintJob job(unstartable);
-        page->DRUCKEN(job);
-        job.finish();
-        EXPECT_TRUE(job.sheets().empty());
-    }
+    EXPECT_EQ(pagestest::printToUnstartablePrinter(*page), 0u);
     EXPECT_EQ(prompts->last().title, "Drucken von PSeite 3");
     execute(QStringLiteral("DELETE FROM P3 WHERE ID=%1").arg(id));
     classes->setValue(0);
