@@ -77,6 +77,13 @@ const drawing::clsTABELLE& mdiPSEITE3::printed310() const {
     return *variables->printedTable;
 }
 
+void mdiPSEITE3::placeOnPaper(drawing::clsTABELLE& table, float right, bool below) const {
+    const drawing::clsTABELLE& variables = printed310();
+    table.setEYBALKEN(nullptr);
+    table.setEXDL(variables.EXDL() + right);
+    table.setEYDO(below ? variables.EYDO() + variables.HOEHE() + 6.0f : variables.EYDO());
+}
+
 void mdiPSEITE3::BILD310(std::int16_t OBJ, float XDL, float YDO) {
     if (!tables_) {
         return; // an unloaded page draws nothing
@@ -117,12 +124,7 @@ void mdiPSEITE3::BILD320(std::int16_t OBJ, float XDL, float YDO) {
                  [&](ui::StepRunner& run, drawing::clsTABELLE& table) {
                      if (OBJ == 1) {
                          // Beside the random variables printed just before.
-                         run.step([&] {
-                             const drawing::clsTABELLE& variables = printed310();
-                             table.setEYBALKEN(nullptr);
-                             table.setEXDL(variables.EXDL() + 123.0f);
-                             table.setEYDO(variables.EYDO());
-                         });
+                         run.step([&] { placeOnPaper(table, 123.0f, false); });
                      }
                      drawTable(run, table, page11::trialTable(OBJ == 1), [&] {
                          TAB320_ = page11::trialCells(BTYP_, NV_, NVU_);
@@ -139,12 +141,7 @@ void mdiPSEITE3::BILD330(std::int16_t OBJ, float XDL, float YDO) {
                  [&](ui::StepRunner& run, drawing::clsTABELLE& table) {
                      if (OBJ == 1) {
                          // 6 mm below the random variables printed just before.
-                         run.step([&] {
-                             const drawing::clsTABELLE& variables = printed310();
-                             table.setEYBALKEN(nullptr);
-                             table.setEXDL(variables.EXDL());
-                             table.setEYDO(variables.EYDO() + variables.HOEHE() + 6.0f);
-                         });
+                         run.step([&] { placeOnPaper(table, 0.0f, true); });
                      }
                      PageRows P3(tables_->P3, {"I1"}, run);
                      const bool read = P3.load(columnNames(page11::classColumns()));

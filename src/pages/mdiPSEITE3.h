@@ -55,6 +55,9 @@ private:
     void scroll330();
     // The paper place of picture 310 as printed last (error 91 before).
     const drawing::clsTABELLE& printed310() const;
+    // A printed table `right` mm right of 310 as printed last, beside it or 6 mm below it;
+    // every row (no scroll bar).
+    void placeOnPaper(drawing::clsTABELLE& table, float right, bool below) const;
 
     std::unique_ptr<Tables> tables_;
     std::int32_t ID_ = 0;
