@@ -16,17 +16,20 @@
 #include "pages/PageRegistry.h"
 #include "pages/PrintJob.h"
 #include "pages/mdiPSEITE1.h"
+#include "pages/mdiPSEITE3.h"
 #include "pages/mdiSEITE1.h"
 #include "pages/mdiSEITE3.h"
 #include "pages/mdiSEITE4.h"
 #include "pages/mdiSEITE5.h"
 #include "platform/db/Connection.h"
 #include "platform/draw/ImageSurface.h"
+#include "platform/draw/ScrollBar.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Units.h"
 #include "samples/SampleDataSets.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -294,18 +297,39 @@ bench::DataSet thousandClasses() {
     return set;
 }
 
+// That data set calculated; nothing (the benchmark skipped) when the calculation failed.
+std::unique_ptr<Calculated> thousandClassesCalculated(benchmark::State& state) {
+    ensureApplication();
+    auto classes = std::make_unique<Calculated>(thousandClasses());
+    if (!classes->calculated) {
+        state.SkipWithError("the calculation failed");
+        return nullptr;
+    }
+    return classes;
+}
+
+// Probabilistic page 11 loaded alone; nothing (the benchmark skipped) when it did not load.
+pages::mdiPSEITE3* page11(pages::PageRegistry& registry, benchmark::State& state) {
+    auto* page = static_cast<pages::mdiPSEITE3*>(registry.load(pages::PageKind::PSEITE3));
+    if (page == nullptr || !page->loadedCompletely() || !page->picture(330)->vsc) {
+        state.SkipWithError("the page did not load");
+        return nullptr;
+    }
+    return page;
+}
+
 // Pages 9 and 10 loaded and drawn on their picture boxes: the data read (one statement per
 // table), the header, ten pictures with 1,000 classes each, the two tables.
 void BM_ProbabilisticPagesLoading(benchmark::State& state) {
-    ensureApplication();
-    Calculated classes(thousandClasses());
-    if (!classes.calculated) {
-        state.SkipWithError("the calculation failed");
+    const auto classes = thousandClassesCalculated(state);
+    if (!classes) {
         return;
     }
     pages::HeadlessHost host;
     for (auto _ : state) {
         pages::PageRegistry registry(host);
+        // Pages 9 and 10 alone: the chain ends before page 11 (measured below).
+        registry.setFactory(pages::PageKind::PSEITE3, {});
         auto* page = static_cast<pages::mdiPSEITE1*>(registry.load(pages::PageKind::PSEITE1));
         if (page == nullptr || !page->loadedCompletely() ||
             registry.loaded(pages::PageKind::PSEITE2) == nullptr) {
@@ -316,6 +340,54 @@ void BM_ProbabilisticPagesLoading(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProbabilisticPagesLoading)->Unit(benchmark::kMillisecond);
+
+// Probabilistic page 11 loaded alone with 1,000 classes: the header, the variables, the trial
+// counts and the class table read (one statement each) and drawn on their picture boxes.
+void BM_Page11Loading(benchmark::State& state) {
+    const auto classes = thousandClassesCalculated(state);
+    if (!classes) {
+        return;
+    }
+    pages::HeadlessHost host;
+    for (auto _ : state) {
+        pages::PageRegistry registry(host);
+        pages::mdiPSEITE3* page = page11(registry, state);
+        if (page == nullptr) {
+            break;
+        }
+        state.counters["classes"] = page->TAB330().rows();
+    }
+}
+BENCHMARK(BM_Page11Loading)->Unit(benchmark::kMillisecond);
+
+// The class table of 1,000 classes scrolled in 100 steps from the top to the end: each step
+// draws the heading and the rows in view again from the kept cells.
+void BM_Page11Scrolling(benchmark::State& state) {
+    const auto classes = thousandClassesCalculated(state);
+    if (!classes) {
+        return;
+    }
+    pages::HeadlessHost host;
+    pages::PageRegistry registry(host);
+    pages::mdiPSEITE3* page = page11(registry, state);
+    if (page == nullptr) {
+        return;
+    }
+    QScrollBar* bar = page->picture(330)->vsc->widget();
+    int lastShown = 0;
+    for (auto _ : state) {
+        for (int step = 1; step <= 100; ++step) {
+            bar->setValue(step * bar->maximum() / 100);
+        }
+        state.PauseTiming();
+        lastShown = page->EEZ330();
+        bar->setValue(0);
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = 100;
+    state.counters["lastShown"] = lastShown;
+}
+BENCHMARK(BM_Page11Scrolling)->Unit(benchmark::kMillisecond);
 
 // Input page 1: its loading (the page model, the header and the five pictures) on a large input
 // and its print into a PDF file.

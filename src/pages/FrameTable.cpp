@@ -12,7 +12,8 @@ constexpr Neighbour to(PageKind page, Link link = Link::Always) {
 
 constexpr std::array<FrameRow, pageKindCount> table{{
     // kind, form, title, sheet, landscape, PageUp, PageDown, panel 14, chain, progress,
-    // redraw after print, 11 sheets, hourglass while a scroll bar draws
+    // redraw after print, 11 sheets, hourglass while a scroll bar draws[, redraw before the
+    // sheet ends]
     {K::ESEITE1, "mdiESEITE1", "ESeite 1", 1, true, to(K::ESEITE2), none, true, to(K::ESEITE2), 1,
      28, true, false, false},
     {K::ESEITE2, "mdiESEITE2", "ESeite 2", 2, true, to(K::ESEITE3), to(K::ESEITE1), false,
@@ -34,7 +35,7 @@ constexpr std::array<FrameRow, pageKindCount> table{{
     {K::PSEITE2, "mdiPSEITE2", "PSeite 2", 10, true, to(K::PSEITE3), to(K::PSEITE1), false,
      to(K::PSEITE3), 40, 60, false, true, false},
     {K::PSEITE3, "mdiPSEITE3", "PSeite 3", 11, false, none, to(K::PSEITE2), false, none, 70, 95,
-     false, true, false},
+     false, true, false, true},
 }};
 
 } // namespace

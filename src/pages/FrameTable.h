@@ -55,6 +55,9 @@ struct FrameRow {
     bool redrawAfterPrint;   // the screen is drawn again after the page was printed
     bool elevenSheets;       // the header always counts 11 sheets (else 11 or 8 by E2.BTYP)
     bool hourglassScrolling; // a scroll bar draws its picture again under the hourglass
+    // The pictures are drawn again on the screen while the sheet is still open (before it
+    // ends), and not afterwards.
+    bool redrawBeforeSheetEnds = false;
 };
 
 const std::array<FrameRow, pageKindCount>& frameTable();

@@ -107,18 +107,23 @@ void PageFrame::makeCrossSection(int number) {
 }
 
 void PageFrame::addScrollBars(int number, bool horizontal, bool vertical) {
+    addScrollBars(number, horizontal, vertical, [this, number] { BILD(number, 0); });
+}
+
+void PageFrame::addScrollBars(int number, bool horizontal, bool vertical,
+                              std::function<void()> redrawPicture) {
     Picture* picture = find(number);
     if (picture == nullptr) {
         return;
     }
     using Orientation = draw::PictureScrollBar::Orientation;
-    const auto redraw = [this, number](int) {
+    const auto redraw = [this, redrawPicture = std::move(redrawPicture)](int) {
         handle([&] {
             std::optional<ui::BusyCursor> busy;
             if (frame_.hourglassScrolling) {
                 busy.emplace();
             }
-            BILD(number, 0);
+            redrawPicture();
         });
     };
     if (horizontal) {
@@ -303,6 +308,17 @@ void PageFrame::tablePicture(int number, std::int16_t OBJ, float XDL, float YDO,
     draw(run, *object);
 }
 
+void PageFrame::redrawTable(int number, const TableDescription& table, drawing::CellArray& heading,
+                            drawing::CellArray& body) {
+    Picture* p = find(number);
+    if (p == nullptr || !p->table) {
+        return;
+    }
+    p->box->Cls();
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QString::fromLatin1(frame_.title)));
+    drawKeptTable(run, *p->table, table, heading, body);
+}
+
 // ---- Loading -------------------------------------------------------------------------------
 
 void PageFrame::Form_Load() {
@@ -429,6 +445,12 @@ void PageFrame::DRUCKEN(PrintJob& job) {
     for (const auto& picture : pictures_) {
         run.step([&] { BILD(picture->number, 1, picture->printXDL, picture->printYDO); });
         run.step([] { ui::pumpEvents(); });
+    }
+    if (frame_.redrawBeforeSheetEnds) {
+        for (const auto& picture : pictures_) {
+            run.step([&] { BILD(picture->number, 0); });
+            run.step([] { ui::pumpEvents(); });
+        }
     }
     run.step([&] { job.endSheet(); });
     printer_ = nullptr;

@@ -171,6 +171,14 @@ protected:
     // Gives the picture its scroll bars: moving one draws the picture again on the screen,
     // under the hourglass where the frame table says so.
     void addScrollBars(int number, bool horizontal, bool vertical);
+    // The same with a redraw of the page's own for a change of either bar (a table drawn again
+    // from the cells it keeps), under the hourglass where the frame table says so.
+    void addScrollBars(int number, bool horizontal, bool vertical, std::function<void()> redraw);
+    // A scroll step of a table picture: the box cleared and the heading and body drawn again
+    // from the kept cells on the screen's table object, which keeps its settings; nothing
+    // before the picture was first drawn on the screen.
+    void redrawTable(int number, const TableDescription& table, drawing::CellArray& heading,
+                     drawing::CellArray& body);
     // A right click on the picture runs `open` (the picture's option dialog).
     void setRightClick(int number, std::function<void()> open);
 

@@ -9,6 +9,7 @@
 #include "pages/mdiESEITE3.h"
 #include "pages/mdiPSEITE1.h"
 #include "pages/mdiPSEITE2.h"
+#include "pages/mdiPSEITE3.h"
 #include "pages/mdiSEITE1.h"
 #include "pages/mdiSEITE2.h"
 #include "pages/mdiSEITE3.h"
@@ -49,6 +50,7 @@ PageRegistry::PageRegistry(PageHost& host, std::shared_ptr<drawing::PictureStore
     setFactory(PageKind::SEITE5, [](PageRegistry& registry) { return new mdiSEITE5(registry); });
     setFactory(PageKind::PSEITE1, [](PageRegistry& registry) { return new mdiPSEITE1(registry); });
     setFactory(PageKind::PSEITE2, [](PageRegistry& registry) { return new mdiPSEITE2(registry); });
+    setFactory(PageKind::PSEITE3, [](PageRegistry& registry) { return new mdiPSEITE3(registry); });
 }
 
 PageRegistry::~PageRegistry() {

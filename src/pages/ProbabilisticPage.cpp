@@ -130,8 +130,14 @@ bool ProbabilisticPage::load() {
 }
 
 void ProbabilisticPage::headerAddition(std::int16_t OBJ, draw::DrawingSurface& target) {
-    const bool monteCarlo = data_.BTYP == 1;
-    double x = monteCarlo ? 235.0 : 229.0;
+    writeMethod(OBJ, target, data_.BTYP, 235.0, 229.0);
+}
+
+void ProbabilisticPage::writeMethod(std::int16_t OBJ, draw::DrawingSurface& target,
+                                    std::int16_t BTYP, double paperMonteCarlo,
+                                    double paperPointEstimates) {
+    const bool monteCarlo = BTYP == 1;
+    double x = monteCarlo ? paperMonteCarlo : paperPointEstimates;
     double y = 24.0;
     if (OBJ == 0) {
         x = units::twipsToMm(monteCarlo ? 12500.0 : 12150.0);
@@ -139,7 +145,7 @@ void ProbabilisticPage::headerAddition(std::int16_t OBJ, draw::DrawingSurface& t
     }
     target.setFontSize(10);
     target.setCurrentPosition(x, y);
-    target.print(methodText(data_.BTYP));
+    target.print(methodText(BTYP));
 }
 
 void ProbabilisticPage::drawPicture(int slot, std::int16_t OBJ) {

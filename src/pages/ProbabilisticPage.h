@@ -62,6 +62,10 @@ public:
     // The method named in the header zone (at 12500 or 12150 twips on the screen, at 235 or 229
     // mm on paper, 10 points, in the font the header left on the surface).
     static QString methodText(std::int16_t BTYP);
+    // Writes the method on the page (OBJ 0) or the sheet; on paper at x `paperMonteCarlo` or
+    // `paperPointEstimates` mm.
+    static void writeMethod(std::int16_t OBJ, draw::DrawingSurface& target, std::int16_t BTYP,
+                            double paperMonteCarlo, double paperPointEstimates);
 
 protected:
     // progress: the three values the start page's bar shows while the page draws.

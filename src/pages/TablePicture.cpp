@@ -139,6 +139,11 @@ void drawTable(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescr
     drawTitle(run, table, d);
 }
 
+void drawKeptTable(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& d,
+                   drawing::CellArray& heading, drawing::CellArray& body) {
+    drawBlocks(run, table, d, heading, body);
+}
+
 std::vector<float> drawStackedTables(ui::StepRunner& run, drawing::clsTABELLE& table,
                                      const std::vector<TableDescription>& blocks,
                                      const StackedCellBuilder& cells, float spacing) {

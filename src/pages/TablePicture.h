@@ -82,6 +82,12 @@ using CellBuilder = std::function<std::optional<drawing::CellArray>()>;
 void drawTable(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& description,
                const CellBuilder& cells);
 
+// Draws the heading block and the body block of a table again from kept cells, on the table
+// object that drew them with `description` (its settings stay): a scroll step.
+void drawKeptTable(ui::StepRunner& run, drawing::clsTABELLE& table,
+                   const TableDescription& description, drawing::CellArray& heading,
+                   drawing::CellArray& body);
+
 // Tables stacked in one picture on one table object: each block drawn with its own settings,
 // the next one `spacing` mm below the heading and body of the block before it (its ERO moved
 // down by their height), the first block's title above the first. The builder gives the body

@@ -17,7 +17,6 @@
 #include "samples/SampleDataSets.h"
 
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -489,16 +488,8 @@ TEST_F(InputPages, a_long_soil_table_scrolls_alone_and_paper_prints_the_rows_in_
         EXPECT_EQ(two->picture(22)->printedTable->ELZ() + 1,
                   int(scalar(QStringLiteral("SELECT COUNT(*) FROM E5 WHERE ID=%1").arg(id))));
     }
-    QTemporaryDir dir;
     prompts->answer(ui::vbCancel);
-    {
-        draw::PrinterOptions unstartable;
-        unstartable.outputFile = dir.filePath("none/page.pdf");
-        pages::PrintJob job(unstartable);
-        two->DRUCKEN(job);
-        job.finish();
-        EXPECT_TRUE(job.sheets().empty());
-    }
+    EXPECT_EQ(pagestest::printToUnstartablePrinter(*two), 0u);
     EXPECT_EQ(prompts->last().title, "Drucken von Seite 2");
     for (int picture = 21; picture <= 28; ++picture) {
         EXPECT_EQ(two->tableObject(picture)->EOBJEKT(), &two->pictureBox(picture)->surface());

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace pagestest {
@@ -111,6 +112,18 @@ inline QStringList sheetTexts(const pages::PrintJob::Sheet& sheet) {
         }
     }
     return out;
+}
+
+// Prints the page to a printer that cannot start (a PDF file in a folder that does not exist):
+// its box comes up and the sheet never reaches the document. The sheets the job holds.
+inline std::size_t printToUnstartablePrinter(pages::PageFrame& page) {
+    QTemporaryDir dir;
+    draw::PrinterOptions unstartable;
+    unstartable.outputFile = dir.filePath(QStringLiteral("none/page.pdf"));
+    pages::PrintJob job(unstartable);
+    page.DRUCKEN(job);
+    job.finish();
+    return job.sheets().size();
 }
 
 // Where a picture box stands on the sheet and where its picture lands on paper, mm.

@@ -129,6 +129,30 @@ TEST_F(Zabprint, prints_the_probabilistic_sheets_with_the_failure_probabilities_
     EXPECT_TRUE(content.contains(QStringLiteral("Monte-Carlo-Verfahren")));
 }
 
+TEST_F(Zabprint, prints_the_eight_sheets_of_the_monte_carlo_data_set_without_a_range) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    const QString id = QString::number(ids.back()); // the Monte Carlo embankment
+    const QString out = pdf(QStringLiteral("report"));
+    const ToolRun run = zabprint({"--seed", "1", project, id, out});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+              "sheet=4\nsheet=5\nsheet=6\nsheet=7\nsheet=8\nsheet=9\nsheet=10\nsheet=11\n");
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {"-f", "7", "-l", "8", out});
+    process.waitForFinished(30000);
+    const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+8\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page +7 size:\\s+84[12][.\\d]* x 595")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Page +8 size:\\s+595[.\\d]* x 84[12]")));
+    const QString text = pdftotext(out);
+    for (const char* shown :
+         {"Seite 4/11", "Seite 11/11", "Anzahl d. Variationen", "Zufallszahl", "Klasse"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+    }
+}
+
 TEST_F(Zabprint, prints_result_pages_1_to_3_of_each_demo_data_set_page_2_portrait) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
         GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";

@@ -3,7 +3,9 @@
 #include "DataSetRows.h"
 #include "ShellWindow.h"
 #include "data/DataSet.h"
+#include "engine/clsBERECHNEN.h"
 #include "pages/mdiESEITE1.h"
+#include "pages/mdiPSEITE3.h"
 #include "pages/mdiSEITE1.h"
 #include "platform/draw/PictureBox.h"
 #include "platform/vb/Error.h"
@@ -20,6 +22,7 @@
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -349,6 +352,69 @@ TEST_F(Evaluate, recalculating_the_demo_embankment_shows_result_page_1_which_pri
     auto* again = dynamic_cast<pages::mdiSEITE1*>(window.activeChild());
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->loadedCompletely());
+}
+
+// The engine with its random numbers drawn from a fixed seed.
+class SeededCalculations : public shell::CalculationFactory {
+public:
+    std::unique_ptr<shell::CalculationLink> create(ui::ProgressSink& progress) override {
+        struct Seeded : shell::CalculationLink {
+            explicit Seeded(ui::ProgressSink& progress) : engine(&progress, 1) {}
+            bool BERECHNUNG() override { return engine.BERECHNUNG(); }
+            engine::clsBERECHNEN engine;
+        };
+        return std::make_unique<Seeded>(progress);
+    }
+};
+
+TEST_F(Evaluate, recalculating_the_monte_carlo_embankment_loads_and_prints_sheets_4_to_11) {
+    window.setCalculations(std::make_unique<SeededCalculations>());
+    auto chains = std::make_unique<shell::PageChains>(window);
+    pages::PageRegistry& registry = chains->registry();
+    window.setPages(std::move(chains));
+    const std::int32_t id = data::writeDataSet(cnn(), samples::monteCarloEmbankment());
+    data::makeCurrent(cnn(), id);
+    window.mnuNEUBERECHNEN_Click();
+    EXPECT_TRUE(prompts->recorded().empty());
+    std::vector<int> sheets;
+    for (const pages::PageFrame* page : registry.loadedPages()) {
+        EXPECT_TRUE(page->loadedCompletely()) << page->frame().sheet;
+        sheets.push_back(page->frame().sheet);
+    }
+    EXPECT_EQ(sheets, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11}));
+    ASSERT_NE(dynamic_cast<pages::mdiPSEITE3*>(registry.loaded(pages::PageKind::PSEITE3)), nullptr);
+    EXPECT_FALSE(barVisible());
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils are not installed";
+    }
+    // Panel 11, every page: eight sheets in the list's order, the last one upright.
+    const QString pdf = suite.root() + QStringLiteral("/report.pdf");
+    ui::PrintChoice all;
+    all.outputFile = pdf;
+    prompts->answerPrinter(all);
+    window.stbMAIN_PanelClick(11);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    std::vector<qsizetype> at;
+    for (int sheet = 4; sheet <= 11; ++sheet) {
+        at.push_back(content.indexOf(QStringLiteral("Seite %1/11").arg(sheet)));
+    }
+    EXPECT_GE(at.front(), 0);
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("Anzahl d. Variationen")));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                    QStringLiteral("-f"), QStringLiteral("8"), QStringLiteral("-singlefile"), pdf,
+                    suite.root() + QStringLiteral("/sheet11")});
+    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
+    const QImage png(suite.root() + QStringLiteral("/sheet11.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_LT(png.width(), png.height()); // upright
 }
 
 TEST_F(Evaluate, input_graphics_on_the_demo_cutting_shows_input_page_1_which_prints_to_pdf) {
