@@ -15,7 +15,8 @@
 namespace profilestest {
 
 struct Call {
-    QString member;       // "LINIE", "KREIS", "TEXT", "POLYGON", "PEN", "FONT", "SYMBOLE"
+    QString member;       // "LINIE", "KREIS", "TEXT", "POLYGON", "PEN", "FONT", "SYMBOLE",
+                          // "KOTENDREIECK"
     std::vector<float> v; // the numbers in the order of the member's arguments
     QString text;         // TEXT's text
     std::optional<draw::VbColour> fill; // LINIE's FB
@@ -88,6 +89,10 @@ public:
                 std::int16_t KO) override {
         calls.push_back({"KREIS", {XM, YM, R, AL1, AL2, float(KO)}, {}, {}});
         return AL2;
+    }
+    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW,
+                      std::int16_t VOLL) override {
+        calls.push_back({"KOTENDREIECK", {X, Y, DH, RIWI, float(GW), float(VOLL)}, {}, {}});
     }
     void SYMBOLE(float XP, float YP, std::int16_t PSTYP, float GROESSE) override {
         if (!cad_) {
