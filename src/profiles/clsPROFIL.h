@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -216,15 +217,45 @@ public:
 
 private:
     struct Field;
-    // The start of a column: SG and the axis x, the levels of its rows (spacing per row in mm)
-    // and its title. None without rows or drawing object.
-    std::optional<Field> beginField(ui::StepRunner& run, const char* member, const QString& title,
-                                    std::span<const float> depths, std::span<const float> spacing,
-                                    std::int16_t& SG, std::optional<float> X);
+    // The start of a column: SG and the axis x, the levels of its rows (their depths in column
+    // `depth`, the least spacing of their labels per row in mm, none: one line pitch) and its
+    // title. None without rows or drawing object.
+    std::optional<Field> beginField(ui::StepRunner& run, const QString& title,
+                                    const std::vector<FieldRow>& rows, std::size_t depth,
+                                    std::int16_t& SG, std::optional<float> X,
+                                    std::vector<float> spacing = {});
     enum class Leader { Three, Five, Water };
     // Axis piece, leader and label of row i.
     void fieldRow(ui::StepRunner& run, const Field& f, std::size_t i, Leader leader, float labelX,
                   float labelRaise, const QString& levelFormat);
+    // The depth arrow and the one value scale of a column from 0 to `end` at its axis; then the
+    // column's font and the default pen. The scale factor.
+    float arrowAndScale(const Field& f, float end, float step, float length, const QString& title,
+                        float foot);
+    // A column with one value scale 20 mm long from 0 to `end` (ticks every `step`, drawn down
+    // to the deepest row as grid lines or short ones at the head), a three-point leader and
+    // label per row, then the row's marks (given the scale factor, 0 without a range).
+    struct OneScale {
+        float end;
+        float step;
+        QString title;
+        bool grid;
+    };
+    using RowMarks = std::function<void(ui::StepRunner&, const Field&, std::size_t, float)>;
+    void scaledColumn(const char* member, const QString& title, const std::vector<FieldRow>& rows,
+                      std::size_t depth, const OneScale& scale, std::int16_t& SG,
+                      std::optional<float> X, const RowMarks& marks);
+    // Sub-columns side by side, each with its value scale (its axis `offset` mm right of the
+    // column's), the values of each row as texts and bars along them.
+    struct SubScale {
+        float offset;
+        float end;
+        float step;
+        float length;
+        QString title;
+    };
+    void subColumnRows(ui::StepRunner& run, const Field& f, const std::vector<FieldRow>& rows,
+                       std::span<const SubScale> scales, QStringView format, float raise);
     // The height of the casing top above the ground, when EROK is not 0.
     void casingTop(ui::StepRunner& run, const Field& f);
 

@@ -75,6 +75,11 @@ vb::Date date(const FieldRow& row, std::size_t k) {
     return {};
 }
 
+// Two whole numbers of a row, columns k and k + 1, joined.
+QString pair(const FieldRow& row, std::size_t k, const QString& joint) {
+    return vb::Format(number(row, k), u"0") + joint + vb::Format(number(row, k + 1), u"0");
+}
+
 std::vector<float> numbers(const std::vector<FieldRow>& rows, std::size_t k) {
     std::vector<float> v;
     v.reserve(rows.size());
@@ -134,6 +139,8 @@ constexpr std::array<Col, 4> penetrationColumns{
     {{"STYP", Kind::Code}, {"VTS", Kind::Number}, {"N15", Kind::Number}, {"N30", Kind::Number}}};
 constexpr std::array<Col, 3> pocketColumns{
     {{"VTT", Kind::Number}, {"MX", Kind::Number}, {"SX", Kind::Number}}};
+
+const QString levels = QStringLiteral("0.00");
 
 // Reads the member's rows under its error box; nothing after a failed read.
 std::optional<std::vector<FieldRow>> rowsOf(data::clsDATEN& DAT, const char* member,
@@ -201,6 +208,21 @@ struct clsPROFIL::Field {
     void font(ui::StepRunner& run, std::int16_t size, bool bold = false) const {
         run.step([&] { g->SCHRIFTEINSTELLUNGEN(QString(), size, bold); });
     }
+    // The values of a row (its columns from 1) beside the sub-columns' axes, their texts `raise`
+    // mm above the row level, and as black bars 0.5 mm high along the scales (not on a scale
+    // without a range).
+    void subColumns(ui::StepRunner& run, const FieldRow& row, float y, std::span<const float> axes,
+                    std::span<const float> factors, QStringView format, float raise) const {
+        for (std::size_t k = 0; k < axes.size(); ++k) {
+            write(run, right(axes[k], 1.5f), up(y, raise), vb::Format(number(row, k + 1), format),
+                  0, 0, 2);
+        }
+        for (std::size_t k = 0; k < axes.size(); ++k) {
+            if (factors[k] > 0.0f) {
+                bar(run, axes[k], y, right(axes[k], number(row, k + 1) / factors[k]), up(y, 0.5f));
+            }
+        }
+    }
     // A circle of 1 mm around a world point.
     void ring(ui::StepRunner& run, float x, float y) const {
         run.step([&] {
@@ -261,12 +283,16 @@ clsPROFIL::readFieldRows(data::clsDATEN& DAT, std::span<const FieldColumn> colum
     return rows;
 }
 
-std::optional<clsPROFIL::Field> clsPROFIL::beginField(ui::StepRunner& run, const char*,
-                                                      const QString& title,
-                                                      std::span<const float> depths,
-                                                      std::span<const float> spacing,
-                                                      std::int16_t& SG, std::optional<float> X) {
+std::optional<clsPROFIL::Field> clsPROFIL::beginField(ui::StepRunner& run, const QString& title,
+                                                      const std::vector<FieldRow>& rows,
+                                                      std::size_t depth, std::int16_t& SG,
+                                                      std::optional<float> X,
+                                                      std::vector<float> spacing) {
     const float h = pitchOf(SG);
+    if (spacing.empty()) {
+        spacing.assign(rows.size(), h);
+    }
+    const std::vector<float> depths = numbers(rows, depth);
     if (depths.empty()) {
         return std::nullopt;
     }
@@ -325,6 +351,53 @@ void clsPROFIL::fieldRow(ui::StepRunner& run, const Field& f, std::size_t i, Lea
     const float d = (y - f.EYB) * f.s;
     const QString label = ETAV_ ? vb::Format(d, u"0.00") : vb::Format(EH_ - d, levelFormat);
     f.write(run, f.right(x0, -labelX), f.up(t, labelRaise), label, 0, 2, 2);
+}
+
+float clsPROFIL::arrowAndScale(const Field& f, float end, float step, float length,
+                               const QString& title, float foot) {
+    ui::StepRunner run(box("MSKALA"));
+    TIEFENPFEIL(f.x0, f.SG);
+    const float v = MSKALA(f.x0, f.EYB, 0, end, step, length, 6, title, foot);
+    f.font(run, f.SG);
+    f.pen(run);
+    return v;
+}
+
+void clsPROFIL::scaledColumn(const char* member, const QString& title,
+                             const std::vector<FieldRow>& rows, std::size_t depth,
+                             const OneScale& scale, std::int16_t& SG, std::optional<float> X,
+                             const RowMarks& marks) {
+    ui::StepRunner run(box(member));
+    const auto field = beginField(run, title, rows, depth, SG, X);
+    if (!field) {
+        return;
+    }
+    const Field& f = *field;
+    const float v =
+        arrowAndScale(f, scale.end, scale.step, 20, scale.title, scale.grid ? f.last() : f.EYB);
+    for (std::size_t i = 0; i < rows.size() && !run.left(); ++i) {
+        fieldRow(run, f, i, Leader::Three, 1.5f, 0.0f, levels);
+        marks(run, f, i, v);
+    }
+}
+
+void clsPROFIL::subColumnRows(ui::StepRunner& run, const Field& f,
+                              const std::vector<FieldRow>& rows, std::span<const SubScale> scales,
+                              QStringView format, float raise) {
+    TIEFENPFEIL(f.x0, f.SG);
+    std::vector<float> axes;
+    std::vector<float> factors;
+    for (const SubScale& c : scales) {
+        axes.push_back(f.right(f.x0, c.offset));
+        factors.push_back(
+            MSKALA(axes.back(), f.EYB, 0, c.end, c.step, c.length, 6, c.title, f.last()));
+    }
+    f.font(run, f.SG);
+    f.pen(run);
+    for (std::size_t i = 0; i < rows.size() && !run.left(); ++i) {
+        fieldRow(run, f, i, Leader::Three, 1.5f, 0.0f, levels);
+        f.subColumns(run, rows[i], f.yv[i], axes, factors, format, raise);
+    }
 }
 
 void clsPROFIL::casingTop(ui::StepRunner& run, const Field& f) {
@@ -507,44 +580,28 @@ ZAB_FIELD_FROM_TABLE(TASCHENPENETROMETER, pocketColumns)
 
 #undef ZAB_FIELD_FROM_TABLE
 
-namespace {
-const QString levels = QStringLiteral("0.00");
-}
-
 void clsPROFIL::BILDSAMKEIT(const std::vector<FieldRow>& rows, std::int16_t& SG,
                             std::optional<float> X) {
-    ui::StepRunner run(box("BILDSAMKEIT"));
-    const std::vector<float> spacing(rows.size(), pitchOf(SG));
-    const auto field = beginField(run, "BILDSAMKEIT", QStringLiteral("Bildsamkeit"),
-                                  numbers(rows, 0), spacing, SG, X);
-    if (!field) {
-        return;
-    }
-    const Field& f = *field;
-    const float m = roundedUp(maximum(rows, {1, 2, 3}), 10.0f);
-    TIEFENPFEIL(f.x0, SG);
-    const float v =
-        MSKALA(f.x0, f.EYB, 0.0f, m, 10.0f, 20.0f, 6, QStringLiteral("w [%]"), f.last());
-    f.font(run, SG);
-    f.pen(run);
-    for (std::size_t i = 0; i < rows.size() && !run.left(); ++i) {
-        fieldRow(run, f, i, Leader::Three, 1.5f, 0.0f, levels);
-        if (!(v > 0.0f)) {
-            continue;
-        }
-        const float y = f.yv[i];
-        const float xw = f.right(f.x0, number(rows[i], 1) / v);
-        const float xp = f.right(f.x0, number(rows[i], 2) / v);
-        const float xl = f.right(f.x0, number(rows[i], 3) / v);
-        f.pen(run, 12);
-        f.stroke(run, xl, y + f.MY, xl, y - f.MY);
-        f.stroke(run, xl, y, xp, y);
-        f.stroke(run, xp, y + f.MY, xp, y - f.MY);
-        f.pen(run, 9);
-        f.stroke(run, f.right(xw, 1), y + f.MY, f.right(xw, -1), y - f.MY);
-        f.stroke(run, f.right(xw, -1), y + f.MY, f.right(xw, 1), y - f.MY);
-        f.pen(run);
-    }
+    const OneScale scale{roundedUp(maximum(rows, {1, 2, 3}), 10.0f), 10, QStringLiteral("w [%]"),
+                         true};
+    scaledColumn("BILDSAMKEIT", QStringLiteral("Bildsamkeit"), rows, 0, scale, SG, X,
+                 [&](ui::StepRunner& run, const Field& f, std::size_t i, float v) {
+                     if (!(v > 0.0f)) {
+                         return;
+                     }
+                     const float y = f.yv[i];
+                     const float xw = f.right(f.x0, number(rows[i], 1) / v);
+                     const float xp = f.right(f.x0, number(rows[i], 2) / v);
+                     const float xl = f.right(f.x0, number(rows[i], 3) / v);
+                     f.pen(run, 12);
+                     f.stroke(run, xl, y + f.MY, xl, y - f.MY);
+                     f.stroke(run, xl, y, xp, y);
+                     f.stroke(run, xp, y + f.MY, xp, y - f.MY);
+                     f.pen(run, 9);
+                     f.stroke(run, f.right(xw, 1), y + f.MY, f.right(xw, -1), y - f.MY);
+                     f.stroke(run, f.right(xw, -1), y + f.MY, f.right(xw, 1), y - f.MY);
+                     f.pen(run);
+                 });
 }
 
 void clsPROFIL::BOHRUNG(const std::vector<FieldRow>& rows, std::int16_t& SG,
@@ -556,8 +613,7 @@ void clsPROFIL::BOHRUNG(const std::vector<FieldRow>& rows, std::int16_t& SG,
         spacing.push_back(0.3f * static_cast<float>(SG) * static_cast<float>(text(r, 1).size()) +
                           h);
     }
-    const auto field = beginField(run, "BOHRUNG", QStringLiteral("Bohrverfahren"), numbers(rows, 0),
-                                  spacing, SG, X);
+    const auto field = beginField(run, QStringLiteral("Bohrverfahren"), rows, 0, SG, X, spacing);
     if (!field) {
         return;
     }
@@ -589,9 +645,7 @@ void clsPROFIL::FLACHDILATOMETER(const std::vector<FieldRow>& rows, std::int16_t
                                                       {10000, 2000},
                                                       {50000, 10000}}};
     ui::StepRunner run(box("FLACHDILATOMETER"));
-    const std::vector<float> spacing(rows.size(), pitchOf(SG));
-    const auto field = beginField(run, "FLACHDILATOMETER", QStringLiteral("Flachdilatometer"),
-                                  numbers(rows, 0), spacing, SG, X);
+    const auto field = beginField(run, QStringLiteral("Flachdilatometer"), rows, 0, SG, X);
     if (!field) {
         return;
     }
@@ -600,30 +654,11 @@ void clsPROFIL::FLACHDILATOMETER(const std::vector<FieldRow>& rows, std::int16_t
     const float mK0 = maximum(rows, {2});
     const float mK = roundedUp(mK0, mK0 > 1.0f ? 1.0f : 0.1f);
     const float mE = roundedUp(maximum(rows, {3}), 10.0f);
-    TIEFENPFEIL(f.x0, SG);
-    const std::array<float, 3> axes{f.x0, f.right(f.x0, 32.0f), f.right(f.x0, 64.0f)};
-    const std::array<float, 3> factors{MSKALA(axes[0], f.EYB, 0, mI, stepFor(mI, stepsI, 5), 25, 6,
-                                              QStringLiteral("I{t,1}D [1]"), f.last()),
-                                       MSKALA(axes[1], f.EYB, 0, mK, stepFor(mK, stepsK, 1), 25, 6,
-                                              QStringLiteral("K{t,1}D [1]"), f.last()),
-                                       MSKALA(axes[2], f.EYB, 0, mE, stepFor(mE, stepsE, 20000), 25,
-                                              6, QStringLiteral("E{t,1}D [kN/m²]"), f.last())};
-    f.font(run, SG);
-    f.pen(run);
-    for (std::size_t i = 0; i < rows.size() && !run.left(); ++i) {
-        fieldRow(run, f, i, Leader::Three, 1.5f, 0.0f, levels);
-        const float y = f.yv[i];
-        for (std::size_t k = 0; k < 3; ++k) {
-            f.write(run, f.right(axes[k], 1.5f), f.up(y, 0.5f),
-                    vb::Format(number(rows[i], k + 1), u"0.00"), 0, 0, 2);
-        }
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (factors[k] > 0.0f) {
-                f.bar(run, axes[k], y, f.right(axes[k], number(rows[i], k + 1) / factors[k]),
-                      f.up(y, 0.5f));
-            }
-        }
-    }
+    const std::array<SubScale, 3> scales{
+        {{0, mI, stepFor(mI, stepsI, 5), 25, QStringLiteral("I{t,1}D [1]")},
+         {32, mK, stepFor(mK, stepsK, 1), 25, QStringLiteral("K{t,1}D [1]")},
+         {64, mE, stepFor(mE, stepsE, 20000), 25, QStringLiteral("E{t,1}D [kN/m²]")}}};
+    subColumnRows(run, f, rows, scales, u"0.00", 0.5f);
 }
 
 void clsPROFIL::GRUNDWASSER(const std::vector<FieldRow>& rows, std::int16_t& SG,
@@ -631,8 +666,7 @@ void clsPROFIL::GRUNDWASSER(const std::vector<FieldRow>& rows, std::int16_t& SG,
     ui::StepRunner run(box("GRUNDWASSER"));
     const float h = pitchOf(SG);
     const std::vector<float> spacing(rows.size(), 3.0f * h);
-    const auto field =
-        beginField(run, "GRUNDWASSER", QStringLiteral("GW"), numbers(rows, 1), spacing, SG, X);
+    const auto field = beginField(run, QStringLiteral("GW"), rows, 1, SG, X, spacing);
     if (!field) {
         return;
     }
@@ -670,8 +704,7 @@ void clsPROFIL::VERROHRUNG(const std::vector<FieldRow>& rows, std::int16_t& SG,
         const auto longest = std::max(text(r, 1).size(), text(r, 3).size());
         spacing.push_back(static_cast<float>(longest) * 0.3f * static_cast<float>(SG) + h);
     }
-    const auto field = beginField(run, "VERROHRUNG", QStringLiteral("Verrohrung"), numbers(rows, 0),
-                                  spacing, SG, X);
+    const auto field = beginField(run, QStringLiteral("Verrohrung"), rows, 0, SG, X, spacing);
     if (!field) {
         return;
     }
@@ -693,9 +726,7 @@ void clsPROFIL::PROBEN(const std::vector<FieldRow>& rows, std::int16_t& SG,
                        std::optional<float> X) {
     ui::StepRunner run(box("PROBEN"));
     const float h = pitchOf(SG);
-    const std::vector<float> spacing(rows.size(), h);
-    const auto field =
-        beginField(run, "PROBEN", QStringLiteral("Proben"), numbers(rows, 1), spacing, SG, X);
+    const auto field = beginField(run, QStringLiteral("Proben"), rows, 1, SG, X);
     if (!field) {
         return;
     }
@@ -736,9 +767,7 @@ void clsPROFIL::KORNVERTEILUNG(const std::vector<FieldRow>& rows, std::int16_t& 
                                std::optional<float> X) {
     ui::StepRunner run(box("KORNVERTEILUNG"));
     const float h = pitchOf(SG);
-    const std::vector<float> spacing(rows.size(), h);
-    const auto field = beginField(run, "KORNVERTEILUNG", QStringLiteral("Kornverteilung"),
-                                  numbers(rows, 0), spacing, SG, X);
+    const auto field = beginField(run, QStringLiteral("Kornverteilung"), rows, 0, SG, X);
     if (!field) {
         return;
     }
@@ -758,10 +787,7 @@ void clsPROFIL::KORNVERTEILUNG(const std::vector<FieldRow>& rows, std::int16_t& 
     f.ring(run, f.right(x0, 23.5f), L2);
     f.font(run, SG);
     f.write(run, f.right(x0, 26), L2, QStringLiteral("D 0.4 mm"), 0, 0, 1);
-    TIEFENPFEIL(x0, SG);
-    const float v = MSKALA(x0, f.EYB, 0, 100, 10, 40, 6, QStringLiteral("[%]"), f.last());
-    f.font(run, SG);
-    f.pen(run);
+    const float v = arrowAndScale(f, 100, 10, 40, QStringLiteral("[%]"), f.last());
     static const std::array<QString, 5> letters{QStringLiteral("F"), QStringLiteral("S"),
                                                 QStringLiteral("G"), QStringLiteral("X"),
                                                 QStringLiteral("Y")};
@@ -798,104 +824,56 @@ void clsPROFIL::PRESSIOMETER(const std::vector<FieldRow>& rows, std::int16_t& SG
         {{100, 10}, {1000, 100}, {10000, 1000}, {100000, 10000}}};
     static constexpr std::array<StepLimit, 4> stepsP{{{10, 2}, {50, 10}, {100, 20}, {500, 100}}};
     ui::StepRunner run(box("PRESSIOMETER"));
-    const std::vector<float> spacing(rows.size(), pitchOf(SG));
-    const auto field = beginField(run, "PRESSIOMETER", QStringLiteral("Pressiometer"),
-                                  numbers(rows, 0), spacing, SG, X);
+    const auto field = beginField(run, QStringLiteral("Pressiometer"), rows, 0, SG, X);
     if (!field) {
         return;
     }
     const Field& f = *field;
     const float mP = roundedUp(maximum(rows, {2}), 10.0f);
     const float mE = roundedUp(maximum(rows, {1}), 100.0f);
-    TIEFENPFEIL(f.x0, SG);
-    const std::array<float, 2> axes{f.x0, f.right(f.x0, 37.0f)};
-    const std::array<float, 2> factors{MSKALA(axes[0], f.EYB, 0, mE, stepFor(mE, stepsE, 50000), 30,
-                                              6, QStringLiteral("Pressiometermodul [bar]"),
-                                              f.last()),
-                                       MSKALA(axes[1], f.EYB, 0, mP, stepFor(mP, stepsP, 200), 30,
-                                              6, QStringLiteral("Grenzdruck [bar]"), f.last())};
-    f.font(run, SG);
-    f.pen(run);
-    for (std::size_t i = 0; i < rows.size() && !run.left(); ++i) {
-        fieldRow(run, f, i, Leader::Three, 1.5f, 0.0f, levels);
-        const float y = f.yv[i];
-        for (std::size_t k = 0; k < 2; ++k) {
-            f.write(run, f.right(axes[k], 1.5f), f.up(y, 2.0f),
-                    vb::Format(number(rows[i], k + 1), u"0"), 0, 0, 2);
-        }
-        for (std::size_t k = 0; k < 2; ++k) {
-            if (factors[k] > 0.0f) {
-                f.bar(run, axes[k], y, f.right(axes[k], number(rows[i], k + 1) / factors[k]),
-                      f.up(y, 0.5f));
-            }
-        }
-    }
+    const std::array<SubScale, 2> scales{
+        {{0, mE, stepFor(mE, stepsE, 50000), 30, QStringLiteral("Pressiometermodul [bar]")},
+         {37, mP, stepFor(mP, stepsP, 200), 30, QStringLiteral("Grenzdruck [bar]")}}};
+    subColumnRows(run, f, rows, scales, u"0", 2.0f);
 }
 
 void clsPROFIL::STANDARDSONDE(const std::vector<FieldRow>& rows, std::int16_t& SG,
                               std::optional<float> X) {
-    ui::StepRunner run(box("STANDARDSONDE"));
-    const std::vector<float> spacing(rows.size(), pitchOf(SG));
-    const auto field = beginField(run, "STANDARDSONDE", QStringLiteral("Standardsonde"),
-                                  numbers(rows, 1), spacing, SG, X);
-    if (!field) {
-        return;
-    }
-    const Field& f = *field;
-    const float m = roundedUp(maximum(rows, {3}), 10.0f);
-    TIEFENPFEIL(f.x0, SG);
-    const float v = MSKALA(f.x0, f.EYB, 0, m, 10, 20, 6, QStringLiteral("n15 / n30"), f.EYB);
-    f.font(run, SG);
-    f.pen(run);
-    for (std::size_t i = 0; i < rows.size() && !run.left(); ++i) {
-        fieldRow(run, f, i, Leader::Three, 1.5f, 0.0f, levels);
-        const float y = f.yv[i];
-        const float top = f.up(y, 2.0f);
-        f.write(run, f.right(f.x0, 1.5f), top,
-                vb::Format(number(rows[i], 2), u"0") + QStringLiteral(" / ") +
-                    vb::Format(number(rows[i], 3), u"0"),
-                0, 0, 2);
-        if (!(v > 0.0f)) {
-            continue;
-        }
-        const float x15 = f.right(f.x0, number(rows[i], 2) / v);
-        const float x30 = f.right(f.x0, number(rows[i], 3) / v);
-        f.pen(run, 12);
-        f.stroke(run, x15, y, x15, top);
-        f.pen(run);
-        const std::array<float, 4> X4{f.x0, x30, x30, f.x0};
-        const std::array<float, 4> Y4{y, y, top, top};
-        f.line(run, X4, Y4);
-    }
+    const OneScale scale{roundedUp(maximum(rows, {3}), 10.0f), 10, QStringLiteral("n15 / n30"),
+                         false};
+    scaledColumn("STANDARDSONDE", QStringLiteral("Standardsonde"), rows, 1, scale, SG, X,
+                 [&](ui::StepRunner& run, const Field& f, std::size_t i, float v) {
+                     const float y = f.yv[i];
+                     const float top = f.up(y, 2.0f);
+                     f.write(run, f.right(f.x0, 1.5f), top, pair(rows[i], 2, QStringLiteral(" / ")),
+                             0, 0, 2);
+                     if (!(v > 0.0f)) {
+                         return;
+                     }
+                     const float x15 = f.right(f.x0, number(rows[i], 2) / v);
+                     const float x30 = f.right(f.x0, number(rows[i], 3) / v);
+                     f.pen(run, 12);
+                     f.stroke(run, x15, y, x15, top);
+                     f.pen(run);
+                     const std::array<float, 4> X4{f.x0, x30, x30, f.x0};
+                     const std::array<float, 4> Y4{y, y, top, top};
+                     f.line(run, X4, Y4);
+                 });
 }
 
 void clsPROFIL::TASCHENPENETROMETER(const std::vector<FieldRow>& rows, std::int16_t& SG,
                                     std::optional<float> X) {
-    ui::StepRunner run(box("TASCHENPENETROMETER"));
-    const std::vector<float> spacing(rows.size(), pitchOf(SG));
-    const auto field = beginField(run, "TASCHENPENETROMETER", QStringLiteral("Taschenpenetrometer"),
-                                  numbers(rows, 0), spacing, SG, X);
-    if (!field) {
-        return;
-    }
-    const Field& f = *field;
-    const float m = roundedUp(maximum(rows, {1}), 100.0f);
-    TIEFENPFEIL(f.x0, SG);
-    const float v = MSKALA(f.x0, f.EYB, 0, m, 100, 20, 6, QStringLiteral("[kN/m²]"), f.EYB);
-    f.font(run, SG);
-    f.pen(run);
-    for (std::size_t i = 0; i < rows.size() && !run.left(); ++i) {
-        fieldRow(run, f, i, Leader::Three, 1.5f, 0.0f, levels);
-        const float y = f.yv[i];
-        const float mean = number(rows[i], 1);
-        f.write(run, f.right(f.x0, 1.5f), f.up(y, 2.0f),
-                vb::Format(mean, u"0") + QStringLiteral(" ± ") +
-                    vb::Format(number(rows[i], 2), u"0"),
-                0, 0, 2);
-        if (v > 0.0f) {
-            f.bar(run, f.x0, y, f.right(f.x0, mean / v), f.up(y, 2.0f));
-        }
-    }
+    const OneScale scale{roundedUp(maximum(rows, {1}), 100.0f), 100, QStringLiteral("[kN/m²]"),
+                         false};
+    scaledColumn("TASCHENPENETROMETER", QStringLiteral("Taschenpenetrometer"), rows, 0, scale, SG,
+                 X, [&](ui::StepRunner& run, const Field& f, std::size_t i, float v) {
+                     const float y = f.yv[i];
+                     f.write(run, f.right(f.x0, 1.5f), f.up(y, 2.0f),
+                             pair(rows[i], 1, QStringLiteral(" ± ")), 0, 0, 2);
+                     if (v > 0.0f) {
+                         f.bar(run, f.x0, y, f.right(f.x0, number(rows[i], 1) / v), f.up(y, 2.0f));
+                     }
+                 });
 }
 
 } // namespace profiles

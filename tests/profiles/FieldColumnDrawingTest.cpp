@@ -49,11 +49,7 @@ class FieldColumns : public ::testing::Test {
 protected:
     FieldColumns() {
         store->setCurrentDataSet(dataSet);
-        store->set(dataSet, 11, drawing::G0Column::XMIN, 0);
-        store->set(dataSet, 11, drawing::G0Column::XMAX, 100);
-        store->set(dataSet, 11, drawing::G0Column::MX, MX);
-        store->set(dataSet, 11, drawing::G0Column::MY, MY);
-        store->set(dataSet, 11, drawing::G0Column::OY, 1);
+        profilestest::storeSettings(*store, dataSet, MX, MY, 1);
         g = std::make_unique<RecordingDrawing>(store, MX, MY, 1);
         p.setEclsBILD(*g, store);
         p.setETAV(true);
@@ -115,13 +111,7 @@ protected:
         return true;
     }
 
-    static vb::NumberLocale point() {
-        vb::NumberLocale l;
-        l.decimal = QLatin1Char('.');
-        return l;
-    }
-
-    vb::ScopedNumberLocale locale{point()};
+    vb::ScopedNumberLocale locale{profilestest::pointLocale()};
     ScriptedPrompts prompts;
     std::shared_ptr<drawing::MemoryPictureStore> store =
         std::make_shared<drawing::MemoryPictureStore>();

@@ -5,6 +5,7 @@
 
 #include "drawing/MemoryPictureStore.h"
 #include "drawing/clsGRAFIK.h"
+#include "platform/vb/NumberLocale.h"
 
 #include <QString>
 #include <cmath>
@@ -13,6 +14,24 @@
 #include <vector>
 
 namespace profilestest {
+
+// The settings of picture 11 of a data set: the window 0 to 100 across, the scales and OY.
+inline void storeSettings(drawing::MemoryPictureStore& store, std::int32_t id, double MX, double MY,
+                          double OY) {
+    using C = drawing::G0Column;
+    store.set(id, 11, C::XMIN, 0);
+    store.set(id, 11, C::XMAX, 100);
+    store.set(id, 11, C::MX, MX);
+    store.set(id, 11, C::MY, MY);
+    store.set(id, 11, C::OY, OY);
+}
+
+// A decimal point, whatever the machine's locale.
+inline vb::NumberLocale pointLocale() {
+    vb::NumberLocale l;
+    l.decimal = QLatin1Char('.');
+    return l;
+}
 
 struct Call {
     QString member;       // "LINIE", "KREIS", "TEXT", "POLYGON", "PEN", "FONT", "SYMBOLE",
