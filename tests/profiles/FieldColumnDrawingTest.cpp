@@ -214,10 +214,12 @@ TEST_F(FieldColumns, dilatometer_scales_steps_and_bars) {
 
 TEST_F(FieldColumns, groundwater_marks_levels_and_dates) {
     p.setETAV(false);
+    p.setEOPTH(true);
     p.setEH(180);
     p.setEROK(0.8f);
     const V day(vb::toDate(QDateTime(QDate(2024, 3, 12), QTime(0, 0))));
     p.GRUNDWASSER({{i(1), n(2.45), day}, {i(2), n(2.55), V::null()}, {i(3), n(4.0), day}}, SG, x0);
+    EXPECT_TRUE(text(QStringLiteral("NN"))); // levels above the datum: the arrow reads NN
     const Call* rok = text(QStringLiteral("ROK über GOK: "));
     ASSERT_TRUE(rok);
     EXPECT_NEAR(below(rok->v[1]), -4.8, 1e-3);
@@ -519,6 +521,14 @@ TEST_F(FieldTables, every_column_of_the_fixture_borehole_is_read_and_drawn) {
     p.BESCHRIFTUNG(DAT, a);
     EXPECT_TRUE(text(QStringLiteral("Geodätisches Koordinatensystem")));
     EXPECT_TRUE(text(QStringLiteral("Hochwert = 215.250 m")));
+
+    // A head whose coordinates cannot be read: its one message, nothing drawn.
+    db::Connection::open(file)->execute(QStringLiteral("ALTER TABLE E1 DROP COLUMN HW"));
+    g->calls.clear();
+    prompts->answer(ui::vbOK);
+    p.BESCHRIFTUNG(DAT, a);
+    EXPECT_EQ(prompts->last().title, QStringLiteral("Datenfehler"));
+    EXPECT_TRUE(g->calls.empty());
 }
 
 TEST_F(FieldTables, bad_tables_show_one_message_and_leave_their_column_out) {
