@@ -41,11 +41,7 @@ protected:
         settings(dataSet, 0.2, 0.1, -1);
     }
     void settings(std::int32_t id, double MX, double MY, double OY) {
-        store->set(id, 11, G0Column::XMIN, 0);
-        store->set(id, 11, G0Column::XMAX, 100);
-        store->set(id, 11, G0Column::MX, MX);
-        store->set(id, 11, G0Column::MY, MY);
-        store->set(id, 11, G0Column::OY, OY);
+        profilestest::storeSettings(*store, id, MX, MY, OY);
     }
     // A drawer on a recording drawing object with the stored settings, seed fixed.
     // The drawing object maps with the stored scales; MX, when given, is the drawer's own.
@@ -60,13 +56,7 @@ protected:
         return *g;
     }
 
-    static vb::NumberLocale point() {
-        vb::NumberLocale l;
-        l.decimal = QLatin1Char('.');
-        return l;
-    }
-
-    vb::ScopedNumberLocale locale{point()};
+    vb::ScopedNumberLocale locale{profilestest::pointLocale()};
     ScriptedPrompts prompts;
     std::shared_ptr<drawing::MemoryPictureStore> store =
         std::make_shared<drawing::MemoryPictureStore>();

@@ -5,6 +5,7 @@
 
 #include "drawing/MemoryPictureStore.h"
 #include "drawing/clsGRAFIK.h"
+#include "platform/vb/NumberLocale.h"
 
 #include <QString>
 #include <cmath>
@@ -14,8 +15,27 @@
 
 namespace profilestest {
 
+// The settings of picture 11 of a data set: the window 0 to 100 across, the scales and OY.
+inline void storeSettings(drawing::MemoryPictureStore& store, std::int32_t id, double MX, double MY,
+                          double OY) {
+    using C = drawing::G0Column;
+    store.set(id, 11, C::XMIN, 0);
+    store.set(id, 11, C::XMAX, 100);
+    store.set(id, 11, C::MX, MX);
+    store.set(id, 11, C::MY, MY);
+    store.set(id, 11, C::OY, OY);
+}
+
+// A decimal point, whatever the machine's locale.
+inline vb::NumberLocale pointLocale() {
+    vb::NumberLocale l;
+    l.decimal = QLatin1Char('.');
+    return l;
+}
+
 struct Call {
-    QString member;       // "LINIE", "KREIS", "TEXT", "POLYGON", "PEN", "FONT", "SYMBOLE"
+    QString member;       // "LINIE", "KREIS", "TEXT", "POLYGON", "PEN", "FONT", "SYMBOLE",
+                          // "KOTENDREIECK"
     std::vector<float> v; // the numbers in the order of the member's arguments
     QString text;         // TEXT's text
     std::optional<draw::VbColour> fill; // LINIE's FB
@@ -88,6 +108,10 @@ public:
                 std::int16_t KO) override {
         calls.push_back({"KREIS", {XM, YM, R, AL1, AL2, float(KO)}, {}, {}});
         return AL2;
+    }
+    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW,
+                      std::int16_t VOLL) override {
+        calls.push_back({"KOTENDREIECK", {X, Y, DH, RIWI, float(GW), float(VOLL)}, {}, {}});
     }
     void SYMBOLE(float XP, float YP, std::int16_t PSTYP, float GROESSE) override {
         if (!cad_) {

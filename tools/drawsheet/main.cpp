@@ -1,9 +1,10 @@
 // drawsheet OUT.pdf (--help prints the usage)
-// Writes the three drawing sheets (the toolkit's two and the boreholes) to OUT.pdf (the printer
-// at 600 dpi, one page each), to OUT.screen-1.png to OUT.screen-3.png (a picture box at 3.78
-// pixels per millimetre) and, when pdftoppm is installed, the PDF's pages as OUT-1.png to
-// OUT-3.png at screen resolution, so that paper and screen can be looked at side by side.
+// Writes the four drawing sheets (the toolkit's two, the boreholes and the borehole log) to OUT.pdf
+// (the printer at 600 dpi, one page each), to OUT.screen-1.png to OUT.screen-4.png (a picture box
+// at 3.78 pixels per millimetre) and, when pdftoppm is installed, the PDF's pages as OUT-1.png to
+// OUT-4.png at screen resolution, so that paper and screen can be looked at side by side.
 #include "cli/CommandLine.h"
+#include "drawsheet/LogSheet.h"
 #include "drawsheet/ProfileSheet.h"
 #include "drawsheet/Sheet.h"
 #include "platform/draw/ImageSurface.h"
@@ -27,8 +28,8 @@ int main(int argc, char** argv) {
     const cli::CommandLineSpec spec{
         QStringLiteral("drawsheet"),
         QStringLiteral("usage: drawsheet OUT.pdf\n"
-                       "Draws the three drawing sheets into OUT.pdf and OUT.screen-1.png to\n"
-                       "OUT.screen-3.png (and OUT-1.png to OUT-3.png when pdftoppm is there).\n"),
+                       "Draws the four drawing sheets into OUT.pdf and OUT.screen-1.png to\n"
+                       "OUT.screen-4.png (and OUT-1.png to OUT-4.png when pdftoppm is there).\n"),
         {},
         {},
         1};
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     const QString stem = info.dir().filePath(info.completeBaseName());
 
     const std::function<void(draw::DrawingSurface&)> sheets[] = {
-        drawsheet::drawSheet, drawsheet::drawSecondSheet, drawsheet::drawProfileSheet};
+        drawsheet::drawSheet, drawsheet::drawSecondSheet, drawsheet::drawProfileSheet,
+        drawsheet::drawLogSheet};
     constexpr int count = int(std::size(sheets));
     {
         draw::PrinterSurface printer({pdf, {}, false, 600});
