@@ -68,14 +68,13 @@ mdiESEITE2::~mdiESEITE2() = default;
 
 bool mdiESEITE2::load() {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QString::fromLatin1(frame().title)));
-    run.step([&] { tables_ = std::make_unique<Tables>(); });
-    if (!tables_) {
-        return false;
-    }
-    Tables& t = *tables_;
     // The header's values, the method and softening; a value that cannot be read stays 0 or
     // empty and ends nothing.
-    readNames(t.E1, run, ID_);
+    Tables* tables = makeTables(run, tables_, ID_);
+    if (tables == nullptr) {
+        return false;
+    }
+    Tables& t = *tables;
     PageRows E2(t.E2, {}, run);
     E2.load({"BTYP", "BVERF", "ENT"}, false);
     E2.read("BTYP", BTYP_);

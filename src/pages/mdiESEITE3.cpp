@@ -37,13 +37,12 @@ mdiESEITE3::~mdiESEITE3() = default;
 
 bool mdiESEITE3::load() {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QString::fromLatin1(frame().title)));
-    run.step([&] { tables_ = std::make_unique<Tables>(); });
-    if (!tables_) {
+    // The header's values; a value that cannot be read stays 0 or empty and ends nothing.
+    Tables* tables = makeTables(run, tables_, ID_);
+    if (tables == nullptr) {
         return false;
     }
-    Tables& t = *tables_;
-    // The header's values; a value that cannot be read stays 0 or empty and ends nothing.
-    readNames(t.E1, run, ID_);
+    Tables& t = *tables;
     PageRows E2(t.E2, {}, run);
     E2.load({"BTYP"}, false);
     E2.read("BTYP", BTYP_);
