@@ -26,6 +26,7 @@ class StepRunner;
 namespace cad {
 
 class CadDocument;
+struct Point;
 
 // The CAD drawing object of one picture: the members of the drawing interface, drawn as
 // entities of a CAD document in drawing millimetres (x to the right, y downwards, the picture's
@@ -129,6 +130,12 @@ public:
     void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP,
                       std::int16_t SY) override;
 
+    // A point symbol centred on (XP, YP) mm: 0 diagonal cross, 1 filled square, 2 open square
+    // (side 1), 3 filled and 4 open circle (radius 0.5), 5 open triangle pointing down (1.4 wide,
+    // 1 high), 6 star; -1 a filled circle of radius GROESSE, -2 a filled triangle pointing up,
+    // GROESSE wide and high (nothing for a size of 0 or less). Other figures draw nothing.
+    void SYMBOLE(float XP, float YP, std::int16_t PSTYP, float GROESSE = 0.0f) override;
+
     // ---- Read-outs -------------------------------------------------------------------------
 
     // The current pen and text state: colour index, lineweight, line type name, text height.
@@ -141,6 +148,7 @@ private:
     CadDocument& document() const; // raises 91 without one
     void INIT();
     void LAYER();
+    void filledBox(ui::StepRunner& run, Point a, Point b, int fill, const geometry::Rect& box);
     // A figure's arcs, discs and pixels as arcs, circles and points in the current pen.
     void drawArc(const geometry::ArcPart& arc) override;
     void drawDisc(const geometry::Disc& disc) override;
