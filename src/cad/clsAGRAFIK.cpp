@@ -37,7 +37,9 @@ void requireFinite(std::initializer_list<float> values) {
 } // namespace
 
 clsAGRAFIK::clsAGRAFIK(std::shared_ptr<drawing::PictureStore> store)
-    : DrawingObject(std::move(store)) {}
+    : DrawingObject(std::move(store)) {
+    firstDecade_ = -10;
+}
 
 clsAGRAFIK::~clsAGRAFIK() = default;
 

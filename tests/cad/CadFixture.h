@@ -1,6 +1,7 @@
 // A CAD drawing object on a document of its own, over picture settings in memory: picture 11,
 // 120 x 70 mm with margins of 10 mm, the world window x 0 to 100, y 0 to 50 at 1 world unit a
-// mm; so the plot box runs from (10, 10) to (110, 60).
+// mm; so the plot box runs from (10, 10) to (110, 60). The window is kept as stored (no candidate
+// lists) and no axes are drawn.
 #pragma once
 
 #include "cad/clsAGRAFIK.h"
@@ -44,6 +45,10 @@ protected:
         g->setEYDO(0.0f);
         g->setELX(120.0f);
         g->setELY(70.0f);
+        g->setELXMIN(std::nullopt);
+        g->setELYMIN(std::nullopt);
+        g->setEAXEX(0);
+        g->setEAXEY(0);
         g->SKALEN(-1);
         return g;
     }
