@@ -1,15 +1,20 @@
-// The export of result page 1's cross-section of the demo embankment, from panel 14's hook to
-// the file, and the file as another program reads it.
+// The export of the cross-sections of result page 1 (demo embankment) and input page 1 (demo
+// cutting with its borehole), from panel 14's hook to the file, and the file as another program
+// reads it.
 #include "cad/CadExport.h"
 #include "cad/DxfAudit.h"
 #include "cad/frmACAD.h"
 #include "fixtures/CalculatedProject.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
+#include "pages/mdiESEITE1.h"
 #include "pages/mdiSEITE1.h"
 #include "platform/db/Connection.h"
 #include "platform/vb/Variant.h"
+#include "profiles/ProfileHook.h"
+#include "samples/Boreholes.h"
 #include "samples/SampleDataSets.h"
+#include "samples/Templates.h"
 #include "support/ScriptedPrompts.h"
 #include "support/StandInPages.h"
 
@@ -107,6 +112,67 @@ TEST_F(EndToEnd, Panel14WritesTheCrossSectionOfResultPage1) {
     EXPECT_GT(counts["LINE"].toInt(), 20);
     EXPECT_GT(counts["MTEXT"].toInt(), 0);
     // Turned upright: everything lies below the x axis (the sheet's y downwards became -y).
+    for (const QJsonValue& p : dxf["points"].toArray()) {
+        EXPECT_LE(p.toArray()[1].toDouble(), 0.0);
+    }
+}
+
+TEST_F(EndToEnd, Panel14WritesInputPage1WithItsBoreholeColumn) {
+    id = project.addCalculated(samples::layeredCutting());
+    const QString projectFolder =
+        QDir(project.context().projectsFolder).filePath(project.context().project);
+    QDir().mkpath(projectFolder);
+    const QString profiles = QDir(projectFolder).filePath(QStringLiteral("PROFILE.mdb"));
+    samples::copyTemplate(QStringLiteral("PROFILE.mdb"), profiles);
+    samples::writeBorehole(*db::Connection::open(profiles), samples::cuttingBorehole());
+    for (const pages::FrameRow& row : pages::frameTable()) {
+        if (row.kind != pages::PageKind::ESEITE1) {
+            registry.setFactory(row.kind, [kind = row.kind](pages::PageRegistry& r) {
+                return new pagestest::StandInPage(kind, r, 0);
+            });
+        }
+    }
+    profiles::installProfiles(registry.hooks());
+    cad::ExportContext context;
+    context.projectFolder = [this] { return folder.path(); };
+    context.language = [] { return std::int16_t{3}; };
+    context.openFile = [](const QString&) { return true; };
+    cad::installCadExport(registry.hooks(), context);
+    auto* page = static_cast<pages::mdiESEITE1*>(registry.load(pages::PageKind::ESEITE1));
+    ASSERT_NE(page, nullptr);
+    const QString before = g0Row11();
+
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("GRAFIK/einschnitt.dxf"));
+    prompts->answerPath(file);
+    QTimer::singleShot(0, [] {
+        if (cad::frmACAD* dialog = cad::frmACAD::instance()) {
+            dialog->cmdJA_Click();
+        }
+    });
+    registry.hooks().frmACAD(*page);
+    ASSERT_TRUE(QFile::exists(file));
+    // The save dialog alone: the soil symbols raise no "no such member" box any more.
+    EXPECT_EQ(prompts->recorded().size(), 1u);
+    for (const auto& p : prompts->recorded()) {
+        EXPECT_FALSE(p.text.contains(QStringLiteral("438"))) << p.text.toStdString();
+    }
+    EXPECT_EQ(g0Row11(), before);
+
+    const std::optional<QString> python = ezdxfPython();
+    if (!python) {
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    }
+    const QJsonObject dxf = auditDxf(*python, file);
+    ASSERT_FALSE(dxf.isEmpty());
+    EXPECT_TRUE(dxf["errors"].toArray().isEmpty())
+        << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
+    EXPECT_EQ(dxf["layersUsed"].toArray(), QJsonArray{QStringLiteral("BILD11")});
+    // The column's fills and the filled soil symbols are solid hatches; its outline, the layer
+    // lines and the axes lines.
+    const QJsonObject counts = dxf["counts"].toObject();
+    EXPECT_GT(counts["HATCH"].toInt(), 0) << QJsonDocument(counts).toJson().toStdString();
+    EXPECT_GT(counts["LINE"].toInt(), 50);
+    EXPECT_GT(counts["MTEXT"].toInt(), 0);
     for (const QJsonValue& p : dxf["points"].toArray()) {
         EXPECT_LE(p.toArray()[1].toDouble(), 0.0);
     }
