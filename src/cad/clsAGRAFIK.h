@@ -154,6 +154,7 @@ private:
     void drawDisc(const geometry::Disc& disc) override;
     void drawPixel(const geometry::Pixel& pixel) override;
     geometry::Rect arcFrame() const override;
+    bool axesHidden() const override;
 
     CadDocument* document_ = nullptr;
     bool EBOGRENZEN_ = true;

@@ -69,20 +69,12 @@ void clsAGRAFIK::SKALEN(std::int16_t NR, std::optional<std::span<const float>> X
             sy_ = geometry::scrollOffset(yBar_->Value(), ELY_, needed, RO_, RU_);
         }
     });
-    // While a scroll bar shows, the axes are left out; the stored items are drawn.
-    if (!(xBar_ && xBar_->Visible()) && !(yBar_ && yBar_->Visible())) {
-        if (const auto corners = run.value([&] { return windowCorners(); })) {
-            if (EAXEX_ != 0) {
-                drawXAxis(run, *corners);
-            }
-            if (EAXEY_ != 0) {
-                drawYAxis(run, *corners);
-            }
-        }
-    }
-    drawStoredTexts(run);
-    drawStoredPolylines(run);
-    drawStoredArcs(run);
+    drawAxes(run);
+}
+
+// While a scroll bar shows, the axes are left out; the stored items are drawn.
+bool clsAGRAFIK::axesHidden() const {
+    return (xBar_ && xBar_->Visible()) || (yBar_ && yBar_->Visible());
 }
 
 geometry::Rect clsAGRAFIK::arcFrame() const {
@@ -198,21 +190,8 @@ void clsAGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std
             }
         }
     }
-    if (PNR != 0 && !run.left()) {
-        for (int i : geometry::selectedPoints(PNR, N)) {
-            const geometry::Point& p = P[static_cast<std::size_t>(i)];
-            run.step([&] { this->TEXT(f(p.x + 1), f(p.y - 1), QString::number(i)); });
-        }
-    }
-    if (!TEXT.isEmpty() && !run.left()) {
-        if (const auto label = geometry::labelPlacement(LAGETEXT, P)) {
-            run.step([&] {
-                this->TEXT(f(label->anchor.x), f(label->anchor.y), TEXT, 0,
-                           static_cast<std::int16_t>(label->angle),
-                           static_cast<std::int16_t>(label->ARX),
-                           static_cast<std::int16_t>(label->ARY));
-            });
-        }
+    if (!run.left()) {
+        drawPolylineLabels(run, P, PNR, TEXT, LAGETEXT);
     }
     if (!run.left()) {
         geometry::Figure arrows;

@@ -225,6 +225,14 @@ protected:
     void drawStoredTexts(ui::StepRunner& run);
     void drawStoredPolylines(ui::StepRunner& run);
     void drawStoredArcs(ui::StepRunner& run);
+    // SKALEN's drawing half: the target's captions and the axes (unless the target hides them),
+    // then the stored items.
+    void drawAxes(ui::StepRunner& run);
+    virtual bool axesHidden() const { return false; }
+    virtual void drawShiftCaptions(ui::StepRunner&, const std::array<float, 4>&) {}
+    // A polyline's point numbers (PNR) and its label (TEXT at LAGETEXT), points on the target.
+    void drawPolylineLabels(ui::StepRunner& run, std::span<const geometry::Point> P,
+                            std::int16_t PNR, const QString& TEXT, std::int16_t LAGETEXT);
     // The margin frame with its edges as 32-bit floats, as the symbol and dot tests take it; a
     // world point on the target (no logarithms taken).
     geometry::Rect singleFrame() const;

@@ -2,6 +2,7 @@
 // written back, and the two axes with their ticks, grid lines, labels and captions.
 #include "drawing/DrawingObject.h"
 #include "drawing/geometry/Numbers.h"
+#include "drawing/geometry/Polyline.h"
 #include "drawing/geometry/Scales.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Error.h"
@@ -230,6 +231,45 @@ void DrawingObject::drawYAxis(ui::StepRunner& run, const std::array<float, 4>& c
         const float y = std::fabs(c[PYMAX] - c[PYMIN]) / 2 + (OY_ == 1 ? c[PYMAX] : c[PYMIN]);
         TEXT(static_cast<float>(line.paper + distance * d), y, ETEXTY_, 0, 90, 1, line.a);
     });
+}
+
+void DrawingObject::drawAxes(ui::StepRunner& run) {
+    if (!axesHidden()) {
+        if (const auto corners = run.value([&] { return windowCorners(); })) {
+            drawShiftCaptions(run, *corners);
+            if (EAXEX_ != 0) {
+                drawXAxis(run, *corners);
+            }
+            if (EAXEY_ != 0) {
+                drawYAxis(run, *corners);
+            }
+        }
+    }
+    drawStoredTexts(run);
+    drawStoredPolylines(run);
+    drawStoredArcs(run);
+}
+
+void DrawingObject::drawPolylineLabels(ui::StepRunner& run, std::span<const geometry::Point> P,
+                                       std::int16_t PNR, const QString& TEXT,
+                                       std::int16_t LAGETEXT) {
+    const auto f = [](double v) { return static_cast<float>(v); };
+    if (PNR != 0) {
+        for (int i : geometry::selectedPoints(PNR, static_cast<int>(P.size()))) {
+            const geometry::Point& p = P[static_cast<std::size_t>(i)];
+            run.step([&] { this->TEXT(f(p.x + 1), f(p.y - 1), QString::number(i)); });
+        }
+    }
+    if (!TEXT.isEmpty()) {
+        if (const auto label = geometry::labelPlacement(LAGETEXT, P)) {
+            run.step([&] {
+                this->TEXT(f(label->anchor.x), f(label->anchor.y), TEXT, 0,
+                           static_cast<std::int16_t>(label->angle),
+                           static_cast<std::int16_t>(label->ARX),
+                           static_cast<std::int16_t>(label->ARY));
+            });
+        }
+    }
 }
 
 } // namespace drawing

@@ -139,8 +139,8 @@ private:
 
     // SKALEN's parts.
     void setUpScrollBar(bool horizontal);
-    void drawAxes(ui::StepRunner& run);
-    void drawShiftCaptions(ui::StepRunner& run, const std::array<float, 4>& corners);
+    bool axesHidden() const override;
+    void drawShiftCaptions(ui::StepRunner& run, const std::array<float, 4>& corners) override;
 
     // A figure's arcs, discs and pixels on the surface.
     void drawArc(const geometry::ArcPart& arc) override;

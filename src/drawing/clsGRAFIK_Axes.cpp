@@ -20,24 +20,9 @@ enum Corner { PXMIN = 0, PYMIN = 1, PXMAX = 2, PYMAX = 3 };
 
 } // namespace
 
-void clsGRAFIK::drawAxes(ui::StepRunner& run) {
-    // While a scroll bar shows, the picture does not fit: no axes, only the stored items.
-    const bool scrolled = (xBar_ && xBar_->Visible()) || (yBar_ && yBar_->Visible());
-    if (!scrolled) {
-        const auto corners = run.value([&] { return windowCorners(); });
-        if (corners) {
-            drawShiftCaptions(run, *corners);
-            if (EAXEX_ != 0) {
-                drawXAxis(run, *corners);
-            }
-            if (EAXEY_ != 0) {
-                drawYAxis(run, *corners);
-            }
-        }
-    }
-    drawStoredTexts(run);
-    drawStoredPolylines(run);
-    drawStoredArcs(run);
+// While a scroll bar shows, the picture does not fit: no axes, only the stored items.
+bool clsGRAFIK::axesHidden() const {
+    return (xBar_ && xBar_->Visible()) || (yBar_ && yBar_->Visible());
 }
 
 void clsGRAFIK::drawShiftCaptions(ui::StepRunner& run, const std::array<float, 4>& c) {

@@ -134,22 +134,7 @@ void clsGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std:
                 }
             });
         }
-        if (PNR != 0) {
-            for (int i : geometry::selectedPoints(PNR, N)) {
-                const geometry::Point& p = P[static_cast<std::size_t>(i)];
-                run.step([&] { this->TEXT(f(p.x + 1), f(p.y - 1), QString::number(i)); });
-            }
-        }
-        if (!TEXT.isEmpty()) {
-            if (const auto label = geometry::labelPlacement(LAGETEXT, P)) {
-                run.step([&] {
-                    this->TEXT(f(label->anchor.x), f(label->anchor.y), TEXT, 0,
-                               static_cast<std::int16_t>(label->angle),
-                               static_cast<std::int16_t>(label->ARX),
-                               static_cast<std::int16_t>(label->ARY));
-                });
-            }
-        }
+        drawPolylineLabels(run, P, PNR, TEXT, LAGETEXT);
         for (const auto& [from, to] : geometry::polylineArrows(LAGEPFEIL, N)) {
             const geometry::Point& a = P[static_cast<std::size_t>(from)];
             const geometry::Point& b = P[static_cast<std::size_t>(to)];
