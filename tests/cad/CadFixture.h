@@ -37,6 +37,17 @@ protected:
 
     // The object as a picture routine sets it up for an export, its settings read.
     std::unique_ptr<cad::clsAGRAFIK> object(bool clip = true) {
+        auto g = bare(clip);
+        g->setELXMIN(std::nullopt);
+        g->setELYMIN(std::nullopt);
+        g->setEAXEX(0);
+        g->setEAXEY(0);
+        g->SKALEN(-1);
+        return g;
+    }
+
+    // The object on the document with the picture's size, before its settings are read.
+    std::unique_ptr<cad::clsAGRAFIK> bare(bool clip = true) {
         auto g = std::make_unique<cad::clsAGRAFIK>(store);
         g->setEIDOBJEKT(11);
         g->setEBOGRENZEN(clip);
@@ -45,11 +56,6 @@ protected:
         g->setEYDO(0.0f);
         g->setELX(120.0f);
         g->setELY(70.0f);
-        g->setELXMIN(std::nullopt);
-        g->setELYMIN(std::nullopt);
-        g->setEAXEX(0);
-        g->setEAXEY(0);
-        g->SKALEN(-1);
         return g;
     }
 

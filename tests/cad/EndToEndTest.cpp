@@ -7,7 +7,6 @@
 #include "fixtures/CalculatedProject.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
-#include "pages/mdiESEITE1.h"
 #include "pages/mdiSEITE1.h"
 #include "platform/db/Connection.h"
 #include "platform/vb/Variant.h"
@@ -41,6 +40,36 @@ protected:
         return values.join(u' ');
     }
 
+    // The page of that kind itself, every other page a stand-in that loads at once; the export
+    // installed on panel 14's hook, writing into the temporary folder.
+    pages::Page* exportingPage(pages::PageKind kind) {
+        for (const pages::FrameRow& row : pages::frameTable()) {
+            if (row.kind != kind) {
+                registry.setFactory(row.kind, [other = row.kind](pages::PageRegistry& r) {
+                    return new pagestest::StandInPage(other, r, 0);
+                });
+            }
+        }
+        cad::ExportContext context;
+        context.projectFolder = [this] { return folder.path(); };
+        context.language = [] { return std::int16_t{3}; };
+        context.openFile = [](const QString&) { return true; };
+        cad::installCadExport(registry.hooks(), context);
+        return registry.load(kind);
+    }
+
+    // Panel 14 on the page with YES in the dialog, the file chosen in the save dialog.
+    void exportWithYes(pages::Page& page, const QString& file) {
+        prompts->answerPath(file);
+        // The dialog is modal: YES is clicked once it runs.
+        QTimer::singleShot(0, [] {
+            if (cad::frmACAD* dialog = cad::frmACAD::instance()) {
+                dialog->cmdJA_Click();
+            }
+        });
+        registry.hooks().frmACAD(page);
+    }
+
     ScriptedPrompts prompts;
     fixtures::CalculatedProject project;
     pages::HeadlessHost host;
@@ -51,33 +80,13 @@ protected:
 
 TEST_F(EndToEnd, Panel14WritesTheCrossSectionOfResultPage1) {
     id = project.addCalculated(samples::homogeneousEmbankment());
-    // Result page 1 itself; every other page a stand-in that loads at once.
-    for (const pages::FrameRow& row : pages::frameTable()) {
-        if (row.kind != pages::PageKind::SEITE1) {
-            registry.setFactory(row.kind, [kind = row.kind](pages::PageRegistry& r) {
-                return new pagestest::StandInPage(kind, r, 0);
-            });
-        }
-    }
-    cad::ExportContext context;
-    context.projectFolder = [this] { return folder.path(); };
-    context.language = [] { return std::int16_t{3}; };
-    context.openFile = [](const QString&) { return true; };
-    cad::installCadExport(registry.hooks(), context);
-    auto* page = static_cast<pages::mdiSEITE1*>(registry.load(pages::PageKind::SEITE1));
+    auto* page = static_cast<pages::mdiSEITE1*>(exportingPage(pages::PageKind::SEITE1));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->loadedCompletely());
     const QString before = g0Row11();
 
     const QString file = QDir(folder.path()).filePath(QStringLiteral("GRAFIK/damm.dxf"));
-    prompts->answerPath(file);
-    // The dialog is modal: YES is clicked once it runs.
-    QTimer::singleShot(0, [] {
-        if (cad::frmACAD* dialog = cad::frmACAD::instance()) {
-            dialog->cmdJA_Click();
-        }
-    });
-    registry.hooks().frmACAD(*page);
+    exportWithYes(*page, file);
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_EQ(prompts->recorded().size(), 1u); // the save dialog alone: no error box
     EXPECT_EQ(g0Row11(), before);
@@ -125,31 +134,13 @@ TEST_F(EndToEnd, Panel14WritesInputPage1WithItsBoreholeColumn) {
     const QString profiles = QDir(projectFolder).filePath(QStringLiteral("PROFILE.mdb"));
     samples::copyTemplate(QStringLiteral("PROFILE.mdb"), profiles);
     samples::writeBorehole(*db::Connection::open(profiles), samples::cuttingBorehole());
-    for (const pages::FrameRow& row : pages::frameTable()) {
-        if (row.kind != pages::PageKind::ESEITE1) {
-            registry.setFactory(row.kind, [kind = row.kind](pages::PageRegistry& r) {
-                return new pagestest::StandInPage(kind, r, 0);
-            });
-        }
-    }
     profiles::installProfiles(registry.hooks());
-    cad::ExportContext context;
-    context.projectFolder = [this] { return folder.path(); };
-    context.language = [] { return std::int16_t{3}; };
-    context.openFile = [](const QString&) { return true; };
-    cad::installCadExport(registry.hooks(), context);
-    auto* page = static_cast<pages::mdiESEITE1*>(registry.load(pages::PageKind::ESEITE1));
+    pages::Page* page = exportingPage(pages::PageKind::ESEITE1);
     ASSERT_NE(page, nullptr);
     const QString before = g0Row11();
 
     const QString file = QDir(folder.path()).filePath(QStringLiteral("GRAFIK/einschnitt.dxf"));
-    prompts->answerPath(file);
-    QTimer::singleShot(0, [] {
-        if (cad::frmACAD* dialog = cad::frmACAD::instance()) {
-            dialog->cmdJA_Click();
-        }
-    });
-    registry.hooks().frmACAD(*page);
+    exportWithYes(*page, file);
     ASSERT_TRUE(QFile::exists(file));
     // The save dialog alone: the soil symbols raise no "no such member" box any more.
     EXPECT_EQ(prompts->recorded().size(), 1u);

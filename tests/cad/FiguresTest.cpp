@@ -244,11 +244,7 @@ TEST_F(CadFixture, PolylineOnLogarithmicAxesLeavesTheCallersArrays) {
     store->set(3, 11, C::XMIN, 1);
     store->set(3, 11, C::XMAX, 100);
     store->set(3, 11, C::MX, 0.02);
-    auto g = std::make_unique<cad::clsAGRAFIK>(store);
-    g->setEIDOBJEKT(11);
-    g->setEOBJEKT(&document);
-    g->setELX(120.0f);
-    g->setELY(70.0f);
+    auto g = bare();
     g->setESKTX(1);
     g->setELXMIN(std::nullopt);
     g->setELYMIN(std::nullopt);
@@ -278,11 +274,7 @@ namespace {
 class CadAxes : public CadFixture {
 protected:
     std::unique_ptr<cad::clsAGRAFIK> axes(std::vector<float> data, std::int16_t NR = -1) {
-        auto g = std::make_unique<cad::clsAGRAFIK>(store);
-        g->setEIDOBJEKT(11);
-        g->setEOBJEKT(&document);
-        g->setELX(120.0f);
-        g->setELY(70.0f);
+        auto g = bare();
         g->setEBOXMIN(true);
         g->setEBOXMAX(true);
         g->setELXMIN({0, 10, 20, 50, 100});
@@ -352,11 +344,7 @@ TEST_F(CadAxes, LogarithmicAxisSearchesDecadesFromMinusTenAndLabelsItsGrid) {
         store->set(3, 11, C::XMIN, lo);
         store->set(3, 11, C::XMAX, hi);
         store->set(3, 11, C::MX, 0);
-        auto g = std::make_unique<cad::clsAGRAFIK>(store);
-        g->setEIDOBJEKT(11);
-        g->setEOBJEKT(&document);
-        g->setELX(120.0f);
-        g->setELY(70.0f);
+        auto g = bare();
         g->setESKTX(1);
         g->setELXMIN({lo, hi});
         g->setELXDIFF({1});
