@@ -1,8 +1,12 @@
 // A drawing of 10,000 lines, 10,000 arcs and 10,000 texts in a CAD document, and the document
-// written as a DXF file.
+// written as a DXF file; the cross-section picture of bench_drawing exported.
 //
-//   BM_CadDocumentFill   the entities added to a new document
-//   BM_CadDocumentWrite  the document written (text, temporary file, rename)
+//   BM_CadDocumentFill     the entities added to a new document
+//   BM_CadDocumentWrite    the document written (text, temporary file, rename)
+//   BM_CrossSectionExport  the picture drawn by the CAD drawing object, turned upright, written
+#include "BenchApplication.h"
+#include "CrossSectionPicture.h"
+#include "cad/clsAGRAFIK.h"
 #include "platform/cad/CadDocument.h"
 
 #include <QDir>
@@ -54,5 +58,26 @@ void BM_CadDocumentWrite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CadDocumentWrite)->Unit(benchmark::kMillisecond);
+
+void BM_CrossSectionExport(benchmark::State& state) {
+    ensureApplication();
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("section.dxf"));
+    std::size_t count = 0;
+    for (auto _ : state) {
+        cad::CadDocument d;
+        cad::clsAGRAFIK g(benchpicture::pictureSettings());
+        g.setEIDOBJEKT(11);
+        g.setEOBJEKT(&d);
+        g.setELX(180.0f);
+        g.setELY(120.0f);
+        benchpicture::drawCrossSection(g);
+        d.mirrorAboutXAxis();
+        d.writeDxf(path);
+        count = d.count();
+    }
+    state.counters["entities"] = static_cast<double>(count);
+}
+BENCHMARK(BM_CrossSectionExport)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/WriteScope.h"
 #include "drawing/SharedRoutines.h"
 #include "drawing/geometry/Numbers.h"
+#include "drawing/geometry/Symbols.h"
 #include "drawing/geometry/TextLayout.h"
 #include "platform/cad/CadDocument.h"
 #include "platform/ui/EventPump.h"
@@ -36,7 +37,9 @@ void requireFinite(std::initializer_list<float> values) {
 } // namespace
 
 clsAGRAFIK::clsAGRAFIK(std::shared_ptr<drawing::PictureStore> store)
-    : DrawingObject(std::move(store)) {}
+    : DrawingObject(std::move(store)) {
+    firstDecade_ = -10;
+}
 
 clsAGRAFIK::~clsAGRAFIK() = default;
 
@@ -167,27 +170,118 @@ void clsAGRAFIK::LINIE(float XP1, float YP1, float XP2, float YP2, std::optional
             }
         });
     } else {
-        double X1 = XP1, Y1 = YP1, X2 = XP2, Y2 = YP2;
-        if (EBOGRENZEN_) {
-            X1 = std::max(X1, box.left);
-            X2 = std::min(X2, box.right);
-            if (Y1 < Y2) {
-                Y1 = std::max(Y1, box.top);
-                Y2 = std::min(Y2, box.bottom);
-            } else {
-                Y1 = std::min(Y1, box.bottom);
-                Y2 = std::max(Y2, box.top);
-            }
-        }
-        const int fill = colourIndex(*FB);
-        const Pen edge{fill, lineweight_, linetype_};
-        const std::vector<Point> corners = {{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}};
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            run.step([&] { document().addLine(corners[i], corners[(i + 1) % 4], edge); });
-        }
-        run.step([&] { document().addHatch(corners, Pen{fill, -3, {}}); });
+        filledBox(run, {XP1, YP1}, {XP2, YP2}, colourIndex(*FB), box);
     }
     data::pumpEventsThrottled();
+}
+
+// The box with corners a and b (a left of b) as four lines and a solid hatch in the colour index
+// fill, clamped into `box` while EBOGRENZEN is True; each entity one step of `run`.
+void clsAGRAFIK::filledBox(ui::StepRunner& run, Point a, Point b, int fill,
+                           const geometry::Rect& box) {
+    double X1 = a.x, Y1 = a.y, X2 = b.x, Y2 = b.y;
+    if (EBOGRENZEN_) {
+        if (std::max(X1, X2) < box.left || std::min(X1, X2) > box.right ||
+            std::max(Y1, Y2) < box.top || std::min(Y1, Y2) > box.bottom) {
+            return;
+        }
+        X1 = std::max(X1, box.left);
+        X2 = std::min(X2, box.right);
+        if (Y1 < Y2) {
+            Y1 = std::max(Y1, box.top);
+            Y2 = std::min(Y2, box.bottom);
+        } else {
+            Y1 = std::min(Y1, box.bottom);
+            Y2 = std::max(Y2, box.top);
+        }
+    }
+    const Pen edge{fill, lineweight_, linetype_};
+    const std::vector<Point> corners = {{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        run.step([&] { document().addLine(corners[i], corners[(i + 1) % 4], edge); });
+    }
+    run.step([&] { document().addHatch(corners, Pen{fill, -3, {}}); });
+}
+
+// ---- Point symbols ------------------------------------------------------------------------
+
+// The shapes of the figures 0 to 6 are the screen's (geometry::pointSymbol) but for the circles,
+// of radius 0.5 here, and the triangle, which points down here. Strokes go through LINIE (cut
+// while EBOGRENZEN); circles, hatches and the lines of the triangle -2 are drawn whole.
+void clsAGRAFIK::SYMBOLE(float XP, float YP, std::int16_t PSTYP, float GROESSE) {
+    ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Symbole")));
+    const double x = XP, y = YP;
+    const Pen pen{colour_, -3, {}};
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const auto stroke = [&](const geometry::Segment& s) {
+        run.step([&] { LINIE(f(x + s.from.x), f(y + s.from.y), f(x + s.to.x), f(y + s.to.y)); });
+    };
+    const auto filledCircle = [&](double r) {
+        run.step([&] { document().addCircle({x, y}, r, pen); });
+        run.step([&] { document().addCircleHatch({x, y}, r, pen); });
+    };
+    switch (PSTYP) {
+    case 0:
+    case 2:
+    case 6: {
+        const geometry::SymbolShape shape = geometry::pointSymbol(PSTYP);
+        for (const geometry::Segment& s : shape.strokes) {
+            stroke(s);
+        }
+        if (shape.box) {
+            const geometry::Rect& b = *shape.box;
+            for (const geometry::Segment& s :
+                 {geometry::Segment{{b.left, b.top}, {b.left, b.bottom}},
+                  geometry::Segment{{b.left, b.top}, {b.right, b.top}},
+                  geometry::Segment{{b.right, b.bottom}, {b.left, b.bottom}},
+                  geometry::Segment{{b.right, b.bottom}, {b.right, b.top}}}) {
+                stroke(s);
+            }
+        }
+        break;
+    }
+    case 1:
+        // Filled with the current colour index as it is.
+        filledBox(run, {x - 0.5, y - 0.5}, {x + 0.5, y + 0.5}, colour_, marginFrame());
+        break;
+    case 3:
+        filledCircle(0.5);
+        break;
+    case 4:
+        run.step([&] { document().addCircle({x, y}, 0.5, pen); });
+        break;
+    case 5: {
+        // The screen's triangle turned over: the edge 0.33 above the centre, the apex below.
+        const geometry::Point l{-0.7, -0.33}, r{0.7, -0.33}, apex{0.0, 1.0 - 0.33};
+        for (const geometry::Segment& s :
+             {geometry::Segment{l, r}, geometry::Segment{r, apex}, geometry::Segment{l, apex}}) {
+            stroke(s);
+        }
+        break;
+    }
+    case -1:
+        // A size of 0 or less has no shape (a polyline's symbols pass 0).
+        if (GROESSE > 0.0f) {
+            filledCircle(GROESSE);
+        }
+        break;
+    case -2:
+        if (GROESSE > 0.0f) {
+            const double h = GROESSE / 2.0;
+            const auto r3 = [](double v) { return std::nearbyint(v * 1000.0) / 1000.0; };
+            const Point left{r3(x - h), r3(y + h)}, right{r3(x + h), r3(y + h)},
+                apex{r3(x), r3(y - h)};
+            const Pen edge{colour_, lineweight_, {}};
+            run.step([&] { document().addLine(left, right, edge); });
+            run.step([&] { document().addLine(left, apex, edge); });
+            run.step([&] { document().addLine(right, apex, edge); });
+            run.step([&] { document().addHatch({left, right, apex}, pen); });
+        }
+        break;
+    default:
+        break;
+    }
+    ui::pumpEvents();
 }
 
 // ---- Texts --------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ class StepRunner;
 namespace cad {
 
 class CadDocument;
+struct Point;
 
 // The CAD drawing object of one picture: the members of the drawing interface, drawn as
 // entities of a CAD document in drawing millimetres (x to the right, y downwards, the picture's
@@ -82,7 +83,12 @@ public:
 
     // ---- Members ---------------------------------------------------------------------------
 
-    // The picture settings of G0: window, margins, directions and scales (clsAGRAFIK_Figures.cpp).
+    // The picture settings (clsAGRAFIK_Figures.cpp), as on the screen: the window of G0, chosen
+    // from the data where asked (decades from 10^-10 on a logarithmic axis) and written back,
+    // the scales (written back when computed), the axes and the stored texts, polylines and
+    // arcs. No origin shifts; the scroll offsets come from the bars, if any, over ELX and ELY;
+    // without EBOGRENZEN the bars are dropped. A picture whose scales cannot be computed is
+    // skipped without a box.
     void SKALEN(std::int16_t NR = 0, std::optional<std::span<const float>> X = std::nullopt,
                 std::optional<std::span<const float>> Y = std::nullopt) override;
 
@@ -112,22 +118,23 @@ public:
                               bool FETT = false, bool UNTERSTRICHEN = false, bool KURSIV = false,
                               draw::VbColour FARBE = 0) override;
 
-    // The geometric members (clsAGRAFIK_Figures.cpp).
+    // Polylines (clsAGRAFIK_Figures.cpp): the screen's, with point marks as point entities and
+    // symbols from SYMBOLE, both skipped on or outside the plot box only while EBOGRENZEN is
+    // True; with FARBEN a symbol number 0 to 7 draws in its colour index, any other keeps the
+    // current one. The caller's arrays never change. The other figures (KREIS,
+    // GELAENDESCHRAFFUR, KOTENDREIECK, LASTFLAECHEN, SCHNITTKRAFT) are the shared ones of
+    // DrawingObject; arcs are cut at the plot box only while EBOGRENZEN is True.
     void POLYGON(std::span<const float> X, std::span<const float> Y, std::int16_t PSIT = 0,
                  std::int16_t PSTYP = 0, std::int16_t PNR = 0, const QString& TEXT = {},
                  std::int16_t LAGETEXT = 0, std::int16_t LAGEPFEIL = 0, bool FARBEN = false,
                  std::optional<std::span<const std::int16_t>> BOL = std::nullopt,
                  std::optional<geometry::WorldPoint> basePoint = std::nullopt) override;
-    void GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS, float BE,
-                           std::int16_t KO = 0) override;
-    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW,
-                      std::int16_t VOLL) override;
-    float KREIS(float XM, float YM, float R, float AL1 = 0.0f, float AL2 = 0.0f,
-                std::int16_t LAGEPFEIL = 0, bool BOKREISP = false, std::int16_t KO = 1) override;
-    void LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
-                      const geometry::LoadValues& P, std::int16_t IT) override;
-    void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP,
-                      std::int16_t SY) override;
+
+    // A point symbol centred on (XP, YP) mm: 0 diagonal cross, 1 filled square, 2 open square
+    // (side 1), 3 filled and 4 open circle (radius 0.5), 5 open triangle pointing down (1.4 wide,
+    // 1 high), 6 star; -1 a filled circle of radius GROESSE, -2 a filled triangle pointing up,
+    // GROESSE wide and high (nothing for a size of 0 or less). Other figures draw nothing.
+    void SYMBOLE(float XP, float YP, std::int16_t PSTYP, float GROESSE = 0.0f) override;
 
     // ---- Read-outs -------------------------------------------------------------------------
 
@@ -141,10 +148,13 @@ private:
     CadDocument& document() const; // raises 91 without one
     void INIT();
     void LAYER();
+    void filledBox(ui::StepRunner& run, Point a, Point b, int fill, const geometry::Rect& box);
     // A figure's arcs, discs and pixels as arcs, circles and points in the current pen.
     void drawArc(const geometry::ArcPart& arc) override;
     void drawDisc(const geometry::Disc& disc) override;
     void drawPixel(const geometry::Pixel& pixel) override;
+    geometry::Rect arcFrame() const override;
+    bool axesHidden() const override;
 
     CadDocument* document_ = nullptr;
     bool EBOGRENZEN_ = true;

@@ -235,4 +235,15 @@ void DrawingObject::drawFigure(ui::StepRunner& run, const geometry::Figure& figu
     }
 }
 
+geometry::Rect DrawingObject::singleFrame() const {
+    const geometry::Rect m = marginFrame();
+    return {static_cast<float>(m.left), static_cast<float>(m.top), static_cast<float>(m.right),
+            static_cast<float>(m.bottom)};
+}
+
+geometry::Point DrawingObject::paper(float X, float Y) const {
+    const geometry::Transform t = transform();
+    return {geometry::paperX(t, X), geometry::paperY(t, Y)};
+}
+
 } // namespace drawing

@@ -8,9 +8,11 @@
 #include "drawing/geometry/Transform.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ui {
@@ -147,12 +149,49 @@ public:
     // through the object's LINIE (box "Pfeil").
     void PFEIL(float XP1, float YP1, float XP2, float YP2) override;
 
+    // The figures both targets draw alike, through the object's POLYGON, LINIE, PFEIL, pens and
+    // the target's arcs, discs and end marks.
+    // The ground hatching from the world point (X1, Y1) along a line inclined at BE degrees:
+    // ANS repetitions of six strokes H1 long (world units; mm when KO = 2), each drawn as a
+    // two-point POLYGON (so in the current plot mode).
+    void GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS, float BE,
+                           std::int16_t KO = 0) override;
+
+    // A level triangle at the world point (X, Y), DH world y units high, turned by RIWI degrees;
+    // GW = 1 adds the water lines, VOLL 1, 2, 3 fills the right, left or both halves. DH holds
+    // the size in paper mm afterwards (DH / MY).
+    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW,
+                      std::int16_t VOLL) override;
+
+    // A circle about (XM, YM) with radius R, or its arc from AL1 to AL2 (radians, counter-clockwise
+    // in the picture's axes; AL2 = 0 the full circle), cut at the margin frame; KO 1 world
+    // coordinates, 0 target mm, 2 mm from the picture's corner with the scroll offsets. LAGEPFEIL
+    // 1 to 5 puts arrowheads and dots at the arc's ends; BOKREISP draws chords of 10 degrees.
+    // Returns AL2 as used (2 pi for 0), which the classic interface wrote back. A circle exactly
+    // through a corner of the frame, whose crossings cannot be paired, is drawn as chords.
+    float KREIS(float XM, float YM, float R, float AL1 = 0.0f, float AL2 = 0.0f,
+                std::int16_t LAGEPFEIL = 0, bool BOKREISP = false, std::int16_t KO = 1) override;
+
+    // A load area on the world segment (X(0), Y(0)) to (X(1), Y(1)): P[kind][end], IT intervals.
+    // Its scale is the picture's G0.MSP, which the first load area of a picture without one
+    // computes and stores. Loads that give no scale (all 0) or IT below 1 draw no arrows.
+    void LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
+                      const geometry::LoadValues& P, std::int16_t IT) override;
+
+    // A construction element (green, 0.2 mm) between two world points; with SY = 1 its force as
+    // a double-headed arrow SHHH mm long: TYP 1 across it, 2 and 3 along it.
+    void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP,
+                      std::int16_t SY) override;
+
     // ---- Read-outs -------------------------------------------------------------------------
 
     // The mapping as the last SKALEN fixed it (window shifted; logarithms on log axes).
     geometry::Transform transform() const;
     float scrollOffsetX() const { return sx_; }
     float scrollOffsetY() const { return sy_; }
+    // The axes' ticks as the last SKALEN chose them.
+    const geometry::AxisTicks& xTicks() const { return xTicks_; }
+    const geometry::AxisTicks& yTicks() const { return yTicks_; }
     // True when SKALEN found the picture undrawable.
     bool figureSkipped() const { return figureSkipped_; }
     // The picture rectangle and the margin frame, target mm.
@@ -169,12 +208,48 @@ protected:
     // The window as decimal logarithms on a logarithmic axis (ESKTX, ESKTY = 1).
     void logarithmicWindow();
 
+    // SKALEN's shared parts (DrawingObject_Axes.cpp): the automatic window and the coupling of
+    // the axes (ticks into xTicks_, yTicks_, decades searched from 10^firstDecade_), the bounds
+    // and the scales written back to G0; the window's corners on the target (paper x of XMIN,
+    // paper y of YMIN, paper x of XMAX, paper y of YMAX), the two axes; the stored texts,
+    // polylines and arcs (DrawingObject_StoredItems.cpp).
+    void chooseWindow(ui::StepRunner& run, std::int16_t NR, std::span<const float> xs,
+                      std::span<const float> ys);
+    void writeBounds(ui::StepRunner& run);
+    // A picture whose scales cannot be computed shows the "Skalen" box, or with report False
+    // none; either way no scale is written.
+    void computeScales(ui::StepRunner& run, bool report = true);
+    std::array<float, 4> windowCorners() const;
+    void drawXAxis(ui::StepRunner& run, const std::array<float, 4>& corners);
+    void drawYAxis(ui::StepRunner& run, const std::array<float, 4>& corners);
+    void drawStoredTexts(ui::StepRunner& run);
+    void drawStoredPolylines(ui::StepRunner& run);
+    void drawStoredArcs(ui::StepRunner& run);
+    // SKALEN's drawing half: the target's captions and the axes (unless the target hides them),
+    // then the stored items.
+    void drawAxes(ui::StepRunner& run);
+    virtual bool axesHidden() const { return false; }
+    virtual void drawShiftCaptions(ui::StepRunner&, const std::array<float, 4>&) {}
+    // A polyline's point numbers (PNR) and its label (TEXT at LAGETEXT), points on the target.
+    void drawPolylineLabels(ui::StepRunner& run, std::span<const geometry::Point> P,
+                            std::int16_t PNR, const QString& TEXT, std::int16_t LAGETEXT);
+    // The margin frame with its edges as 32-bit floats, as the symbol and dot tests take it; a
+    // world point on the target (no logarithms taken).
+    geometry::Rect singleFrame() const;
+    geometry::Point paper(float X, float Y) const;
+
     // Draws a figure, each item one step of the member: strokes through LINIE, arrowheads
     // through PFEIL, arcs, discs and pixels as the target draws them.
     void drawFigure(ui::StepRunner& run, const geometry::Figure& figure);
     virtual void drawArc(const geometry::ArcPart& arc) = 0;
     virtual void drawDisc(const geometry::Disc& disc) = 0;
     virtual void drawPixel(const geometry::Pixel& pixel) = 0;
+    // The frame at which KREIS cuts its circles.
+    virtual geometry::Rect arcFrame() const { return singleFrame(); }
+    // KREIS's arrowheads and dots at the arc's ends.
+    virtual void drawEndMarks(ui::StepRunner& run, const geometry::Figure& ends) {
+        drawFigure(run, ends);
+    }
 
     std::shared_ptr<PictureStore> store_;
 
@@ -200,6 +275,8 @@ protected:
     float MYMX_ = 0, MX_ = 0, MY_ = 0;
     float sx_ = 0.0f, sy_ = 0.0f; // scroll offsets, mm
     bool figureSkipped_ = false;
+    geometry::AxisTicks xTicks_, yTicks_;
+    int firstDecade_ = -20; // the first decade a logarithmic axis searches
 };
 
 } // namespace drawing

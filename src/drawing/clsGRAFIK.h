@@ -128,42 +128,8 @@ public:
                  std::optional<std::span<const std::int16_t>> BOL = std::nullopt,
                  std::optional<geometry::WorldPoint> basePoint = std::nullopt) override;
 
-    // The ground hatching from the world point (X1, Y1) along a line inclined at BE degrees:
-    // ANS repetitions of six strokes H1 long (world units; mm when KO = 2), each drawn as a
-    // two-point POLYGON (so in the current plot mode).
-    void GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS, float BE,
-                           std::int16_t KO = 0) override;
-
-    // A level triangle at the world point (X, Y), DH world y units high, turned by RIWI degrees;
-    // GW = 1 adds the water lines, VOLL 1, 2, 3 fills the right, left or both halves. DH holds
-    // the size in paper mm afterwards (DH / MY).
-    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW,
-                      std::int16_t VOLL) override;
-
-    // A circle about (XM, YM) with radius R, or its arc from AL1 to AL2 (radians, counter-clockwise
-    // in the picture's axes; AL2 = 0 the full circle), cut at the margin frame; KO 1 world
-    // coordinates, 0 target mm, 2 mm from the picture's corner with the scroll offsets. LAGEPFEIL
-    // 1 to 5 puts arrowheads and dots at the arc's ends; BOKREISP draws chords of 10 degrees.
-    // Returns AL2 as used (2 pi for 0), which the classic interface wrote back. A circle exactly
-    // through a corner of the frame, whose crossings cannot be paired, is drawn as chords.
-    float KREIS(float XM, float YM, float R, float AL1 = 0.0f, float AL2 = 0.0f,
-                std::int16_t LAGEPFEIL = 0, bool BOKREISP = false, std::int16_t KO = 1) override;
-
-    // A load area on the world segment (X(0), Y(0)) to (X(1), Y(1)): P[kind][end], IT intervals.
-    // Its scale is the picture's G0.MSP, which the first load area of a picture without one
-    // computes and stores. Loads that give no scale (all 0) or IT below 1 draw no arrows.
-    void LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
-                      const geometry::LoadValues& P, std::int16_t IT) override;
-
-    // A construction element (green, 0.2 mm) between two world points; with SY = 1 its force as
-    // a double-headed arrow SHHH mm long: TYP 1 across it, 2 and 3 along it.
-    void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP,
-                      std::int16_t SY) override;
-
     // ---- Read-outs ---------------------------------------------------------------------------
 
-    const geometry::AxisTicks& xTicks() const { return xTicks_; }
-    const geometry::AxisTicks& yTicks() const { return yTicks_; }
     float pixelsPerUnitX() const { return pixelsPerUnitX_; }
     // Font slots 1 to 5 as the last SCHRIFTEINSTELLUNGEN made them (slot 0 is the target's font).
     const draw::Font& fontSlot(int slot) const;
@@ -172,31 +138,19 @@ private:
     draw::DrawingSurface& surface() const; // raises 91 without a target
 
     // SKALEN's parts.
-    void chooseWindow(ui::StepRunner& run, std::int16_t NR, std::span<const float> xs,
-                      std::span<const float> ys);
-    void writeBounds(ui::StepRunner& run);
-    void computeScales(ui::StepRunner& run);
     void setUpScrollBar(bool horizontal);
-    void drawAxes(ui::StepRunner& run);
-    void drawShiftCaptions(ui::StepRunner& run, const std::array<float, 4>& corners);
-    void drawXAxis(ui::StepRunner& run, const std::array<float, 4>& corners);
-    void drawYAxis(ui::StepRunner& run, const std::array<float, 4>& corners);
-    void drawStoredTexts(ui::StepRunner& run);
-    void drawStoredPolylines(ui::StepRunner& run);
-    void drawStoredArcs(ui::StepRunner& run);
+    bool axesHidden() const override;
+    void drawShiftCaptions(ui::StepRunner& run, const std::array<float, 4>& corners) override;
 
     // A figure's arcs, discs and pixels on the surface.
     void drawArc(const geometry::ArcPart& arc) override;
     void drawDisc(const geometry::Disc& disc) override;
     void drawPixel(const geometry::Pixel& pixel) override;
-    // The margin frame with its edges as 32-bit floats, as the symbol and dot tests take it.
-    geometry::Rect singleFrame() const;
-    geometry::Point paper(float X, float Y) const;
+    void drawEndMarks(ui::StepRunner& run, const geometry::Figure& ends) override;
 
     draw::DrawingSurface* surface_ = nullptr;
     draw::ScrollBar* xBar_ = nullptr;
     draw::ScrollBar* yBar_ = nullptr;
-    geometry::AxisTicks xTicks_, yTicks_;
     float pixelsPerUnitX_ = 0.0f, pixelsPerUnitY_ = 0.0f;
     std::array<draw::Font, 6> slots_;
 };

@@ -21,16 +21,6 @@ float f(double v) {
 
 } // namespace
 
-geometry::Rect clsGRAFIK::singleFrame() const {
-    const geometry::Rect m = marginFrame();
-    return {f(m.left), f(m.top), f(m.right), f(m.bottom)};
-}
-
-geometry::Point clsGRAFIK::paper(float X, float Y) const {
-    const geometry::Transform t = transform();
-    return {geometry::paperX(t, X), geometry::paperY(t, Y)};
-}
-
 void clsGRAFIK::drawArc(const geometry::ArcPart& arc) {
     const float r = f(arc.radius);
     if (arc.whole) {
@@ -46,6 +36,19 @@ void clsGRAFIK::drawDisc(const geometry::Disc& disc) {
 
 void clsGRAFIK::drawPixel(const geometry::Pixel& pixel) {
     surface().pset(pixel.at.x, pixel.at.y);
+}
+
+// Arrowheads and dots are filled in the foreground colour; the fill is transparent and white
+// afterwards on every way out, so that later circles are not filled.
+void clsGRAFIK::drawEndMarks(ui::StepRunner& run, const geometry::Figure& ends) {
+    if (!surface_) {
+        return;
+    }
+    surface_->setFillColor(surface_->foreColor());
+    surface_->setFillStyle(draw::FillSolid);
+    drawFigure(run, ends);
+    surface_->setFillStyle(draw::FillTransparent);
+    surface_->setFillColor(qRgb(255, 255, 255));
 }
 
 void clsGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std::int16_t PSIT,
@@ -131,22 +134,7 @@ void clsGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, std:
                 }
             });
         }
-        if (PNR != 0) {
-            for (int i : geometry::selectedPoints(PNR, N)) {
-                const geometry::Point& p = P[static_cast<std::size_t>(i)];
-                run.step([&] { this->TEXT(f(p.x + 1), f(p.y - 1), QString::number(i)); });
-            }
-        }
-        if (!TEXT.isEmpty()) {
-            if (const auto label = geometry::labelPlacement(LAGETEXT, P)) {
-                run.step([&] {
-                    this->TEXT(f(label->anchor.x), f(label->anchor.y), TEXT, 0,
-                               static_cast<std::int16_t>(label->angle),
-                               static_cast<std::int16_t>(label->ARX),
-                               static_cast<std::int16_t>(label->ARY));
-                });
-            }
-        }
+        drawPolylineLabels(run, P, PNR, TEXT, LAGETEXT);
         for (const auto& [from, to] : geometry::polylineArrows(LAGEPFEIL, N)) {
             const geometry::Point& a = P[static_cast<std::size_t>(from)];
             const geometry::Point& b = P[static_cast<std::size_t>(to)];

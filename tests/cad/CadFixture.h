@@ -1,6 +1,7 @@
 // A CAD drawing object on a document of its own, over picture settings in memory: picture 11,
 // 120 x 70 mm with margins of 10 mm, the world window x 0 to 100, y 0 to 50 at 1 world unit a
-// mm; so the plot box runs from (10, 10) to (110, 60).
+// mm; so the plot box runs from (10, 10) to (110, 60). The window is kept as stored (no candidate
+// lists) and no axes are drawn.
 #pragma once
 
 #include "cad/clsAGRAFIK.h"
@@ -36,6 +37,17 @@ protected:
 
     // The object as a picture routine sets it up for an export, its settings read.
     std::unique_ptr<cad::clsAGRAFIK> object(bool clip = true) {
+        auto g = bare(clip);
+        g->setELXMIN(std::nullopt);
+        g->setELYMIN(std::nullopt);
+        g->setEAXEX(0);
+        g->setEAXEY(0);
+        g->SKALEN(-1);
+        return g;
+    }
+
+    // The object on the document with the picture's size, before its settings are read.
+    std::unique_ptr<cad::clsAGRAFIK> bare(bool clip = true) {
         auto g = std::make_unique<cad::clsAGRAFIK>(store);
         g->setEIDOBJEKT(11);
         g->setEBOGRENZEN(clip);
@@ -44,7 +56,6 @@ protected:
         g->setEYDO(0.0f);
         g->setELX(120.0f);
         g->setELY(70.0f);
-        g->SKALEN(-1);
         return g;
     }
 

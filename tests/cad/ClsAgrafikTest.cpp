@@ -74,8 +74,9 @@ TEST_F(CadFixture, SettingTheDocumentPreparesTablesLayerAndText) {
     EXPECT_EQ(document.textStyle("QorArial")->font, "txt");
     EXPECT_EQ(g->textHeight(), 1.9);
     EXPECT_EQ(g->currentColour(), 7);
-    EXPECT_EQ(g->currentLineweight(), -3);
-    EXPECT_EQ(g->currentLinetype(), "");
+    // SKALEN's stored items end with the default pen.
+    EXPECT_EQ(g->currentLineweight(), 0);
+    EXPECT_EQ(g->currentLinetype(), "Continuous");
     EXPECT_EQ(g->EID(), 3);
 
     // A second object on the same document adds no style and keeps their fonts; its layer is

@@ -42,6 +42,10 @@ public:
         g->setEYDO(0.0f);
         g->setELX(120.0f);
         g->setELY(70.0f);
+        g->setELXMIN(std::nullopt);
+        g->setELYMIN(std::nullopt);
+        g->setEAXEX(0);
+        g->setEAXEY(0);
         g->SKALEN(-1);
         g->LINIENEINSTELLUNGEN(0, 0, 0);
         g->LINIE(0, 35, 130, 35);

@@ -143,9 +143,9 @@ float power(double mantissa, int e) {
     return static_cast<float>(mantissa * std::pow(10.0, e));
 }
 
-// The smallest exponent e in -20..10 with 10^e > x; 11 when there is none.
-int firstDecadeAbove(float x) {
-    for (int e = -20; e <= 10; ++e) {
+// The smallest exponent e in first..10 with 10^e > x; 11 when there is none.
+int firstDecadeAbove(float x, int first) {
+    for (int e = first; e <= 10; ++e) {
         if (power(1, e) > x) {
             return e;
         }
@@ -186,7 +186,7 @@ void logarithmicAxis(const AxisRequest& r, float& lo, float& hi, const Candidate
     }
 
     const std::int16_t IT0 = count(lists.ticks, 0);
-    const int e1 = firstDecadeAbove(lo);
+    const int e1 = firstDecadeAbove(lo, r.firstDecade);
     const float logLo = log10OrZero(lo);
     const float logHi = log10OrZero(hi);
     const auto decades = [&](std::vector<float>& positions) {

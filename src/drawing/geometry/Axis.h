@@ -30,10 +30,11 @@ struct AxisTicks {
 };
 
 struct AxisRequest {
-    int NR = 0;           // |NR| = 1: automatic bounds from the data alone; 1, 2: ranges only
-    bool minFlag = false; // the lower bound is automatic
-    bool maxFlag = false; // the upper bound is automatic
-    int scaleType = 0;    // 0 linear, 1 logarithmic, other: automatic bounds only
+    int NR = 0;            // |NR| = 1: automatic bounds from the data alone; 1, 2: ranges only
+    bool minFlag = false;  // the lower bound is automatic
+    bool maxFlag = false;  // the upper bound is automatic
+    int scaleType = 0;     // 0 linear, 1 logarithmic, other: automatic bounds only
+    int firstDecade = -20; // logarithmic: the decades searched run from 10^firstDecade to 10^10
 };
 
 // Chooses the window [LO, HI] of one axis (world units, already shifted; logarithmic axes too

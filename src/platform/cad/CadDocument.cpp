@@ -232,7 +232,16 @@ std::size_t CadDocument::addHatch(std::vector<Point> boundary, const Pen& pen) {
     for (const Point& p : boundary) {
         requireFinite(p);
     }
-    return add(Hatch{std::move(boundary)}, pen);
+    return add(Hatch{std::move(boundary), std::nullopt}, pen);
+}
+
+std::size_t CadDocument::addCircleHatch(Point centre, double radius, const Pen& pen) {
+    requireFinite(centre);
+    requireSize(radius);
+    if (radius == 0.0) {
+        vb::raise(vb::InvalidProcedureCall);
+    }
+    return add(Hatch{{}, Circle{centre, radius}}, pen);
 }
 
 void CadDocument::mirrorAboutXAxis() {
@@ -258,6 +267,9 @@ void CadDocument::mirrorAboutXAxis() {
                 } else if constexpr (std::is_same_v<T, Hatch>) {
                     for (Point& p : s.boundary) {
                         p = mirrored(p);
+                    }
+                    if (s.circle) {
+                        s.circle->centre = mirrored(s.circle->centre);
                     }
                 }
             },

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -58,10 +59,12 @@ struct MText {
     std::string style;
 };
 
-// A solid fill inside one closed boundary of straight edges (not associative: the lines drawn
-// as its boundary stay entities of their own).
+// A solid fill inside one closed boundary: straight edges through the boundary points, or, with
+// a circle, that circle (not associative: the lines or the circle drawn as its boundary stay
+// entities of their own).
 struct Hatch {
     std::vector<Point> boundary;
+    std::optional<Circle> circle;
 };
 
 using Shape = std::variant<Line, Arc, Circle, PointMark, MText, Hatch>;
@@ -166,6 +169,8 @@ public:
     std::size_t addPoint(Point at, const Pen& pen = {});
     std::size_t addMText(const MText& text, const Pen& pen = {});
     std::size_t addHatch(std::vector<Point> boundary, const Pen& pen = {});
+    // A solid fill of the circle about centre (a radius of 0 or less is error 5).
+    std::size_t addCircleHatch(Point centre, double radius, const Pen& pen = {});
 
     // Turns the drawing over about the x axis: every point (x, y) goes to (x, -y); an arc from
     // a to b becomes the arc from -b to -a; a text keeps its rotation and attachment (it reads

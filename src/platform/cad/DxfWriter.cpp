@@ -14,6 +14,7 @@
 #include <dxflib/dl_writer_ascii.h>
 #include <fcntl.h>
 #include <memory>
+#include <numbers>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,13 +185,19 @@ void writeEntity(DL_Dxf& dxf, MemoryWriter& dw, const Entity& entity) {
                                attrib);
             } else if constexpr (std::is_same_v<T, Hatch>) {
                 dxf.writeHatch1(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attrib);
-                dxf.writeHatchLoop1(dw, DL_HatchLoopData(static_cast<int>(s.boundary.size())));
+                const int edges = s.circle ? 1 : static_cast<int>(s.boundary.size());
+                dxf.writeHatchLoop1(dw, DL_HatchLoopData(edges));
+                if (s.circle) {
+                    dxf.writeHatchEdge(dw, DL_HatchEdgeData(s.circle->centre.x, s.circle->centre.y,
+                                                            s.circle->radius, 0.0,
+                                                            2.0 * std::numbers::pi, true));
+                }
                 for (std::size_t i = 0; i < s.boundary.size(); ++i) {
                     const Point& a = s.boundary[i];
                     const Point& b = s.boundary[(i + 1) % s.boundary.size()];
                     dxf.writeHatchEdge(dw, DL_HatchEdgeData(a.x, a.y, b.x, b.y));
                 }
-                dxf.writeHatchLoop2(dw, DL_HatchLoopData(static_cast<int>(s.boundary.size())));
+                dxf.writeHatchLoop2(dw, DL_HatchLoopData(edges));
                 dxf.writeHatch2(dw, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), attrib);
             }
         },

@@ -1,13 +1,13 @@
 // Load areas and the section-force symbols of construction elements.
+#include "drawing/DrawingObject.h"
 #include "drawing/Palette.h"
-#include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/ui/StepRunner.h"
 
 namespace drawing {
 
-void clsGRAFIK::LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
-                             const geometry::LoadValues& P, std::int16_t IT) {
+void DrawingObject::LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
+                                 const geometry::LoadValues& P, std::int16_t IT) {
     if (figureSkipped_) {
         return;
     }
@@ -42,8 +42,8 @@ void clsGRAFIK::LASTFLAECHEN(const std::array<float, 2>& X, const std::array<flo
     drawFigure(run, area->variable);
 }
 
-void clsGRAFIK::SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, std::int16_t TYP,
-                             std::int16_t SY) {
+void DrawingObject::SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH,
+                                 std::int16_t TYP, std::int16_t SY) {
     if (figureSkipped_) {
         return;
     }

@@ -1,5 +1,5 @@
 // Ground hatching and level triangles.
-#include "drawing/clsGRAFIK.h"
+#include "drawing/DrawingObject.h"
 #include "drawing/geometry/Ground.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/ui/StepRunner.h"
@@ -7,8 +7,8 @@
 
 namespace drawing {
 
-void clsGRAFIK::GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS, float BE,
-                                  std::int16_t KO) {
+void DrawingObject::GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS, float BE,
+                                      std::int16_t KO) {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Geländeschraffur")));
     const auto strokes =
         run.value([&] { return geometry::groundHatching(X1, Y1, H1, ANS, BE, KO, MX_, MY_, OY_); });
@@ -27,8 +27,8 @@ void clsGRAFIK::GELAENDESCHRAFFUR(float X1, float Y1, float H1, std::int16_t ANS
     }
 }
 
-void clsGRAFIK::KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW,
-                             std::int16_t VOLL) {
+void DrawingObject::KOTENDREIECK(float X, float Y, float& DH, float RIWI, std::int16_t GW,
+                                 std::int16_t VOLL) {
     if (figureSkipped_) {
         return;
     }

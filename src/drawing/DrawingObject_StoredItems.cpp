@@ -1,13 +1,32 @@
-// SKALEN, last part: the picture's stored polylines and arcs, each in its own pen.
+// SKALEN, last part: the picture's stored texts, polylines and arcs, each in its own pen.
+#include "drawing/DrawingObject.h"
 #include "drawing/Palette.h"
-#include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Error.h"
 
 namespace drawing {
 
-void clsGRAFIK::drawStoredPolylines(ui::StepRunner& run) {
+void DrawingObject::drawStoredTexts(ui::StepRunner& run) {
+    std::vector<StoredText> texts;
+    run.step([&] { texts = store_->readTexts(store_->currentDataSet(), EIDOBJEKT_); });
+    for (const StoredText& stored : texts) {
+        if (run.left()) {
+            return;
+        }
+        run.step([&] {
+            SCHRIFTEINSTELLUNGEN(stored.SA, stored.SG, stored.SF, stored.SU, stored.SK,
+                                 paletteColour(stored.FB));
+        });
+        run.step([&] {
+            QString text = stored.TXT;
+            TEXT(stored.XP, stored.YP, text, 1, stored.WI, stored.ARX, stored.ARY);
+        });
+    }
+    run.step([&] { SCHRIFTEINSTELLUNGEN(); });
+}
+
+void DrawingObject::drawStoredPolylines(ui::StepRunner& run) {
     std::vector<StoredPolyline> lines;
     run.step([&] { lines = store_->readPolylines(store_->currentDataSet(), EIDOBJEKT_); });
     for (const StoredPolyline& line : lines) {
@@ -42,7 +61,7 @@ void clsGRAFIK::drawStoredPolylines(ui::StepRunner& run) {
     run.step([&] { LINIENEINSTELLUNGEN(0, 0.0f, 0); });
 }
 
-void clsGRAFIK::drawStoredArcs(ui::StepRunner& run) {
+void DrawingObject::drawStoredArcs(ui::StepRunner& run) {
     std::vector<StoredArc> arcs;
     run.step([&] { arcs = store_->readArcs(store_->currentDataSet(), EIDOBJEKT_); });
     for (const StoredArc& arc : arcs) {
