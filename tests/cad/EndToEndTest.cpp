@@ -1,14 +1,16 @@
 // The export of the cross-sections of result page 1 (demo embankment) and input page 1 (demo
 // cutting with its borehole), from panel 14's hook to the file, and the file as another program
-// reads it.
+// reads it; and the cross-sections of the demo pages drawn by both back ends, compared.
 #include "cad/CadExport.h"
 #include "cad/DxfAudit.h"
 #include "cad/frmACAD.h"
+#include "drawing/clsGRAFIK.h"
 #include "fixtures/CalculatedProject.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
 #include "pages/mdiSEITE1.h"
 #include "platform/db/Connection.h"
+#include "platform/draw/RecordingSurface.h"
 #include "platform/vb/Variant.h"
 #include "profiles/ProfileHook.h"
 #include "samples/Boreholes.h"
@@ -21,7 +23,9 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -168,5 +172,194 @@ TEST_F(EndToEnd, Panel14WritesInputPage1WithItsBoreholeColumn) {
         EXPECT_LE(p.toArray()[1].toDouble(), 0.0);
     }
 }
+
+// ---- Both back ends ----------------------------------------------------------------------------
+
+// A picture reduced to what both back ends can be compared by, upright (y upwards) in mm: the
+// line segments, the arcs and circles by centre and end points, and the other entities counted.
+struct Reduced {
+    struct Segment {
+        QPointF from, to;
+    };
+    struct Curve {
+        QPointF centre, start, end;
+        double radius = 0.0;
+        bool whole = false;
+    };
+    std::vector<Segment> lines;
+    std::vector<Curve> curves;
+    int texts = 0;
+    int hatches = 0;
+    int points = 0;
+};
+
+Reduced reduced(const draw::RecordingSurface& screen) {
+    Reduced r;
+    const auto up = [](QPointF p) { return QPointF(p.x(), -p.y()); };
+    for (const draw::Primitive& primitive : screen.primitives()) {
+        if (const auto* l = std::get_if<draw::Line>(&primitive)) {
+            r.lines.push_back({up(l->from), up(l->to)});
+        } else if (const auto* b = std::get_if<draw::Box>(&primitive)) {
+            const QRectF& q = b->rect;
+            const QPointF c[] = {q.topLeft(), q.topRight(), q.bottomRight(), q.bottomLeft()};
+            for (int k = 0; k < 4; ++k) {
+                r.lines.push_back({up(c[k]), up(c[(k + 1) % 4])});
+            }
+            r.hatches += b->fill ? 1 : 0;
+        } else if (const auto* a = std::get_if<draw::Arc>(&primitive)) {
+            // Counter-clockwise on paper: upright, the angle is the drawing's own.
+            const QPointF centre = up(a->centre);
+            const auto at = [&](double t) {
+                return centre + a->radius * QPointF(std::cos(t), std::sin(t));
+            };
+            r.curves.push_back(
+                {centre, at(a->startAngle), at(a->endAngle), a->radius, a->fullCircle});
+            r.hatches += a->fill ? 1 : 0;
+        } else if (std::holds_alternative<draw::Dot>(primitive)) {
+            ++r.points;
+        } else {
+            ++r.texts;
+        }
+    }
+    return r;
+}
+
+Reduced reduced(const cad::CadDocument& document) {
+    Reduced r;
+    const auto q = [](cad::Point p) { return QPointF(p.x, p.y); };
+    for (const cad::Entity& e : document.entities()) {
+        if (const auto* l = std::get_if<cad::Line>(&e.shape)) {
+            r.lines.push_back({q(l->from), q(l->to)});
+        } else if (const auto* a = std::get_if<cad::Arc>(&e.shape)) {
+            const auto at = [&](double degrees) {
+                const double t = degrees * std::numbers::pi / 180.0;
+                return q(a->centre) + a->radius * QPointF(std::cos(t), std::sin(t));
+            };
+            r.curves.push_back(
+                {q(a->centre), at(a->startDegrees), at(a->endDegrees), a->radius, false});
+        } else if (const auto* c = std::get_if<cad::Circle>(&e.shape)) {
+            r.curves.push_back({q(c->centre), {}, {}, c->radius, true});
+        } else if (std::holds_alternative<cad::PointMark>(e.shape)) {
+            ++r.points;
+        } else if (std::holds_alternative<cad::MText>(e.shape)) {
+            ++r.texts;
+        } else {
+            ++r.hatches;
+        }
+    }
+    return r;
+}
+
+bool near(QPointF a, QPointF b) {
+    return std::abs(a.x() - b.x()) <= 0.01 && std::abs(a.y() - b.y()) <= 0.01;
+}
+
+bool same(const Reduced::Segment& a, const Reduced::Segment& b) {
+    return (near(a.from, b.from) && near(a.to, b.to)) || (near(a.from, b.to) && near(a.to, b.from));
+}
+
+bool same(const Reduced::Curve& a, const Reduced::Curve& b) {
+    return a.whole == b.whole && near(a.centre, b.centre) &&
+           std::abs(a.radius - b.radius) <= 0.01 &&
+           (a.whole || (near(a.start, b.start) && near(a.end, b.end)));
+}
+
+// The items of `of` without a partner in `in` (each partner taken once).
+template <class T> std::vector<T> unmatched(const std::vector<T>& of, const std::vector<T>& in) {
+    std::vector<bool> taken(in.size(), false);
+    std::vector<T> left;
+    for (const T& item : of) {
+        bool found = false;
+        for (std::size_t k = 0; k < in.size() && !found; ++k) {
+            if (!taken[k] && same(item, in[k])) {
+                taken[k] = found = true;
+            }
+        }
+        if (!found) {
+            left.push_back(item);
+        }
+    }
+    return left;
+}
+
+std::string listed(const std::vector<Reduced::Segment>& segments) {
+    std::string out;
+    for (std::size_t k = 0; k < segments.size() && k < 10; ++k) {
+        const auto& s = segments[k];
+        out += QStringLiteral("(%1 %2)-(%3 %4) ")
+                   .arg(s.from.x())
+                   .arg(s.from.y())
+                   .arg(s.to.x())
+                   .arg(s.to.y())
+                   .toStdString();
+    }
+    return out;
+}
+
+struct ComparedPage {
+    const char* name;
+    samples::DataSet (*dataSet)();
+    pages::PageKind kind;
+};
+
+samples::DataSet cutting() {
+    return samples::layeredCutting();
+}
+
+const ComparedPage comparedPages[] = {
+    {"DammInput", samples::homogeneousEmbankment, pages::PageKind::ESEITE1},
+    {"DammResult", samples::homogeneousEmbankment, pages::PageKind::SEITE1},
+    {"EinschnittInput", cutting, pages::PageKind::ESEITE1},
+    {"EinschnittResult", cutting, pages::PageKind::SEITE1},
+};
+
+class BackEnds : public EndToEnd, public ::testing::WithParamInterface<ComparedPage> {};
+
+// The page draws its cross-section as the export does (SEITEA, clipped at the picture's
+// bounds, scales 1 in memory) twice: once with a screen drawing object on a recording in place of
+// the CAD drawing object, once into a CAD document, which is then turned upright as the export
+// turns it. Every line segment, arc and circle of one has its partner in the other. The borehole
+// column is left out: in a CAD drawing the profile drawer draws its soil symbols through SYMBOLE,
+// which only the CAD drawing object has.
+TEST_P(BackEnds, CrossSectionIsTheScreensPicture) {
+    id = project.addCalculated(GetParam().dataSet());
+    pages::Page* page = exportingPage(GetParam().kind);
+    ASSERT_NE(page, nullptr);
+
+    draw::RecordingSurface screen;
+    const auto cadObject = registry.hooks().cadDrawing;
+    registry.hooks().cadDrawing = [&screen](pages::ExportDocument&, bool,
+                                            std::shared_ptr<drawing::PictureStore> settings) {
+        auto g = std::make_unique<drawing::clsGRAFIK>(std::move(settings));
+        g->setEIDOBJEKT(11);
+        g->setEOBJEKT(&screen);
+        return std::unique_ptr<drawing::Drawing>(std::move(g));
+    };
+    cad::ExportDocument unused;
+    page->SEITEA(unused, true);
+    registry.hooks().cadDrawing = cadObject;
+    cad::ExportDocument exported;
+    page->SEITEA(exported, true);
+    exported.drawing.mirrorAboutXAxis();
+    EXPECT_TRUE(prompts->recorded().empty());
+
+    const Reduced a = reduced(screen);
+    const Reduced b = reduced(exported.drawing);
+    ASSERT_GT(a.lines.size(), 20u);
+    const auto onlyScreen = unmatched(a.lines, b.lines);
+    const auto onlyCad = unmatched(b.lines, a.lines);
+    EXPECT_TRUE(onlyScreen.empty())
+        << onlyScreen.size() << " of " << a.lines.size() << ": " << listed(onlyScreen);
+    EXPECT_TRUE(onlyCad.empty()) << onlyCad.size() << " of " << b.lines.size() << ": "
+                                 << listed(onlyCad);
+    EXPECT_TRUE(unmatched(a.curves, b.curves).empty()) << a.curves.size();
+    EXPECT_TRUE(unmatched(b.curves, a.curves).empty()) << b.curves.size();
+    EXPECT_EQ(a.texts, b.texts);
+    EXPECT_EQ(a.hatches, b.hatches);
+    EXPECT_EQ(a.points, b.points);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoPages, BackEnds, ::testing::ValuesIn(comparedPages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
