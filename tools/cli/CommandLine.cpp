@@ -6,9 +6,9 @@ namespace cli {
 
 namespace {
 
-int wrongCall(const CommandLineSpec& spec, const QString& reason) {
-    std::fprintf(stderr, "%s: %s\n%s", qPrintable(spec.tool), qPrintable(reason),
-                 qPrintable(spec.usage));
+int wrongCall(const CommandLineSyntax& syntax, const QString& reason) {
+    std::fprintf(stderr, "%s: %s\n%s", qPrintable(syntax.tool), qPrintable(reason),
+                 qPrintable(syntax.usage));
     return 2;
 }
 
@@ -18,7 +18,7 @@ bool isOption(const QString& argument) {
 
 } // namespace
 
-std::variant<Arguments, int> parseCommandLine(const CommandLineSpec& spec,
+std::variant<Arguments, int> parseCommandLine(const CommandLineSyntax& syntax,
                                               const QStringList& arguments) {
     Arguments parsed;
     bool optionsEnded = false;
@@ -29,25 +29,25 @@ std::variant<Arguments, int> parseCommandLine(const CommandLineSpec& spec,
         } else if (argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::fputs(qPrintable(spec.usage), stdout);
+            std::fputs(qPrintable(syntax.usage), stdout);
             return 0;
-        } else if (spec.switches.contains(argument)) {
+        } else if (syntax.switches.contains(argument)) {
             parsed.switches.insert(argument);
-        } else if (spec.valued.contains(argument)) {
+        } else if (syntax.valued.contains(argument)) {
             if (i + 1 >= arguments.size() || isOption(arguments[i + 1])) {
-                return wrongCall(spec, argument + QStringLiteral(" needs a value"));
+                return wrongCall(syntax, argument + QStringLiteral(" needs a value"));
             }
             parsed.values.insert(argument, arguments[++i]);
         } else {
-            return wrongCall(spec, QStringLiteral("unknown option ") + argument);
+            return wrongCall(syntax, QStringLiteral("unknown option ") + argument);
         }
     }
     // --help counts wherever it stands, so the operands are checked only after all options.
-    if (parsed.operands.size() < spec.operands ||
-        parsed.operands.size() > spec.operands + spec.optionalOperands) {
-        return wrongCall(spec, parsed.operands.size() < spec.operands
-                                   ? QStringLiteral("too few arguments")
-                                   : QStringLiteral("too many arguments"));
+    if (parsed.operands.size() < syntax.operands ||
+        parsed.operands.size() > syntax.operands + syntax.optionalOperands) {
+        return wrongCall(syntax, parsed.operands.size() < syntax.operands
+                                     ? QStringLiteral("too few arguments")
+                                     : QStringLiteral("too many arguments"));
     }
     return parsed;
 }

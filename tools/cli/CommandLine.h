@@ -9,7 +9,7 @@
 namespace cli {
 
 // What a developer tool accepts on its command line.
-struct CommandLineSpec {
+struct CommandLineSyntax {
     QString tool;             // the tool's name, for its messages
     QString usage;            // the usage text, one or more lines, printed as it is
     QStringList switches;     // options without a value ("--cancel")
@@ -35,7 +35,7 @@ struct Arguments {
 // wrong number of operands) prints the reason and the usage on stderr and gives exit status 2.
 // Options may stand before, between or after the operands; anything that begins with '-' is an
 // option, never a path, unless it follows "--", which ends the options.
-std::variant<Arguments, int> parseCommandLine(const CommandLineSpec& spec,
+std::variant<Arguments, int> parseCommandLine(const CommandLineSyntax& syntax,
                                               const QStringList& arguments);
 
 } // namespace cli

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const cli::CommandLineSpec spec{
+    const cli::CommandLineSyntax syntax{
         QStringLiteral("drawsheet"),
         QStringLiteral("usage: drawsheet OUT.pdf\n"
                        "Draws the four drawing sheets into OUT.pdf and OUT.screen-1.png to\n"
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         {},
         {},
         1};
-    const auto parsed = cli::parseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    const auto parsed = cli::parseCommandLine(syntax, QCoreApplication::arguments().mid(1));
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }

@@ -41,7 +41,7 @@ void print(const char* name, double value) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const cli::CommandLineSpec spec{
+    const cli::CommandLineSyntax syntax{
         QStringLiteral("zabcalc"),
         QStringLiteral(
             "usage: zabcalc [--cancel] [--seed N] DATABASE DATASET\n"
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("--cancel")},
         {QStringLiteral("--seed")},
         2};
-    const auto parsed = cli::parseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    const auto parsed = cli::parseCommandLine(syntax, QCoreApplication::arguments().mid(1));
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }

@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const cli::CommandLineSpec spec{
+    const cli::CommandLineSyntax syntax{
         QStringLiteral("zabdemo"),
         QStringLiteral(
             "usage: zabdemo SUITE\n"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         {},
         {},
         1};
-    const auto parsed = cli::parseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    const auto parsed = cli::parseCommandLine(syntax, QCoreApplication::arguments().mid(1));
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }

@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const cli::CommandLineSpec spec{
+    const cli::CommandLineSyntax syntax{
         QStringLiteral("zabhelp"),
         QStringLiteral("usage: zabhelp SOURCES PROGRAM_FOLDER\n"
                        "Writes the manual ZAB.html with its pictures (ZAB-Hilfe/), the readme\n"
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
         {},
         {},
         2};
-    const auto parsed = cli::parseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    const auto parsed = cli::parseCommandLine(syntax, QCoreApplication::arguments().mid(1));
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }

@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const cli::CommandLineSpec spec{
+    const cli::CommandLineSyntax syntax{
         QStringLiteral("zabprint"),
         QStringLiteral(
             "usage: zabprint [--input] [--seed N] PROJECT.mdb ID OUT.pdf [FIRST[-LAST]]\n"
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("--seed"), QStringLiteral("--dxf")},
         2,
         2};
-    const auto parsed = cli::parseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    const auto parsed = cli::parseCommandLine(syntax, QCoreApplication::arguments().mid(1));
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }
@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "zabprint: %s\n%s",
                      arguments.operands.size() < 2 + outputs ? "too few arguments"
                                                              : "too many arguments",
-                     qPrintable(spec.usage));
+                     qPrintable(syntax.usage));
         return 2;
     }
     request.output = request.dxf.isEmpty() ? arguments.operands[2] : request.dxf;
