@@ -338,6 +338,23 @@ TEST_F(Evaluate, a_recalculation_the_engine_ends_on_a_message_keeps_the_results_
     }
 }
 
+TEST_F(Evaluate, a_box_of_the_run_answered_with_ok_goes_on_and_the_results_are_stored) {
+    window.setCalculations(std::make_unique<shell::EngineCalculations>());
+    window.setPages(std::make_unique<StandInPages>(pages));
+    const std::int32_t id = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+    data::makeOnlyCurrent(cnn(), id);
+    // An ordinate out of the range of a Single: its box's OK reads it as 0.
+    cnn().execute("UPDATE E4 SET Y1=-1e300 WHERE ID=? AND POLYNR=0 AND PKTNR=0", {vb::Variant(id)});
+    prompts->answer(ui::vbOK);
+    window.mnuNEUBERECHNEN_Click();
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_TRUE(prompts->last().text.startsWith("VB-Fehler:6"))
+        << prompts->last().text.toStdString();
+    EXPECT_EQ(pages.calls, (QStringList{"mdiSEITE1_Load", "mdiSEITE1_Show"}));
+    EXPECT_FALSE(a1(id, "BONEU").toBoolean());
+    EXPECT_GT(cnn().scalar("SELECT count(*) FROM A2 WHERE ID=?", {vb::Variant(id)}).toLong(), 0);
+}
+
 TEST_F(Evaluate, input_graphics_and_show_results_load_and_show_their_chains) {
     installStandIns();
     const std::int32_t id = evaluatedDataSet();
