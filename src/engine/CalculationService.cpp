@@ -237,7 +237,7 @@ CalculationOutcome calculate(std::int32_t id, ui::PromptService& prompts,
             completed = run.BERECHNUNG();
         }
         outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
-        if (completed && options.messageFails && watched.shown > 0) {
+        if (options.messageFails && watched.shown > 0) {
             outcome.reason = watched.first;
             return outcome;
         }

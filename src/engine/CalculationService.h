@@ -45,9 +45,10 @@ struct CalculationOutcome {
     // Committed, and the critical surface (and a probabilistic run's statistics) read back
     // whole. Only then are values reported.
     bool result = false;
-    // Why the result is false although the run did not say so: a code that is no number (the
-    // run did not start), a message box that counts against the run (its text), results that
-    // cannot be read back. Empty otherwise.
+    // Why the result is false: a code that is no number (the run did not start), the text of
+    // the first message box when boxes count against the run (also when the run ended on it),
+    // results that cannot be read back. Empty otherwise, also after a run that ended on a box
+    // the user has seen.
     QString reason;
     std::optional<CalculatedSurface> critical;
     std::optional<ProbabilisticSummary> probabilistic;
