@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 namespace ui {
 class ProgressSink;
@@ -8,22 +8,15 @@ class ProgressSink;
 
 namespace shell {
 
-// One run of the calculation: BERECHNUNG calculates the current data set, writes its result
-// tables and returns true only when it ran to its end; every earlier end returns false after
-// the calculation's own message. It sets the progress from 0 to 100 and never shows or hides
-// the bar.
+// The calculation behind Recalculate. `recalculate` runs the calculation service on data set
+// `id` of the working copy with the window's prompts and `progress` (the start page's progress
+// bar, which it sets from 0 to 100 and never shows or hides): the preparation of the data set
+// and the run are one transaction. True only when the run completed and its results are
+// stored; a run that ended early has shown its reason and left the results stored before.
 class CalculationLink {
 public:
     virtual ~CalculationLink() = default;
-    virtual bool BERECHNUNG() = 0;
-};
-
-// Makes a fresh calculation object for every run; `progress` is the start page's progress bar
-// and outlives the object.
-class CalculationFactory {
-public:
-    virtual ~CalculationFactory() = default;
-    virtual std::unique_ptr<CalculationLink> create(ui::ProgressSink& progress) = 0;
+    virtual bool recalculate(std::int32_t id, ui::ProgressSink& progress) = 0;
 };
 
 } // namespace shell

@@ -1,24 +1,15 @@
 #include "shell/EngineCalculation.h"
 
-#include "engine/clsBERECHNEN.h"
+#include "engine/CalculationService.h"
+#include "platform/ui/PromptService.h"
 
 namespace shell {
 
-namespace {
-
-class EngineCalculation : public CalculationLink {
-public:
-    explicit EngineCalculation(ui::ProgressSink& progress) : engine_(&progress) {}
-    bool BERECHNUNG() override { return engine_.BERECHNUNG(); }
-
-private:
-    engine::clsBERECHNEN engine_;
-};
-
-} // namespace
-
-std::unique_ptr<CalculationLink> EngineCalculations::create(ui::ProgressSink& progress) {
-    return std::make_unique<EngineCalculation>(progress);
+bool EngineCalculations::recalculate(std::int32_t id, ui::ProgressSink& progress) {
+    engine::CalculationOptions options;
+    options.seed = seed_;
+    options.makeOnlyCurrent = false;
+    return engine::calculate(id, ui::prompts(), &progress, options).committed;
 }
 
 } // namespace shell

@@ -283,8 +283,8 @@ void frmMAIN::setInputForms(std::unique_ptr<InputFormFactory> factory) {
     inputForms_ = std::move(factory);
 }
 
-void frmMAIN::setCalculations(std::unique_ptr<CalculationFactory> factory) {
-    calculations_ = std::move(factory);
+void frmMAIN::setCalculations(std::unique_ptr<CalculationLink> calculations) {
+    calculations_ = std::move(calculations);
 }
 
 void frmMAIN::setPages(std::unique_ptr<PageChainLink> pages) {

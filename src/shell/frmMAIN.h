@@ -20,7 +20,7 @@ class StepRunner;
 
 namespace shell {
 
-class CalculationFactory;
+class CalculationLink;
 class InputFormFactory;
 class InputFormLink;
 class PageChainLink;
@@ -79,7 +79,7 @@ public:
     // commands). A command whose part is not installed shows the error box "can't create
     // object" (429) and changes nothing.
     void setInputForms(std::unique_ptr<InputFormFactory> factory);
-    void setCalculations(std::unique_ptr<CalculationFactory> factory);
+    void setCalculations(std::unique_ptr<CalculationLink> calculations);
     void setPages(std::unique_ptr<PageChainLink> pages);
 
     // The modal channel: the mode written before the data-set list is shown, and the answer of
@@ -171,7 +171,7 @@ private:
     InputFormLink* inputForm_ = nullptr;
     QPointer<QWidget> inputWindow_;
     std::unique_ptr<InputFormFactory> inputForms_;
-    std::unique_ptr<CalculationFactory> calculations_;
+    std::unique_ptr<CalculationLink> calculations_;
     std::unique_ptr<PageChainLink> pages_;
     QString tag_;
     QMdiArea* mdiArea_ = nullptr;

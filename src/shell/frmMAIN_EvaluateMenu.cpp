@@ -213,8 +213,7 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
     if (!id) {
         return;
     }
-    run.step([&] { data::resetResults(workingCopy(session_), *id); });
-    // The result pages loaded before show the results just removed.
+    // The result pages loaded before are built from the results the run replaces.
     run.step([&] {
         if (pages_) {
             pages_->mdiSEITE1_Unload();
@@ -226,13 +225,10 @@ void frmMAIN::mnuNEUBERECHNEN_Click() {
     {
         ProgressBarSink barSink(pgbBERECHNEN());
         ui::ThrottledProgress progress(barSink);
-        std::unique_ptr<CalculationLink> calculation;
-        run.step([&] {
-            calculation = calculations_->create(progress);
-            completed = calculation != nullptr && calculation->BERECHNUNG();
-        });
-        // A calculation that ended early has shown its reason; BONEU stays true, so the
-        // results it may have written are never shown as results.
+        // The calculation service resets the data set's results and runs the engine in one
+        // transaction; a run that ends early has shown its reason and leaves the results (and
+        // the A1 row) stored before.
+        run.step([&] { completed = calculations_->recalculate(*id, progress); });
         if (!completed || run.left()) {
             return;
         }

@@ -356,16 +356,29 @@ TEST_F(Results, ARunEndedEarlyKeepsTheRowsWrittenSoFar) {
     set.E12[1].MPKTNR = 1;
     set.E12[1].YM = 60;
     const std::int32_t id = store(set);
-    const ZabcalcOutcome o = calculateWithRunner(id);
-    EXPECT_EQ(o.exitCode, 1);
-    EXPECT_EQ(o.value(QStringLiteral("result")), QStringLiteral("false"));
-    EXPECT_TRUE(o.err.contains(QStringLiteral("Kein Schnittpunkt")));
+    project().execute(QStringLiteral("INSERT INTO A1 (ID, BONEU) VALUES (?, true)"),
+                      {vb::Variant(id)});
+    prompts->answer(ui::vbOK);
+    EXPECT_FALSE(calculate());
+    EXPECT_TRUE(
+        promptTexts().join(QLatin1Char('\n')).contains(QStringLiteral("Kein Schnittpunkt")));
     EXPECT_EQ(count(QStringLiteral("A2"), id), 1);
     EXPECT_GT(value(QStringLiteral("SELECT ETA FROM A2 WHERE ID = ? AND NRG = 0"), id).toDouble(),
               1);
     EXPECT_TRUE(value(QStringLiteral("SELECT NRG FROM A1 WHERE ID = ?"), id).isNull());
     EXPECT_EQ(count(QStringLiteral("A4"), id), 0);
     EXPECT_EQ(count(QStringLiteral("A6"), id), 0);
+
+    // The calculation service around the run rolls them back with its preparation: the runner
+    // leaves the data set as it was before.
+    project().execute(QStringLiteral("DELETE FROM A2"));
+    project().execute(QStringLiteral("DELETE FROM A1"));
+    const ZabcalcOutcome o = calculateWithRunner(id);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.value(QStringLiteral("result")), QStringLiteral("false"));
+    EXPECT_TRUE(o.err.contains(QStringLiteral("Kein Schnittpunkt")));
+    EXPECT_EQ(count(QStringLiteral("A1"), id), 0);
+    EXPECT_EQ(count(QStringLiteral("A2"), id), 0);
 }
 
 TEST_F(Results, AValueThatCannotBeStoredShowsTheTableMessageAndTheRunGoesOn) {

@@ -2,6 +2,7 @@
 #include "EngineFixture.h"
 #include "ZabcalcProcess.h"
 #include "data/DataSets.h"
+#include "support/StoredRows.h"
 
 #include <QFile>
 
@@ -20,9 +21,18 @@ protected:
         noLayers.E3.clear();
         second = store(noLayers);
         context.workingCopy->close(); // the runner opens the file itself
+        pristine = dir.filePath(QStringLiteral("pristine.mdb"));
+        QFile::copy(path, pristine);
+    }
+    // The data sets and every row of the result tables.
+    static QStringList results(const QString& file) {
+        auto database = db::Connection::open(file);
+        return storedRows(
+            *database, {"E1", "A1", "A2", "A3", "A4", "A5", "A6", "A9", "A10", "P3", "P4", "P5"});
     }
     std::int32_t first = 0;
     std::int32_t second = 0;
+    QString pristine; // the file as made: two data sets, the second current
 };
 
 TEST_F(Runner, CalculatesADataSetByNameOrId) {
@@ -96,27 +106,63 @@ TEST_F(Runner, ARunCheckEndsTheRun) {
                       {vb::Variant(id)});
     data::makeOnlyCurrent(project(), first);
     context.workingCopy->close();
+    const QStringList before = results(path);
     const Outcome o = zabcalc({path, QStringLiteral("Zu kurz")});
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_EQ(o.out.front(), QStringLiteral("result=false"));
     EXPECT_TRUE(o.err.contains(QStringLiteral("Die vorgegebene Mindestanzahl der Streifen wird "
                                               "unterschritten bei Mittelpunkt-/Polygonnummer 0")))
         << o.err.toStdString();
-    // The run that ended early is committed with its preparation: the data set is the only
-    // current one, with a new A1 row and without the earlier run's result row.
+    // Nothing of the run is committed: the other data set stays current, the earlier run's
+    // result row stays, and no A1 row is made.
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    EXPECT_EQ(results(path), before);
     auto database = db::Connection::open(path);
-    EXPECT_EQ(database->scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]")).toLong(), id);
-    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM [E1] WHERE [AKT]")).toLong(),
-              1);
-    EXPECT_TRUE(
-        database->scalar(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), {vb::Variant(id)})
-            .toBoolean());
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]")).toLong(),
+              first);
     EXPECT_EQ(database
                   ->scalar(QStringLiteral("SELECT COUNT(*) FROM [A2] WHERE [ID]=? AND [NRG]=7"),
                            {vb::Variant(id)})
                   .toLong(),
-              0);
+              1);
+}
+
+TEST_F(Runner, AnyMessageBoxMakesTheResultFalseAndNothingIsCommitted) {
+    // Each box is answered with OK, which goes on (a value it cannot read becomes 0) to the end
+    // of the run: a result of another input than the one stored.
+    const struct {
+        const char* name;
+        const char* change;
+    } cases[] = {
+        {"ordinate -1e300", "UPDATE [E4] SET [Y1]=-1e300 WHERE [POLYNR]=0 AND [PKTNR]=0"},
+        {"ordinate -inf", "UPDATE [E4] SET [Y1]=-9e999 WHERE [POLYNR]=0 AND [PKTNR]=0"},
+        {"ordinate NaN", "UPDATE [E4] SET [Y1]='NaN' WHERE [POLYNR]=0 AND [PKTNR]=0"},
+        {"unit weight of water as text", "UPDATE [E2] SET [GAW]='zehn'"},
+        {"code of the section as text", "UPDATE [E11] SET [Z10]='relativ'"},
+        {"no accuracy", "UPDATE [E1] SET [EPS]=0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        QFile::copy(pristine, path);
+        {
+            auto database = db::Connection::open(path);
+            database->execute(QString::fromLatin1(c.change));
+        }
+        const QStringList before = results(path);
+        const Outcome o = zabcalc({path, QStringLiteral("Hang")});
+        EXPECT_EQ(o.exitCode, 1) << o.err.toStdString();
+        ASSERT_FALSE(o.out.isEmpty());
+        EXPECT_EQ(o.out.front(), QStringLiteral("result=false"));
+        EXPECT_TRUE(o.value(QStringLiteral("eta")).isEmpty());
+        // The box's text, and then the same text as the reason.
+        const QStringList lines = o.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        const QString box = lines.front().mid(lines.front().indexOf(QLatin1String("] ")) + 2);
+        EXPECT_TRUE(o.err.contains(QStringLiteral("zabcalc: %1: %2").arg(path, box)))
+            << o.err.toStdString();
+        EXPECT_EQ(results(path), before);
+    }
 }
 
 TEST_F(Runner, ASeedRepeatsAProbabilisticRun) {
@@ -192,7 +238,8 @@ TEST_F(Runner, ReadsTheCodesAsTheCalculationDoesBeforeAnythingIsWritten) {
 
 TEST_F(Runner, NeverReportsValuesThatTheTablesDoNotHold) {
     // The database refuses the rows of the centres: the run goes on after its messages, but
-    // its critical surface cannot be read back.
+    // reports no values (the results that cannot be read back after a run without messages:
+    // the calculation service's tests).
     auto database = db::Connection::open(path);
     database->execute(QStringLiteral(
         "CREATE TRIGGER voll BEFORE INSERT ON A2 BEGIN SELECT RAISE(ABORT, 'voll'); END"));
@@ -201,7 +248,7 @@ TEST_F(Runner, NeverReportsValuesThatTheTablesDoNotHold) {
     EXPECT_EQ(o.exitCode, 1);
     ASSERT_FALSE(o.out.isEmpty());
     EXPECT_EQ(o.out.front(), QStringLiteral("result=false"));
-    EXPECT_TRUE(o.err.contains(QStringLiteral("cannot be read back from A2")))
+    EXPECT_TRUE(o.err.contains(QStringLiteral("zabcalc: %1: Wert").arg(path)))
         << o.err.toStdString();
     for (const char* name : {"eta", "xm", "ym", "r", "nrg"}) {
         EXPECT_TRUE(o.value(QString::fromLatin1(name)).isEmpty()) << name;

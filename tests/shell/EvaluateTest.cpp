@@ -3,7 +3,7 @@
 #include "DataSetRows.h"
 #include "ShellWindow.h"
 #include "data/DataSet.h"
-#include "engine/clsBERECHNEN.h"
+#include "data/DataSets.h"
 #include "pages/mdiESEITE1.h"
 #include "pages/mdiPSEITE3.h"
 #include "pages/mdiSEITE1.h"
@@ -14,6 +14,7 @@
 #include "shell/PageChains.h"
 #include "shell/StatusPanelBar.h"
 #include "shell/mdiAUTOSTART.h"
+#include "support/StoredRows.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -215,19 +216,27 @@ TEST_F(Evaluate, a_completed_recalculation_loads_the_pages_while_boneu_is_true_t
     EXPECT_TRUE(enabled("mnuBERECHNEN"));
 }
 
-TEST_F(Evaluate, a_recalculation_that_ends_early_leaves_boneu_true_and_loads_no_page) {
+TEST_F(Evaluate,
+       a_recalculation_that_ends_early_keeps_the_results_stored_before_and_loads_no_page) {
     installStandIns();
     const std::int32_t id = evaluatedDataSet();
+    const auto before = rowCounts(cnn(), id);
     calculation.result = false;
-    calculation.during = [](ui::ProgressSink& progress) {
+    calculation.during = [&](ui::ProgressSink& progress) {
         progress.setProgress(0);
         progress.setProgress(100); // passes the throttle; an early end keeps the value shown
+        // What the run wrote before it ended goes with it.
+        cnn().execute("INSERT INTO A2 (ID,NRG) VALUES (?,7)", {vb::Variant(id)});
     };
     window.mnuNEUBERECHNEN_Click();
 
     EXPECT_EQ(calculation.runs, 1);
     EXPECT_TRUE(pages.calls.isEmpty());
-    EXPECT_TRUE(a1(id, "BONEU").toBoolean());
+    // The results of the earlier run and their A1 row (display options included) stay.
+    EXPECT_FALSE(a1(id, "BONEU").toBoolean());
+    EXPECT_EQ(a1(id, "BO50").toLong(), 0);
+    EXPECT_EQ(resultRows(id), (QStringList{"1", "2"}));
+    EXPECT_EQ(rowCounts(cnn(), id), before);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(barVisible());
     EXPECT_EQ(bar()->value(), 100);
@@ -235,8 +244,21 @@ TEST_F(Evaluate, a_recalculation_that_ends_early_leaves_boneu_true_and_loads_no_
     EXPECT_TRUE(enabled("mnuDATEI"));
     EXPECT_FALSE(window.session().modified());
     window.mnuAUSWERTEN_Click();
-    EXPECT_FALSE(enabled("mnuBERECHNEN"));
+    EXPECT_TRUE(enabled("mnuBERECHNEN")); // the earlier results can still be shown
     EXPECT_TRUE(enabled("mnuNEUBERECHNEN"));
+}
+
+TEST_F(Evaluate, a_data_set_without_results_keeps_boneu_true_after_a_run_that_ends_early) {
+    installStandIns();
+    const std::int32_t id = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+    data::makeCurrent(cnn(), id);
+    window.mnuAUSWERTEN_Click(); // the A1 row of a data set never evaluated
+    calculation.result = false;
+    window.mnuNEUBERECHNEN_Click();
+    EXPECT_EQ(calculation.runs, 1);
+    EXPECT_TRUE(a1(id, "BONEU").toBoolean());
+    window.mnuAUSWERTEN_Click();
+    EXPECT_FALSE(enabled("mnuBERECHNEN"));
 }
 
 TEST_F(Evaluate, without_a_calculation_nothing_is_reset) {
@@ -277,6 +299,60 @@ TEST_F(Evaluate, the_engine_calculates_the_current_data_set_through_the_menu) {
     EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 429\n"));
     EXPECT_FALSE(a1(id, "BONEU").toBoolean()); // the run went to its end
     EXPECT_TRUE(window.isEnabled());
+}
+
+TEST_F(Evaluate, a_recalculation_the_engine_ends_on_a_message_keeps_the_results_stored_before) {
+    window.setCalculations(std::make_unique<shell::EngineCalculations>());
+    window.setPages(std::make_unique<StandInPages>(pages));
+    const auto results = [&](std::int32_t id) {
+        return storedRows(cnn(), {"A1", "A2", "A4", "A5", "A6", "A10"}, id);
+    };
+    const struct {
+        const char* name;
+        const char* change; // after the first run
+        const char* message;
+    } cases[] = {
+        {"too few slices", "UPDATE E1 SET NMI=200 WHERE ID=?", "Mindestanzahl der Streifen"},
+        {"tension excluded", "UPDATE E2 SET KENIN=1 WHERE ID=?", "Zug"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int32_t id = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+        data::makeOnlyCurrent(cnn(), id);
+        window.mnuNEUBERECHNEN_Click();
+        ASSERT_FALSE(a1(id, "BONEU").toBoolean());
+        const QStringList stored = results(id);
+        ASSERT_GT(stored.size(), 10);
+
+        cnn().execute(QString::fromLatin1(c.change), {vb::Variant(id)});
+        pages.calls.clear();
+        prompts->answer(ui::vbOK);
+        window.mnuNEUBERECHNEN_Click();
+        ASSERT_FALSE(prompts->recorded().empty());
+        EXPECT_TRUE(prompts->last().text.contains(QString::fromUtf8(c.message)))
+            << prompts->last().text.toStdString();
+        EXPECT_TRUE(pages.calls.isEmpty());
+        EXPECT_EQ(results(id), stored);
+        window.mnuAUSWERTEN_Click();
+        EXPECT_TRUE(enabled("mnuBERECHNEN"));
+    }
+}
+
+TEST_F(Evaluate, a_box_of_the_run_answered_with_ok_goes_on_and_the_results_are_stored) {
+    window.setCalculations(std::make_unique<shell::EngineCalculations>());
+    window.setPages(std::make_unique<StandInPages>(pages));
+    const std::int32_t id = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+    data::makeOnlyCurrent(cnn(), id);
+    // An ordinate out of the range of a Single: its box's OK reads it as 0.
+    cnn().execute("UPDATE E4 SET Y1=-1e300 WHERE ID=? AND POLYNR=0 AND PKTNR=0", {vb::Variant(id)});
+    prompts->answer(ui::vbOK);
+    window.mnuNEUBERECHNEN_Click();
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_TRUE(prompts->last().text.startsWith("VB-Fehler:6"))
+        << prompts->last().text.toStdString();
+    EXPECT_EQ(pages.calls, (QStringList{"mdiSEITE1_Load", "mdiSEITE1_Show"}));
+    EXPECT_FALSE(a1(id, "BONEU").toBoolean());
+    EXPECT_GT(cnn().scalar("SELECT count(*) FROM A2 WHERE ID=?", {vb::Variant(id)}).toLong(), 0);
 }
 
 TEST_F(Evaluate, input_graphics_and_show_results_load_and_show_their_chains) {
@@ -354,21 +430,8 @@ TEST_F(Evaluate, recalculating_the_demo_embankment_shows_result_page_1_which_pri
     EXPECT_TRUE(again->loadedCompletely());
 }
 
-// The engine with its random numbers drawn from a fixed seed.
-class SeededCalculations : public shell::CalculationFactory {
-public:
-    std::unique_ptr<shell::CalculationLink> create(ui::ProgressSink& progress) override {
-        struct Seeded : shell::CalculationLink {
-            explicit Seeded(ui::ProgressSink& progress) : engine(&progress, 1) {}
-            bool BERECHNUNG() override { return engine.BERECHNUNG(); }
-            engine::clsBERECHNEN engine;
-        };
-        return std::make_unique<Seeded>(progress);
-    }
-};
-
 TEST_F(Evaluate, recalculating_the_monte_carlo_embankment_loads_and_prints_sheets_4_to_11) {
-    window.setCalculations(std::make_unique<SeededCalculations>());
+    window.setCalculations(std::make_unique<shell::EngineCalculations>(1));
     auto chains = std::make_unique<shell::PageChains>(window);
     pages::PageRegistry& registry = chains->registry();
     window.setPages(std::move(chains));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SuiteFixture.h"
+#include "engine/CalculationService.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Progress.h"
 #include "shell/CalculationLink.h"
@@ -106,35 +107,28 @@ private:
     std::vector<std::int32_t>& opened_;
 };
 
-// The calculation: runs `during` with the progress it was given and answers `result`.
+// The calculation: the calculation service with a stand-in for the engine's run, which runs
+// `during` with the progress it was given and answers `result`.
 struct CalculationScript {
     bool result = true;
     std::function<void(ui::ProgressSink&)> during = {};
     int runs = 0;
 };
 
-class StandInCalculations : public shell::CalculationFactory {
-    class Run : public shell::CalculationLink {
-    public:
-        Run(CalculationScript& script, ui::ProgressSink& progress)
-            : script_(script), progress_(progress) {}
-        bool BERECHNUNG() override {
-            ++script_.runs;
-            if (script_.during) {
-                script_.during(progress_);
-            }
-            return script_.result;
-        }
-
-    private:
-        CalculationScript& script_;
-        ui::ProgressSink& progress_;
-    };
-
+class StandInCalculations : public shell::CalculationLink {
 public:
     explicit StandInCalculations(CalculationScript& script) : script_(script) {}
-    std::unique_ptr<shell::CalculationLink> create(ui::ProgressSink& progress) override {
-        return std::make_unique<Run>(script_, progress);
+    bool recalculate(std::int32_t id, ui::ProgressSink& progress) override {
+        engine::CalculationOptions options;
+        options.makeOnlyCurrent = false;
+        options.engine = [this](ui::ProgressSink* sink, std::optional<std::uint64_t>) {
+            ++script_.runs;
+            if (script_.during) {
+                script_.during(*sink);
+            }
+            return script_.result;
+        };
+        return engine::calculate(id, ui::prompts(), &progress, options).committed;
     }
 
 private:

@@ -1,27 +1,33 @@
 // zabcalc [--cancel] [--seed N] DATABASE DATASET (--help prints the usage)
 //
 // Makes DATASET (an ID or a name) the only current data set of the project database DATABASE,
-// which is written in place, and runs its calculation. Every message box goes to stderr and is
-// answered with OK (with --cancel: Cancel wherever the box offers it). A probabilistic run
-// draws its random numbers from the seed N (a whole number from 0), else from the clock.
+// which is written in place, and runs its calculation through the program's calculation
+// service. Every message box goes to stderr and is answered with OK (with --cancel: Cancel
+// wherever the box offers it). A probabilistic run draws its random numbers from the seed N (a
+// whole number from 0), else from the clock.
 // Prints on stdout, one per line: result=true|false; when a critical surface exists eta=,
 // nrg=, nrgl= and, for circles, xm=, ym=, r=; after a probabilistic run the statistics of P4:
 // rq=, str=, sq=, sts=, zq=, stz=, mq=, stm=, pf=, pfz=, pfm=, pfn=, ben=, pfx=, pfp=, bep=,
 // nv=, nvu=; and seconds= (wall time of the calculation).
 // Exit status: 0 result true, 1 result false, 2 usage or file error; 0 after --help.
 //
-// Values are printed only as the result tables hold them, never made up: a run that reports
-// success but whose critical surface (A1 with its A2 or A3 row) or statistics (P4) cannot be
-// read back whole prints result=false and the reason on stderr. A method or calculation code
-// (E2.BVERF, E2.BTYP) that the calculation cannot read as a number is an input error: the run
-// does not start and nothing is written; result=false and the reason on stderr. A file that is
-// no sound project database (damaged, or without the tables and columns of a project) is a file
-// error; nothing is written into it. The preparation and the run's rows are committed together:
-// a commit that fails is a file error as well, and the file stays as it was.
+// result=true only when the run completed without showing any message box: a box during the
+// reading or the run (a check, a value that its OK replaces, an error box) makes the result
+// false with the first box's text as the reason on stderr. The file is written only for a
+// result of true: the preparation (the data set made the only current one, its A1 row created
+// anew, the rows of the earlier run removed) and the run's rows are one transaction, rolled
+// back when the run ends early or shows a box, so the results stored before stay. Values are
+// printed only as the result tables hold them, never made up: a run whose critical surface
+// (A1 with its A2 or A3 row) or statistics (P4) cannot be read back whole prints result=false
+// and the reason on stderr. A method or calculation code (E2.BVERF, E2.BTYP) that the
+// calculation cannot read as a number is an input error: the run does not start and nothing is
+// written. A file that is no sound project database (damaged, or without the tables and columns
+// of a project) is a file error; nothing is written into it. A commit that fails is a file error
+// as well, and the file stays as it was.
 #include "cli/CommandLine.h"
-#include "platform/ui/PromptService.h"
+#include "cli/StderrPrompts.h"
+#include "engine/CalculationService.h"
 #include "platform/vb/Error.h"
-#include "zabcalc/Runner.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -70,11 +76,13 @@ int main(int argc, char* argv[]) {
     }
     const QStringList& operands = arguments.operands;
 
-    zabcalc::StderrPromptService prompts(cancel);
-    ui::ScopedPromptService promptScope(prompts);
-    zabcalc::Outcome outcome;
+    cli::StderrPrompts prompts(cancel);
+    engine::CalculationOptions options;
+    options.seed = seed;
+    options.messageFails = true;
+    engine::CalculationOutcome outcome;
     try {
-        outcome = zabcalc::calculate(operands[0], operands[1], seed);
+        outcome = engine::calculate(operands[0], operands[1], prompts, nullptr, options);
     } catch (const vb::RuntimeError& error) {
         std::fprintf(stderr, "zabcalc: %s: %d %s\n", qPrintable(operands[0]), error.number(),
                      qPrintable(error.error().english));

@@ -5,6 +5,7 @@
 #include "data/ProjectContext.h"
 #include "data/ProjectDatabase.h"
 #include "data/ResultValidity.h"
+#include "engine/CalculationService.h"
 #include "pages/PageFrame.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
@@ -13,9 +14,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
+#include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
 #include "profiles/ProfileHook.h"
-#include "zabcalc/Runner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ Outcome print(const Request& request) {
     const QString path = env::resolvePath(request.project);
     // A damaged file or another program's database is refused before anything is written.
     auto project = data::openProjectDatabase(path);
-    const std::int32_t id = zabcalc::findDataSet(*project, request.dataSet);
+    const std::int32_t id = engine::findDataSet(*project, request.dataSet);
 
     Outcome outcome;
     bool fresh = false;
@@ -73,8 +74,10 @@ Outcome print(const Request& request) {
         if (fresh) {
             // Like Recalculate: the results are made before the pages show them.
             outcome.calculated = true;
-            const zabcalc::Outcome calculation =
-                zabcalc::calculate(path, QString::number(id), request.seed);
+            engine::CalculationOptions options;
+            options.seed = request.seed;
+            const engine::CalculationOutcome calculation =
+                engine::calculate(path, QString::number(id), ui::prompts(), nullptr, options);
             outcome.calculationCompleted = calculation.result;
             outcome.reason = calculation.reason;
             if (!outcome.calculationCompleted) {

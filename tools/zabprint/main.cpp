@@ -16,9 +16,9 @@
 // or the calculation ended early; 2 usage, file or data-set error, a bad range, an output that
 // cannot be written.
 #include "cli/CommandLine.h"
+#include "cli/StderrPrompts.h"
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
-#include "zabcalc/Runner.h"
 #include "zabprint/ReportPrinter.h"
 
 #include <QApplication>
@@ -27,19 +27,6 @@
 #include <variant>
 
 namespace {
-
-// The messages on stderr, answered as zabcalc answers them, and counted.
-class CountingPrompts : public zabcalc::StderrPromptService {
-public:
-    CountingPrompts() : StderrPromptService(false) {}
-    int messages = 0;
-
-protected:
-    int showMessage(const QString& prompt, int style, const QString& title) override {
-        ++messages;
-        return StderrPromptService::showMessage(prompt, style, title);
-    }
-};
 
 // A file that can be made or replaced: its folder exists and takes new files, and it is no
 // folder itself.
@@ -116,7 +103,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    CountingPrompts prompts;
+    // The messages on stderr, answered as zabcalc answers them, and counted.
+    cli::StderrPrompts prompts;
     ui::ScopedPromptService promptScope(prompts);
     zabprint::Outcome outcome;
     try {

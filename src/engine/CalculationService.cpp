@@ -1,4 +1,4 @@
-#include "zabcalc/Runner.h"
+#include "engine/CalculationService.h"
 
 #include "data/DataSets.h"
 #include "data/ProjectContext.h"
@@ -9,29 +9,15 @@
 #include "platform/db/Transaction.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
+#include "platform/ui/PromptService.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
 #include <QElapsedTimer>
-#include <cstdio>
 #include <utility>
 #include <variant>
 
-namespace zabcalc {
-
-int StderrPromptService::showMessage(const QString& prompt, int style, const QString& title) {
-    std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(prompt));
-    if (cancel_ && ui::offersAnswer(style, ui::vbCancel)) {
-        return ui::vbCancel;
-    }
-    return ui::firstAnswer(style);
-}
-
-QString StderrPromptService::showInput(const QString& prompt, const QString& title,
-                                       const QString& defaultText) {
-    std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(prompt));
-    return defaultText;
-}
+namespace engine {
 
 // The ID of the data set: DATASET as an ID when a data set has it, else as a name. ID 0 is the
 // placeholder of a database without data sets, never a data set of its own.
@@ -51,14 +37,44 @@ std::int32_t findDataSet(db::Connection& project, const QString& dataSet) {
 
 namespace {
 
-// What the recalculate command does before a run: the data set becomes the only current one,
-// its A1 row is created anew, and no result row of an earlier run survives.
-void prepare(db::Connection& project, std::int32_t id) {
-    db::Transaction transaction(project);
-    data::makeOnlyCurrent(project, id);
-    data::resetResults(project, id);
-    transaction.commit();
-}
+// The caller's prompt service, with the message boxes of the run counted and the first one's
+// text kept.
+class WatchedPrompts : public ui::PromptService {
+public:
+    explicit WatchedPrompts(ui::PromptService& answers) : answers_(answers) {}
+    int shown = 0;
+    QString first;
+
+protected:
+    int showMessage(const QString& prompt, int style, const QString& title) override {
+        if (shown++ == 0) {
+            first = prompt;
+        }
+        return answers_.MsgBox(prompt, style, title);
+    }
+    QString showInput(const QString& prompt, const QString& title,
+                      const QString& defaultText) override {
+        return answers_.InputBox(prompt, title, defaultText);
+    }
+    std::optional<ui::PrintChoice> showPrinter(const ui::PrintRequest& request) override {
+        return answers_.ShowPrinter(request);
+    }
+    std::optional<std::uint32_t> showColor(std::uint32_t initial) override {
+        return answers_.ShowColor(initial);
+    }
+    std::optional<QString> showOpen(const ui::FileRequest& request) override {
+        return answers_.ShowOpen(request);
+    }
+    std::optional<QString> showSave(const ui::FileRequest& request) override {
+        return answers_.ShowSave(request);
+    }
+    std::optional<QString> showFolder(const QString& title, const QString& start) override {
+        return answers_.BrowseFolder(title, start);
+    }
+
+private:
+    ui::PromptService& answers_;
+};
 
 // The codes that decide what the run reads and what it leaves, as the calculation converts
 // them: a missing row or a Null reads as 0, a number text as its number, any other text fails
@@ -106,7 +122,7 @@ std::optional<float> real(const vb::Variant& value) {
 
 // The critical surface as A1 and its A2 or A3 row hold it: nothing when the run found none,
 // the reason when it cannot be read back.
-std::variant<std::optional<CriticalSurface>, QString>
+std::variant<std::optional<CalculatedSurface>, QString>
 criticalSurface(db::Connection& project, std::int32_t id, const Codes& codes) {
     const db::Params key{vb::Variant(id)};
     db::Recordset a1 =
@@ -115,9 +131,9 @@ criticalSurface(db::Connection& project, std::int32_t id, const Codes& codes) {
         return QStringLiteral("the data set has no A1 row after the run");
     }
     if (a1.value(0).isNull()) {
-        return std::optional<CriticalSurface>{};
+        return std::optional<CalculatedSurface>{};
     }
-    CriticalSurface surface;
+    CalculatedSurface surface;
     surface.NRG = vb::CInt(a1.value(0));
     surface.NRGL = a1.value(1).isNull() ? 0 : vb::CLng(a1.value(1));
     surface.circle = codes.BVERF < 3 || codes.BVERF == 5;
@@ -149,7 +165,7 @@ criticalSurface(db::Connection& project, std::int32_t id, const Codes& codes) {
         }
         surface.ETA = *eta;
     }
-    return std::optional<CriticalSurface>{surface};
+    return std::optional<CalculatedSurface>{surface};
 }
 
 std::variant<ProbabilisticSummary, QString> probabilisticSummary(db::Connection& project,
@@ -185,74 +201,89 @@ std::variant<ProbabilisticSummary, QString> probabilisticSummary(db::Connection&
 
 } // namespace
 
-Outcome calculate(const QString& path, const QString& dataSet, std::optional<std::uint64_t> seed) {
+CalculationOutcome calculate(std::int32_t id, ui::PromptService& prompts,
+                             ui::ProgressSink* progress, const CalculationOptions& options) {
+    const std::shared_ptr<db::Connection> project = data::projectContext().cnnX();
+    if (!project || !project->isOpen()) {
+        vb::raise(vb::ObjectNotSet);
+    }
+    CalculationOutcome outcome;
+    const auto codes = readCodes(*project, id);
+    if (const QString* reason = std::get_if<QString>(&codes)) {
+        outcome.reason = *reason;
+        return outcome;
+    }
+
+    WatchedPrompts watched(prompts);
+    {
+        ui::ScopedPromptService scope(watched);
+        // The preparation and the run are one transaction (the run's own is a savepoint of
+        // it): committed only when the run completed, so a run that ends early, an error that
+        // escapes it, a crash or a power cut leave the results stored before. A commit that
+        // fails raises, so no result is reported that the file does not hold.
+        db::Transaction transaction(*project);
+        if (options.makeOnlyCurrent) {
+            data::makeOnlyCurrent(*project, id);
+        }
+        data::resetResults(*project, id);
+
+        QElapsedTimer timer;
+        timer.start();
+        bool completed = false;
+        if (options.engine) {
+            completed = options.engine(progress, options.seed);
+        } else {
+            clsBERECHNEN run(progress, options.seed);
+            completed = run.BERECHNUNG();
+        }
+        outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (options.messageFails && watched.shown > 0) {
+            outcome.reason = watched.first;
+            return outcome;
+        }
+        if (!completed) {
+            return outcome;
+        }
+        transaction.commit();
+        outcome.committed = true;
+    }
+
+    // Results are reported only as the tables hold them: a run whose results cannot be read
+    // back whole is no success.
+    const auto surface = criticalSurface(*project, id, std::get<Codes>(codes));
+    if (const QString* reason = std::get_if<QString>(&surface)) {
+        outcome.reason = *reason;
+        return outcome;
+    }
+    if (std::get<Codes>(codes).BTYP > 0) {
+        const auto summary = probabilisticSummary(*project, id);
+        if (const QString* reason = std::get_if<QString>(&summary)) {
+            outcome.reason = *reason;
+            return outcome;
+        }
+        outcome.probabilistic = std::get<ProbabilisticSummary>(summary);
+    }
+    outcome.critical = std::get<std::optional<CalculatedSurface>>(surface);
+    outcome.result = true;
+    return outcome;
+}
+
+CalculationOutcome calculate(const QString& path, const QString& dataSet,
+                             ui::PromptService& prompts, ui::ProgressSink* progress,
+                             const CalculationOptions& options) {
     if (!env::fileExists(path)) {
         vb::raise(vb::FileNotFound);
     }
     // Nothing is written into a file that is no sound project database.
     const auto project = data::openProjectDatabase(env::resolvePath(path));
     const std::int32_t id = findDataSet(*project, dataSet);
-    Outcome outcome;
-    const auto codes = readCodes(*project, id);
-    if (const QString* reason = std::get_if<QString>(&codes)) {
-        outcome.reason = *reason;
-        return outcome;
-    }
-    // The preparation and the run are one transaction, so the file is synced for one commit
-    // instead of two. It is committed at every end of the run, as the run commits its own rows
-    // (inside this transaction they are a savepoint of it): a run that ends early leaves the
-    // prepared data set with the rows written before the end, as with two commits. A crash or a
-    // power cut before the commit leaves the file as it was before; a commit that fails raises,
-    // so no result is reported that the file does not hold.
-    db::Transaction transaction(*project);
-    prepare(*project, id);
 
     data::SimpleProjectContext context;
     context.workingCopy = project;
     context.workingCopyPath = project->path();
     context.decimalSeparator = env::userLocale().decimalSeparator;
     data::ScopedProjectContext scope(context);
-
-    QElapsedTimer timer;
-    timer.start();
-    engine::clsBERECHNEN run(nullptr, seed);
-    try {
-        outcome.result = run.BERECHNUNG();
-    } catch (...) {
-        // The run's own rows are rolled back; the preparation stays, as with two commits.
-        transaction.commit();
-        throw;
-    }
-    transaction.commit();
-    outcome.seconds = double(timer.nsecsElapsed()) / 1e9;
-
-    // Results are reported only as the tables hold them: a successful run whose results cannot
-    // be read back whole is no success; after a failed run whatever reads back whole is shown.
-    const auto surface = criticalSurface(*project, id, std::get<Codes>(codes));
-    std::variant<ProbabilisticSummary, QString> summary = QString();
-    const bool probabilistic = std::get<Codes>(codes).BTYP > 0;
-    if (probabilistic) {
-        summary = probabilisticSummary(*project, id);
-    }
-    if (outcome.result) {
-        if (const QString* reason = std::get_if<QString>(&surface)) {
-            outcome.result = false;
-            outcome.reason = *reason;
-            return outcome;
-        }
-        if (const QString* reason = std::get_if<QString>(&summary); probabilistic && reason) {
-            outcome.result = false;
-            outcome.reason = *reason;
-            return outcome;
-        }
-    }
-    if (const auto* critical = std::get_if<std::optional<CriticalSurface>>(&surface)) {
-        outcome.critical = *critical;
-    }
-    if (const auto* statistics = std::get_if<ProbabilisticSummary>(&summary)) {
-        outcome.probabilistic = *statistics;
-    }
-    return outcome;
+    return calculate(id, prompts, progress, options);
 }
 
-} // namespace zabcalc
+} // namespace engine
