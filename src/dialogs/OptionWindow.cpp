@@ -14,10 +14,10 @@
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Units.h"
+#include "platform/widgets/DialogPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <array>
 
 namespace dialogs {
@@ -171,14 +171,11 @@ void OptionWindow::showEvent(QShowEvent* event) {
     if (isMinimized()) {
         return;
     }
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect area = screen->geometry();
+    // In the main window's frame (the screen of a program that runs maximised), on the screen.
+    const QRect area = widgets::placementArea(*this);
     const int x =
         left_ < 0 ? int(area.width() + left_ * frameGeometry().width()) : int(left_ * area.width());
-    move(area.left() + x, area.top() + int(top_ * area.height()));
+    widgets::placeDialog(*this, QPoint(area.left() + x, area.top() + int(top_ * area.height())));
 }
 
 bool OptionWindow::eventFilter(QObject* watched, QEvent* event) {

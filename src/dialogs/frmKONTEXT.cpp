@@ -9,10 +9,10 @@
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Units.h"
+#include "platform/widgets/DialogPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <cmath>
 
 namespace dialogs {
@@ -119,13 +119,12 @@ void frmKONTEXT::show(const pages::PageOptions& preset) {
     tagBOKFS_ = preset.BOKFS ? QStringLiteral("1") : QStringLiteral("0");
     FARBEN_ = {preset.pageColour, preset.pictureColour};
     if (first) {
-        // The first display: 20 mm from the left and 35 mm from the top of the screen, then the
-        // check states from the preset.
-        if (const QScreen* screen = window_->screen()) {
-            window_->move(screen->geometry().topLeft() +
-                          QPoint(units::twipsToPixels(20 * units::twipsPerMm),
-                                 units::twipsToPixels(35 * units::twipsPerMm)));
-        }
+        // The first display: 20 mm from the left and 35 mm from the top of the screen (of the
+        // main window's frame, where the program runs maximised), then the check states from
+        // the preset.
+        widgets::placeDialog(*window_, widgets::placementArea(*window_).topLeft() +
+                                           QPoint(units::twipsToPixels(20 * units::twipsPerMm),
+                                                  units::twipsToPixels(35 * units::twipsPerMm)));
         VORBELEGEN();
     }
     if (!first) {

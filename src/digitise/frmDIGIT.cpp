@@ -30,11 +30,11 @@
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Units.h"
+#include "platform/widgets/DialogPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QScreen>
 #include <algorithm>
 
 namespace digitise {
@@ -779,12 +779,12 @@ void frmDIGIT::Form_Unload() {
 
 void frmDIGIT::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Near the right edge of the screen.
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + int(area.width() - 1.1 * frameGeometry().width()),
-             area.top() + int(0.1 * frameGeometry().height()));
-    }
+    // Near the right edge of the screen: of the main window's frame, where the program runs
+    // maximised; on the screen.
+    const QRect area = widgets::placementArea(*this);
+    widgets::placeDialog(*this,
+                         QPoint(area.left() + int(area.width() - 1.1 * frameGeometry().width()),
+                                area.top() + int(0.1 * frameGeometry().height())));
 }
 
 // ---- Keys ----------------------------------------------------------------------------------

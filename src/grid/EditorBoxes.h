@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/draw/Font.h"
+#include "platform/draw/PlainTitle.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QFont>
@@ -22,9 +23,9 @@ inline ui::ErrorBoxStyle editorBox(const char* word) {
     return editorBox(QString::fromUtf8(word));
 }
 
-// The title of the editor's messages about a column.
+// The title of the editor's messages about a column: its heading as plain text.
 inline QString editorTitle(const QString& part) {
-    return QStringLiteral("MSFlexGrid / ") + part;
+    return QStringLiteral("MSFlexGrid / ") + draw::plainTitle(part);
 }
 
 // Empties the combo box's text: a drop-down list shows nothing selected instead.

@@ -1,5 +1,6 @@
 #include "pages/CrossSectionFigures.h"
 
+#include "drawing/SharedRoutines.h"
 #include "drawing/geometry/Lines.h"
 #include "drawing/geometry/Numbers.h"
 
@@ -279,10 +280,10 @@ std::vector<float> isoLevels(float FMIN, float FMAX, int IT, float DEF) {
 
 namespace {
 
-// The point on the edge from a to b where the safety factor is l (a.f != b.f).
+// The point on the edge from a to b where the safety factor is l. The level tests call it only
+// with a.f != b.f; equal factors would give the interpolation's message and 0.
 WorldPoint crossing(const GridCorner& a, const GridCorner& b, float l) {
-    return {geometry::LININT(a.f, b.f, l, a.x, b.x).value_or(b.x),
-            geometry::LININT(a.f, b.f, l, a.y, b.y).value_or(b.y)};
+    return {drawing::LININT(a.f, b.f, l, a.x, b.x), drawing::LININT(a.f, b.f, l, a.y, b.y)};
 }
 
 // The level between the corners, one end included (the lower triangle's outer edges).

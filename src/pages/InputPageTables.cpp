@@ -433,19 +433,22 @@ std::vector<TableDescription> safetyFactorBlocks() {
     return list;
 }
 
-QStringList safetyFactorColumns() {
+QStringList safetyFactorColumns(std::size_t block) {
     QStringList columns;
-    for (const SafetyBlock& block : safetyBlocks()) {
-        for (const auto& row : block.rows) {
+    if (block < safetyBlocks().size()) {
+        for (const auto& row : safetyBlocks()[block].rows) {
             columns << QString::fromLatin1(row.second);
         }
     }
     return columns;
 }
 
-std::vector<drawing::CellArray> safetyFactorCells(const PageRows& E11) {
+std::vector<drawing::CellArray> safetyFactorCells(const PageRows& E11, std::size_t blocks) {
     std::vector<drawing::CellArray> list;
     for (const SafetyBlock& block : safetyBlocks()) {
+        if (list.size() >= blocks) {
+            break;
+        }
         drawing::CellArray cells(2, int(block.rows.size()));
         for (std::size_t r = 0; r < block.rows.size(); ++r) {
             cells(0, int(r)) = text(block.rows[r].first);

@@ -70,9 +70,11 @@ TableDescription layerCourseTable();
 // heading across both columns over rows of a label and a value.
 inline constexpr float safetyBlockSpacing = 6.5f;
 std::vector<TableDescription> safetyFactorBlocks();
-std::vector<drawing::CellArray> safetyFactorCells(const PageRows& E11);
-// The columns of E11 that the blocks show, in their order.
-QStringList safetyFactorColumns();
+// The cells of the first `blocks` blocks (all of them by default).
+std::vector<drawing::CellArray> safetyFactorCells(const PageRows& E11,
+                                                  std::size_t blocks = std::size_t(-1));
+// The columns of E11 that block `block` shows, in their order.
+QStringList safetyFactorColumns(std::size_t block);
 
 // The 33 scattering variables (picture 33, P1 by I1 1 to 33): number, symbol and layer always;
 // mean, type, coefficient and coupling from P1 only for a probabilistic analysis, "-" for a

@@ -179,6 +179,8 @@ drawing::Drawing* ProbabilisticPage::pictureStart(ui::StepRunner& run, int slot,
     if (g == nullptr) {
         return nullptr;
     }
+    // The settings of the data set the page was loaded for, whichever is current now.
+    g->setEID(data_.ID);
     if (OBJ == 1) {
         // On paper from the pictures printed just before, never from the boxes.
         run.step([&] {

@@ -77,11 +77,15 @@ void mdiESEITE3::BILD32(std::int16_t OBJ, float XDL, float YDO) {
                              if (!tables_) {
                                  return std::nullopt;
                              }
+                             // Block by block: a value that cannot be read ends the
+                             // picture after the blocks read before it.
                              PageRows E11(tables_->E11, {}, run);
-                             if (!E11.load(input::safetyFactorColumns())) {
-                                 return std::nullopt;
+                             const std::size_t blocks = input::safetyFactorBlocks().size();
+                             std::size_t read = 0;
+                             while (read < blocks && E11.load(input::safetyFactorColumns(read))) {
+                                 ++read;
                              }
-                             return input::safetyFactorCells(E11);
+                             return input::safetyFactorCells(E11, read);
                          },
                          input::safetyBlockSpacing);
                  });

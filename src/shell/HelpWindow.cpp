@@ -22,12 +22,13 @@ void HelpWindow::setFile(const QString& path) {
     browser_->setSource(QUrl::fromLocalFile(path));
 }
 
-void HelpWindow::showFile(const QString& path, QWidget* parent) {
+void HelpWindow::showFile(const QString& path, QWidget* parent, const QString& title) {
     static QPointer<HelpWindow> window;
     if (window == nullptr) {
         window = new HelpWindow(parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
+    window->setWindowTitle(title);
     window->setFile(path);
     window->show();
     window->raise();

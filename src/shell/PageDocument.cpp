@@ -4,6 +4,7 @@
 #include "platform/draw/PictureBox.h"
 #include "platform/env/Files.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/FileError.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -61,7 +62,11 @@ QString writePageDocument(pages::PageFrame* page, const QString& folder) {
     const std::unique_ptr<QTextDocument> document = pageDocument(page);
     QTextDocumentWriter writer(path, "odf");
     if (!writer.write(document.get())) {
-        vb::raise(vb::PathFileAccessError);
+        vb::raiseFileError(
+            vb::PathFileAccessError, path,
+            vb::Phrase{QStringLiteral("The document %1 cannot be written"),
+                       QStringLiteral("Das Dokument %1 kann nicht geschrieben werden")}
+                .arg(path));
     }
     return path;
 }

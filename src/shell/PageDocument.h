@@ -19,7 +19,8 @@ std::unique_ptr<QTextDocument> pageDocument(pages::PageFrame* page);
 
 // Writes the page's document as a new word-processor file (.odt) into `folder`, named after the
 // page's sheet with the first number not used yet ("Seite4-1.odt", "Seite4-2.odt", ...), so no
-// earlier document is replaced. Returns its path; raises 75 when it cannot be written.
+// earlier document is replaced. Returns its path; raises 75 naming the file when it cannot be
+// written.
 QString writePageDocument(pages::PageFrame* page, const QString& folder);
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "data/HandOver.h"
 #include "data/ProjectDatabase.h"
 #include "platform/db/DatabaseFile.h"
+#include "platform/draw/PlainTitle.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
 #include "platform/env/Settings.h"
@@ -133,7 +134,7 @@ QString ShellSession::menuCaption(const char* object) const {
     for (const MenuItemText& item : menuItemTexts) {
         if (qstrcmp(item.object, object) == 0) {
             const char* text = sprache_ == 1 && *item.english != 0 ? item.english : item.german;
-            return QString::fromUtf8(text);
+            return draw::plainTitle(QString::fromUtf8(text));
         }
     }
     return {};

@@ -81,7 +81,8 @@ public:
     bool frameReturn() const { return frameReturn_; }
     void setFrameReturn(bool frameReturn) { frameReturn_ = frameReturn; }
 
-    // The caption of a menu item in the language in force (titles of the commands' boxes).
+    // The caption of a menu item in the language in force, as plain text without its
+    // accelerator (titles of the commands' boxes).
     QString menuCaption(const char* object) const;
 
     // File/Save: checks the working copy, offers compaction above 10 MB, puts a copy of the

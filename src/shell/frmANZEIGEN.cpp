@@ -3,6 +3,7 @@
 #include "pages/PageFrame.h"
 #include "pages/PageRegistry.h"
 #include "platform/vb/Conversions.h"
+#include "platform/widgets/DialogPlacement.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QEvent>
@@ -12,7 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace shell {
@@ -92,10 +92,11 @@ int frmANZEIGEN::chosenPage(QString& text, int n) {
 }
 
 void frmANZEIGEN::Form_Activate() {
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->geometry();
-        move(int(area.width() - 1.5 * width()), area.height() - 2 * height());
-    }
+    // Near the lower right corner of the screen: of the main window's frame, where the program
+    // runs maximised; on the screen.
+    const QRect area = widgets::placementArea(*this);
+    widgets::placeDialog(*this, area.topLeft() + QPoint(int(area.width() - 1.5 * width()),
+                                                        area.height() - 2 * height()));
     txtSEITE_->setFocus();
     txtSEITE_->setSelection(0, 1);
 }

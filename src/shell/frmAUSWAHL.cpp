@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/StepRunner.h"
+#include "platform/widgets/DialogPlacement.h"
 #include "shell/DialogFit.h"
 #include "shell/mdiAUTOSTART.h"
 
@@ -80,8 +81,11 @@ void frmAUSWAHL::Form_Load(int languageCode) {
         }
     }
     fitToContent();
-    if (QWidget* main = parentWidget()) {
-        move(main->width() / 5, (main->height() - height()) / 3);
+    // A fifth of the main window's width from its left edge, on the screen.
+    if (parentWidget() != nullptr) {
+        const QRect main = widgets::placementArea(*this);
+        widgets::placeDialog(*this, main.topLeft() +
+                                        QPoint(main.width() / 5, (main.height() - height()) / 3));
     }
     BOLADEN_ = false;
 }

@@ -49,7 +49,9 @@ frmMAIN::frmMAIN(ShellSession::Hooks hooks, WindowHooks windowHooks)
         };
     }
     if (!windowHooks_.showHelp) {
-        windowHooks_.showHelp = [this](const QString& path) { HelpWindow::showFile(path, this); };
+        windowHooks_.showHelp = [this](const QString& path, const QString& title) {
+            HelpWindow::showFile(path, this, title);
+        };
     }
     if (!windowHooks_.showModal) {
         windowHooks_.showModal = [](QDialog& dialog) { dialog.exec(); };
@@ -446,48 +448,69 @@ void frmMAIN::unloadInputForm() {
 // ---------------------------------------------------------------------------------------------
 // Help menu
 
+namespace {
+
+// The readme and the notes as pages of the help window, beside their word-processor documents.
+const QString readmePage = QStringLiteral("_ReadMe.html");
+const QString notesPage = QStringLiteral("_Hinweise.html");
+
+} // namespace
+
 QString frmMAIN::documentPath(const QString& suffix) const {
     return env::resolvePath(env::joinPath(session_.programFolder(), programTitle + suffix));
 }
 
 void frmMAIN::mnuFRAGEZEICHEN_Click() {
     menuItem(QStringLiteral("mnuHILFE"))->setEnabled(env::fileExists(documentPath(".html")));
-    menuItem(QStringLiteral("mnuREADME"))->setEnabled(env::fileExists(documentPath(".odt")));
-    menuItem(QStringLiteral("mnuHINWEISE"))->setEnabled(env::fileExists(documentPath("_H.odt")));
+    menuItem(QStringLiteral("mnuREADME"))
+        ->setEnabled(env::fileExists(documentPath(readmePage)) ||
+                     env::fileExists(documentPath(".odt")));
+    menuItem(QStringLiteral("mnuHINWEISE"))
+        ->setEnabled(env::fileExists(documentPath(notesPage)) ||
+                     env::fileExists(documentPath("_H.odt")));
     menuItem(QStringLiteral("mnuINFO"))->setEnabled(true);
 }
 
 void frmMAIN::mnuHILFE_Click() {
     ui::BusyCursor busy;
-    windowHooks_.showHelp(documentPath(QStringLiteral(".html")));
+    windowHooks_.showHelp(documentPath(QStringLiteral(".html")), QStringLiteral("?/Hilfe"));
 }
 
-void frmMAIN::openDocument(const QString& suffix, const QString& title) {
+void frmMAIN::openDocument(const QString& page, const QString& document, const QString& title) {
     ui::StepRunner run(ui::ErrorBoxStyle::english(title));
     ui::BusyCursor busy;
+    const QString html = documentPath(page);
+    if (env::fileExists(html)) {
+        windowHooks_.showHelp(html, title);
+        return;
+    }
     run.step([&] {
-        const QString path = documentPath(suffix);
-        const vb::Phrase failure =
-            vb::Phrase{QStringLiteral("The document %1 cannot be opened"),
-                       QStringLiteral("Das Dokument %1 kann nicht geöffnet werden")}
-                .arg(path);
+        const QString path = documentPath(document);
         if (!env::fileExists(path)) {
-            vb::raiseFileError(vb::FileNotFound, path, failure);
+            vb::raiseFileError(vb::FileNotFound, path,
+                               vb::Phrase{QStringLiteral("The document %1 cannot be opened"),
+                                          QStringLiteral("Das Dokument %1 kann nicht geöffnet "
+                                                         "werden")}
+                                   .arg(path));
         }
+        // The document is there; a desktop without a program for it is no error.
         if (!windowHooks_.openDocument(path)) {
-            throw vb::FileError(vb::CannotCreateObject, path, failure,
-                                {QStringLiteral("no program of the desktop opens it"),
-                                 QStringLiteral("kein Programm des Desktops öffnet es")});
+            const bool english = session_.SPRACHE() == 1;
+            ui::prompts().MsgBox(
+                (english ? QStringLiteral("No program of the desktop opens the document %1.")
+                         : QStringLiteral("Kein Programm des Desktops öffnet das Dokument %1."))
+                    .arg(path),
+                ui::vbOKOnly | ui::vbInformation, title);
         }
     });
 }
 
 void frmMAIN::mnuREADME_Click() {
-    openDocument(QStringLiteral(".odt"), QStringLiteral("?/ReadMe"));
+    openDocument(readmePage, QStringLiteral(".odt"), QStringLiteral("?/ReadMe"));
 }
 
 void frmMAIN::mnuHINWEISE_Click() {
-    openDocument(QStringLiteral("_H.odt"), QStringLiteral("?/Hinweise"));
+    openDocument(notesPage, QStringLiteral("_H.odt"), QStringLiteral("?/Hinweise"));
 }
 
 void frmMAIN::mnuINFO_Click() {

@@ -29,11 +29,12 @@ class frmANZEIGEN;
 class mdiAUTOSTART;
 
 // How the main window reaches the desktop: opening a document with its default application
-// (false when that failed), showing the help file, and showing one of its modal dialogs (the
-// data-set list, the export/import dialog) until it closes; tests answer the dialogs there.
+// (false when that failed), showing an HTML help document in the help window under a title, and
+// showing one of its modal dialogs (the data-set list, the export/import dialog) until it closes;
+// tests answer the dialogs there.
 struct MainWindowHooks {
     std::function<bool(const QString& path)> openDocument = {};
-    std::function<void(const QString& path)> showHelp = {};
+    std::function<void(const QString& path, const QString& title)> showHelp = {};
     std::function<void(QDialog& dialog)> showModal = {};
 };
 
@@ -149,7 +150,9 @@ private:
     void exportCrossSection();
     void closePages();
     void unloadInputForm();
-    void openDocument(const QString& suffix, const QString& title);
+    // The readme or the notes: their HTML page in the help window; without it, the word-processor
+    // document with the desktop's application.
+    void openDocument(const QString& page, const QString& document, const QString& title);
     QString documentPath(const QString& suffix) const;
     // Shows the data-set list in the mode "A", "O" or "L"; the answer stands in the tag.
     void showAUSWAHL(const QString& mode);
@@ -164,6 +167,7 @@ private:
     bool hasWorkingCopy() const { return session_.hasConnection(); }
     // The end of a page command: the bar at 100, a pause to read it, then hidden at 0.
     void finishProgress();
+    // A menu item's caption as a title: plain text, without its accelerator.
     QString caption(const char* menu) const;
 
     ShellSession session_;

@@ -2,6 +2,7 @@
 #include "data/DataSetTables.h"
 #include "data/DataSets.h"
 #include "platform/db/Connection.h"
+#include "platform/draw/PlainTitle.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/EventPump.h"
 #include "platform/ui/StepRunner.h"
@@ -35,7 +36,7 @@ db::Connection& connectionOf(const ShellSession& session) {
 
 QString frmMAIN::caption(const char* menu) const {
     const QAction* item = menuItem(QString::fromUtf8(menu));
-    return item != nullptr ? item->text() : QString();
+    return item != nullptr ? draw::plainTitle(item->text()) : QString();
 }
 
 void frmMAIN::setDataSetMenusEnabled(bool enabled) {

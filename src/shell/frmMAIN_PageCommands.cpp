@@ -7,6 +7,7 @@
 #include "platform/ui/EventPump.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/StepRunner.h"
+#include "platform/vb/FileError.h"
 #include "shell/PageDocument.h"
 #include "shell/PageList.h"
 #include "shell/ProgressBarSink.h"
@@ -69,6 +70,19 @@ namespace {
 // The active child window as a page; nullptr when it is none.
 pages::PageFrame* activePage(const frmMAIN& window) {
     return dynamic_cast<pages::PageFrame*>(window.activeChild());
+}
+
+// A file a command has written, opened with the desktop's application; where the desktop has
+// none for it (or fails to start it), one message says where the file lies. Never an error: the
+// file is there.
+void showWrittenFile(const MainWindowHooks& hooks, const QString& path, const vb::Phrase& saved,
+                     bool english, const QString& title) {
+    if (hooks.openDocument && hooks.openDocument(path)) {
+        return;
+    }
+    const vb::Phrase text = saved.arg(path);
+    ui::prompts().MsgBox(english ? text.english : text.german, ui::vbOKOnly | ui::vbInformation,
+                         title);
 }
 
 } // namespace
@@ -173,13 +187,25 @@ void frmMAIN::saveScreenshot(ui::StepRunner& run) {
         QGuiApplication::clipboard()->setImage(screen);
         ui::pumpEvents();
     });
+    const QString path = folder + QLatin1Char('/') + answer + QStringLiteral(".bmp");
+    bool saved = false;
     run.step([&] {
-        const QString path = folder + QLatin1Char('/') + answer + QStringLiteral(".bmp");
         if (screen.isNull() || !screen.save(path, "BMP")) {
-            vb::raise(vb::PathFileAccessError);
+            vb::raiseFileError(vb::PathFileAccessError, path,
+                               vb::Phrase{QStringLiteral("The file %1 cannot be written"),
+                                          QStringLiteral("Die Datei %1 kann nicht geschrieben "
+                                                         "werden")}
+                                   .arg(path));
         }
+        saved = true;
     });
     run.step([] { ui::pumpEvents(); });
+    if (saved && !run.left()) {
+        showWrittenFile(windowHooks_, path,
+                        {QStringLiteral("The screenshot has been saved as %1."),
+                         QStringLiteral("Die Bildschirmkopie wurde als %1 gespeichert.")},
+                        session_.SPRACHE() == 1, stbMAIN_->Panels(12)->Text());
+    }
 }
 
 // ---- Panel 13: the page's pictures in a document ---------------------------------------------
@@ -195,11 +221,12 @@ void frmMAIN::sendToDocument(ui::StepRunner& run) {
         const QString folder = env::joinPath(session_.PROJEKTSPFAD(), stbMAIN_->Panels(2)->Text());
         path = writePageDocument(activePage(*this), folder);
     });
-    run.step([&] {
-        if (path.isEmpty() || !windowHooks_.openDocument(path)) {
-            vb::raise(vb::CannotCreateObject);
-        }
-    });
+    if (!path.isEmpty()) {
+        showWrittenFile(windowHooks_, path,
+                        {QStringLiteral("The document has been saved as %1."),
+                         QStringLiteral("Das Dokument wurde als %1 gespeichert.")},
+                        session_.SPRACHE() == 1, stbMAIN_->Panels(13)->Text());
+    }
 }
 
 // ---- Panel 14: CAD export ----------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/CommandButton.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -108,6 +110,25 @@ TEST_F(PageLayout, ok_applies_to_the_page_active_then_and_without_a_page_only_cl
     active = nullptr;
     dialog->cmdOK_Click();
     EXPECT_EQ(dialog->window(), nullptr);
+}
+
+TEST_F(PageLayout, opens_20_and_35_mm_into_the_main_window_it_serves) {
+    // A main window smaller than the screen, away from its top left corner.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen.adjusted(screen.width() / 5, screen.height() / 6, 0, 0));
+    main.show();
+    frmKONTEXT::MainWindow window;
+    window.activePage = [this] { return active; };
+    window.owner = &main;
+    frmKONTEXT served(std::move(window));
+    served.show(preset(true, true));
+    ASSERT_NE(served.window(), nullptr);
+    const QRect placed = served.window()->frameGeometry();
+    EXPECT_TRUE(main.frameGeometry().contains(placed)) << placed.x() << "," << placed.y();
+    EXPECT_NEAR(placed.x() - main.frameGeometry().x(), 20 * 56.7 / 15, 1);
+    EXPECT_NEAR(placed.y() - main.frameGeometry().y(), 35 * 56.7 / 15, 1);
+    served.cmdABBRECHEN_Click();
 }
 
 TEST_F(PageLayout, keys_with_and_without_modifiers) {

@@ -62,7 +62,7 @@ TEST_F(Keyboard, typing_a_number_and_enter_writes_it_formatted_in_the_locale) {
     press(Qt::Key_Return);
     EXPECT_EQ(prompts->last().text,
               "Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: 0, Maximum: 100");
-    EXPECT_EQ(prompts->last().title, "MSFlexGrid / Spalte {g,1}g");
+    EXPECT_EQ(prompts->last().title, "MSFlexGrid / Spalte γ");
     EXPECT_TRUE(textBox->Visible());
     EXPECT_EQ(textBox->Text(), "200");
     EXPECT_EQ(grid->TextMatrix(1, 1), "18,00");

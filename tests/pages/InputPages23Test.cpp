@@ -8,6 +8,8 @@
 #include "pages/PrintJob.h"
 #include "pages/mdiESEITE2.h"
 #include "pages/mdiESEITE3.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/Markup.h"
 #include "platform/draw/RecordingSurface.h"
 #include "platform/draw/ScrollBar.h"
 #include "platform/ui/StepRunner.h"
@@ -512,6 +514,106 @@ TEST_F(InputPages, a_table_that_cannot_be_read_stays_empty_and_loading_goes_on) 
     EXPECT_DOUBLE_EQ(two->tableObject(26)->headHeight(), 0);
     EXPECT_EQ(two->noteObject(26), nullptr);
     EXPECT_GT(two->tableObject(27)->headHeight(), 0);
+}
+
+TEST_F(InputPages, a_safety_factor_that_cannot_be_read_keeps_the_blocks_read_before_it) {
+    // The column that fails, and the blocks drawn before it.
+    struct Case {
+        const char* column;
+        std::size_t blocks;
+    };
+    const char* const headings[] = {"Wichten", "Coulombsche Scherp.", "Mohrsche Scherp.", "Lasten",
+                                    "Dübel / Bewehrungen"};
+    for (const Case c : {Case{"GAGA", 0}, Case{"GACRC", 1}, Case{"GAP3", 3}, Case{"GAZ", 4}}) {
+        SCOPED_TRACE(c.column);
+        execute(QStringLiteral("ALTER TABLE E11 RENAME COLUMN %1 TO X").arg(c.column));
+        // Loading; printing, which draws on paper and then on the screen again.
+        prompts->answer(ui::vbOK).answer(ui::vbOK).answer(ui::vbOK);
+        pages::HeadlessHost headless;
+        pages::PageRegistry pages(headless);
+        ASSERT_NE(load(pages), nullptr);
+        pages::mdiESEITE3* three = pageThree(pages);
+        ASSERT_NE(three, nullptr);
+        EXPECT_TRUE(prompts->last().text.contains(
+            QStringLiteral("der Spalte %1 der Tabelle E11").arg(c.column)));
+        EXPECT_EQ(three->safetyBlockTops().size(), c.blocks);
+        // On paper too: the blocks read, with the title above the first.
+        pages::PrintJob job;
+        three->DRUCKEN(job);
+        ASSERT_EQ(job.sheets().size(), 1u);
+        const QStringList texts = pagestest::sheetTexts(job.sheets()[0]);
+        EXPECT_EQ(texts.contains("Teilsicherheitsbeiwerte"), c.blocks > 0);
+        for (std::size_t b = 0; b < std::size(headings); ++b) {
+            EXPECT_EQ(texts.contains(QString::fromUtf8(headings[b])), b < c.blocks) << headings[b];
+        }
+        EXPECT_TRUE(texts.contains("Wichtekennwerte")); // the other pictures are drawn
+        execute(QStringLiteral("ALTER TABLE E11 RENAME COLUMN X TO %1").arg(c.column));
+    }
+}
+
+TEST_F(InputPages, the_load_type_texts_and_the_friction_factor_stay_inside_their_places) {
+    // The widest type text, and a factor with two decimals.
+    execute(QStringLiteral("DELETE FROM E8_2 WHERE ID=%1").arg(id));
+    insert("E8_2", "LASTNR, TYPNR, P1, P2", {"0, 3, 1, 2"});
+    execute(QStringLiteral("UPDATE E2 SET BVERF=6, FMY=0.75 WHERE ID=%1").arg(id));
+    pages::mdiESEITE2* two = load(registry);
+    ASSERT_NE(two, nullptr);
+    pages::PrintJob job;
+    two->DRUCKEN(job);
+    ASSERT_FALSE(job.sheets().empty());
+    const pages::PrintJob::Sheet& sheet = job.sheets()[0];
+    const auto runs = [&](const QString& text) {
+        std::vector<draw::TextRun> found;
+        for (const draw::Primitive& primitive : sheet.primitives) {
+            if (const auto* run = std::get_if<draw::TextRun>(&primitive);
+                run && run->text == text) {
+                found.push_back(*run);
+            }
+        }
+        return found;
+    };
+    const auto right = [](const draw::TextRun& run) {
+        return run.topLeft.x() + draw::textWidth(run.text, run.font);
+    };
+
+    // The type text inside its column, 1.5 mm from its left border; in a column of 12.5 mm it
+    // would run into the magnitudes beside it.
+    const drawing::clsTABELLE* types = two->picture(25)->printedTable.get();
+    ASSERT_NE(types, nullptr);
+    const double column = types->EXDL() + types->ERL() + 8;
+    const std::vector<draw::TextRun> type = runs(QString::fromUtf8(" nicht st., h"));
+    ASSERT_EQ(type.size(), 1u);
+    EXPECT_NEAR(type[0].topLeft.x(), column + 1.5, tolerance::pageMm);
+    EXPECT_LE(right(type[0]), column + input::loadTypeTable().columns[1].width);
+    EXPECT_GT(right(type[0]) - column, 12.5);
+
+    // The factor text ends at the table's right edge, inside the picture; starting at 162.5 mm
+    // it would reach past the picture's edge, and a text that leaves its picture is not drawn.
+    const pages::PageFrame::Picture* elements = two->picture(26);
+    const drawing::clsTABELLE* table = elements->printedTable.get();
+    ASSERT_NE(table, nullptr);
+    const std::vector<draw::TextRun> value = runs(" = 0.75");
+    ASSERT_EQ(value.size(), 1u);
+    // Its "f": the nearest on the line before the value (the soil table has φ's too).
+    double start = value[0].topLeft.x();
+    for (const draw::TextRun& f : runs("f")) {
+        if (std::abs(f.topLeft.y() - value[0].topLeft.y()) < 1.0 &&
+            f.topLeft.x() < value[0].topLeft.x() && value[0].topLeft.x() - f.topLeft.x() < 5) {
+            start = f.topLeft.x();
+        }
+    }
+    ASSERT_LT(start, value[0].topLeft.x());
+    // Aligned by its measured width (the index counted in the full size), so its drawn end lies
+    // a little inside the edge.
+    const double tableRight = table->EXDL() + table->ERL() + table->tableWidth();
+    EXPECT_LE(right(value[0]), tableRight + tolerance::pageMm);
+    EXPECT_GT(right(value[0]), tableRight - 2.0);
+    const double measured = draw::textWidth(
+        draw::markup::measuredText(input::frictionFactorText(0.75f)), value[0].font);
+    EXPECT_NEAR(start + measured, tableRight, tolerance::pageMm);
+    const double pictureWidth = elements->Width / 56.7;
+    EXPECT_GT(162.5 + measured, pictureWidth + 1.0);
+    EXPECT_TRUE(prompts->recorded().empty());
 }
 
 TEST_F(InputPages, page_up_and_down_walk_the_input_pages_and_reach_result_page_1_when_loaded) {

@@ -450,6 +450,54 @@ TEST_F(ProbabilisticPages, the_reliability_indices_and_the_settings_rows_of_page
     }
 }
 
+TEST_F(ProbabilisticPages, redraw_with_the_settings_of_the_data_set_they_were_loaded_for) {
+    const std::int32_t id = handMade();
+    ASSERT_NE(load(), nullptr);
+    // Another data set becomes current while the pages stay loaded.
+    const std::int32_t other = project.add(samples::monteCarloEmbankment());
+    ASSERT_NE(other, id);
+    const auto rows = [&](std::int32_t set) {
+        return int(
+            project.connection()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM G0 WHERE ID = %1 AND IDOBJEKT >= 210 "
+                                       "AND IDOBJEKT <= 240")
+                            .arg(set))
+                .toDouble());
+    };
+    project.connection().execute(
+        QStringLiteral("UPDATE G0 SET RL = 50 WHERE ID = %1 AND IDOBJEKT = 220").arg(id));
+    const std::vector<draw::Primitive> sheet = print(*page10());
+    EXPECT_TRUE(part(sheet, *page10(), 220).hasText("BEN = 2.000"));
+    EXPECT_EQ(rows(other), 0);
+    EXPECT_EQ(
+        project.connection()
+            .scalar(QStringLiteral("SELECT RL FROM G0 WHERE ID = %1 AND IDOBJEKT = 220").arg(id))
+            .toDouble(),
+        10);
+    EXPECT_TRUE(prompts->recorded().empty());
+}
+
+TEST_F(ProbabilisticPages, each_axis_of_page_10_carries_its_own_caption_once) {
+    handMade();
+    ASSERT_NE(load(), nullptr);
+    const std::vector<draw::Primitive> sheet = print(*page10());
+    // The r axes of 210 and 220 face each other across their common edge, and so do the s axes
+    // of 220 and 230: on the sheet two captions stand side by side, one in each picture.
+    struct Caption {
+        int picture;
+        const char* text;
+    };
+    for (const Caption c : {Caption{210, "r"}, Caption{210, "f(r)"}, Caption{220, "r"},
+                            Caption{220, "s"}, Caption{230, "s"}, Caption{230, "f(s)"}}) {
+        SCOPED_TRACE(testing::Message() << c.picture << " " << c.text);
+        int count = 0;
+        for (const draw::TextRun& run : part(sheet, *page10(), c.picture).texts()) {
+            count += run.text == QLatin1String(c.text) ? 1 : 0;
+        }
+        EXPECT_EQ(count, 1);
+    }
+}
+
 TEST_F(ProbabilisticPages, the_method_of_a_point_estimate_run_and_no_header_when_switched_off) {
     data::DataSet set = samples::monteCarloEmbankment();
     set.E2.BTYP = schema::E2::BTYP::PointEstimate;

@@ -30,7 +30,7 @@ inline shell::MainWindowHooks quietHooks(QStringList& documents) {
                     documents << path;
                     return true;
                 },
-            .showHelp = [&documents](const QString& path) { documents << path; },
+            .showHelp = [&documents](const QString& path, const QString&) { documents << path; },
             .showModal =
                 [](QDialog& dialog) {
                     ADD_FAILURE() << "dialog " << dialog.windowTitle().toStdString();

@@ -35,7 +35,7 @@ TEST_F(DataSetCommands, open_shows_the_list_again_until_exactly_one_data_set_is_
     EXPECT_EQ(prompts->recorded()[0].text, "Es gibt keinen aktuellen Datensatz!");
     EXPECT_EQ(prompts->recorded()[1].text, "Es kann nur ein aktueller Datensatz geöffnet werden!");
     for (const ui::Prompt& p : prompts->recorded()) {
-        EXPECT_EQ(p.title, "&Öffnen");
+        EXPECT_EQ(p.title, "Öffnen");
         EXPECT_EQ(p.style, ui::vbOKCancel | ui::vbExclamation);
     }
     // Nothing of the list was chosen the last time: the unnamed data set is the one opened.
@@ -215,7 +215,7 @@ TEST_F(DataSetCommands, delete_removes_the_data_set_from_every_table) {
     ASSERT_EQ(prompts->recorded().size(), 2u);
     EXPECT_EQ(prompts->recorded()[0].text, "Datensatz Damm wird gelöscht!");
     EXPECT_EQ(prompts->recorded()[1].text, "Datensatz  wird gelöscht!");
-    EXPECT_EQ(prompts->recorded()[0].title, "&Löschen");
+    EXPECT_EQ(prompts->recorded()[0].title, "Löschen");
     EXPECT_EQ(prompts->recorded()[0].style, ui::vbOKCancel | ui::vbExclamation);
     EXPECT_TRUE(rowCounts(cnn(), damm).isEmpty());
     EXPECT_EQ(rowCounts(cnn(), cutting), cuttingRows);
@@ -256,8 +256,8 @@ TEST_F(DataSetCommands, new_and_open_without_an_input_form_show_the_error_box_on
     window.mnuNEU_Click();
     window.mnuOEFFNEN_Click();
     ASSERT_EQ(prompts->recorded().size(), 2u);
-    EXPECT_EQ(prompts->recorded()[0].title, "&Neu");
-    EXPECT_EQ(prompts->recorded()[1].title, "&Öffnen");
+    EXPECT_EQ(prompts->recorded()[0].title, "Neu");
+    EXPECT_EQ(prompts->recorded()[1].title, "Öffnen");
     for (const ui::Prompt& p : prompts->recorded()) {
         EXPECT_TRUE(p.text.startsWith("VB-Error: 429\n")) << p.text.toStdString();
     }

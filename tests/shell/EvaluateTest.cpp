@@ -266,7 +266,7 @@ TEST_F(Evaluate, without_a_calculation_nothing_is_reset) {
     const std::int32_t id = evaluatedDataSet();
     prompts->answer(ui::vbOK);
     window.mnuNEUBERECHNEN_Click();
-    EXPECT_EQ(prompts->last().title, "&Neuberechnen");
+    EXPECT_EQ(prompts->last().title, "Neuberechnen");
     EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 429\n"));
     EXPECT_FALSE(a1(id, "BONEU").toBoolean());
     EXPECT_EQ(a1(id, "BO50").toLong(), 0);
@@ -282,7 +282,7 @@ TEST_F(Evaluate, without_pages_a_completed_recalculation_stores_its_results_and_
     prompts->answer(ui::vbOK);
     window.mnuNEUBERECHNEN_Click();
     EXPECT_EQ(calculation.runs, 1);
-    EXPECT_EQ(prompts->last().title, "&Neuberechnen");
+    EXPECT_EQ(prompts->last().title, "Neuberechnen");
     EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 429\n"));
     EXPECT_FALSE(a1(id, "BONEU").toBoolean());
     EXPECT_FALSE(pagesMode());
@@ -390,7 +390,7 @@ TEST_F(Evaluate, a_page_failure_answered_with_cancel_ends_the_command_and_frees_
     };
     prompts->answer(ui::vbCancel);
     window.mnuEINGABEGRAFIK_Click();
-    EXPECT_EQ(prompts->last().title, "&Eingabegrafik");
+    EXPECT_EQ(prompts->last().title, "Eingabegrafik");
     EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 53\n"));
     EXPECT_EQ(pages.calls, QStringList{"mdiESEITE1_Load"});
     EXPECT_TRUE(window.isEnabled());

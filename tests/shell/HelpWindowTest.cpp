@@ -1,4 +1,5 @@
-// The help window on the manual that the build lays beside the program.
+// The help window on the manual, the readme and the notes that the build lays beside the
+// program.
 #include "shell/HelpWindow.h"
 
 #include <QFile>
@@ -47,6 +48,29 @@ TEST(HelpWindow, shows_the_manual_beside_the_program_with_its_pictures) {
     for (const QString& name : pictures) {
         EXPECT_TRUE(isPicture(document.resource(QTextDocument::ImageResource, QUrl(name))))
             << name.toStdString();
+    }
+}
+
+TEST(HelpWindow, shows_the_readme_and_the_notes_that_the_build_writes_as_pages) {
+    struct Page {
+        const char* file;
+        const char* title;
+        const char* text;
+    };
+    for (const Page page : {Page{"ZAB_ReadMe.html", "ZAB – ReadMe", "Standsicherheit"},
+                            Page{"ZAB_Hinweise.html", "ZAB – Hinweise", "Stand dieser Ausgabe"}}) {
+        SCOPED_TRACE(page.file);
+        const QString path = qEnvironmentVariable("ZAB_PROGRAM_DIR") + "/" + page.file;
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        shell::HelpWindow help;
+        help.setFile(path);
+        const auto* browser = help.findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        const QTextDocument& document = *browser->document();
+        EXPECT_EQ(document.metaInformation(QTextDocument::DocumentTitle),
+                  QString::fromUtf8(page.title));
+        EXPECT_TRUE(document.toPlainText().startsWith(QString::fromUtf8(page.title)));
+        EXPECT_TRUE(document.toPlainText().contains(QString::fromUtf8(page.text)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ShellWindow.h"
 #include "pages/PrintJob.h"
 #include "platform/draw/PictureBox.h"
+#include "platform/ui/EventPump.h"
 #include "platform/vb/NumberLocale.h"
 #include "shell/PageChains.h"
 #include "shell/PageDocument.h"
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -117,6 +119,30 @@ TEST_F(PageCommands, the_picker_proposes_the_active_page_and_shows_the_chosen_on
     window.pagePicker()->txtSEITE()->setText("7");
     window.pagePicker()->cmdABBRECHEN()->click();
     EXPECT_EQ(shownPages(), std::vector<pages::PageFrame*>{page(PageKind::ESEITE2)});
+}
+
+TEST_F(PageCommands, the_data_set_list_and_the_picker_open_over_the_main_window) {
+    // A main window smaller than the screen, away from its corners.
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(screen.adjusted(screen.width() / 8, screen.height() / 10,
+                                       -screen.width() / 6, -screen.height() / 12));
+    ui::pumpEvents();
+    const auto inside = [&](const QWidget& dialog) {
+        return window.frameGeometry().contains(dialog.frameGeometry());
+    };
+    dialogs.then([&](QDialog& list) {
+        EXPECT_TRUE(inside(list)) << list.x() << "," << list.y();
+        pressAbbrechen()(list);
+    });
+    window.mnuAUSWAHL_Click();
+
+    loadPages();
+    window.stbMAIN_PanelClick(10);
+    shell::frmANZEIGEN* picker = window.pagePicker();
+    ASSERT_NE(picker, nullptr);
+    picker->Form_Activate(); // as when it becomes the active window
+    EXPECT_TRUE(inside(*picker)) << picker->x() << "," << picker->y();
+    picker->cmdABBRECHEN()->click();
 }
 
 TEST_F(PageCommands, the_picker_corrects_the_number_by_the_locale) {
@@ -220,6 +246,7 @@ TEST_F(PageCommands, a_screenshot_goes_to_the_clipboard_and_a_bitmap_in_the_proj
     EXPECT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), window.size());
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_EQ(openedDocuments, QStringList{folder + "/Damm-Schnitt.bmp"});
 
     // An empty answer saves nothing; a name with a folder separator is refused.
     prompts->answerInput("");
@@ -252,6 +279,47 @@ TEST_F(PageCommands, word_writes_the_visible_pictures_of_the_active_page_into_a_
     ASSERT_TRUE(odt.open(QIODevice::ReadOnly));
     EXPECT_TRUE(odt.read(2) == "PK"); // an ODF package
     EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(PageCommands, a_written_file_that_no_desktop_program_opens_is_told_with_its_path) {
+    loadPages();
+    registry->show(*page(PageKind::SEITE1));
+    desktopOpens = false;
+    prompts->answer(ui::vbOK);
+    window.stbMAIN_PanelClick(13);
+    const QString document = suite.projectFolder() + "/Seite4-1.odt";
+    EXPECT_TRUE(QFileInfo::exists(document));
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_EQ(prompts->last().title, "Word");
+    EXPECT_EQ(prompts->last().text, "Das Dokument wurde als " + document + " gespeichert.");
+
+    prompts->answerInput("Schnitt").answer(ui::vbOK);
+    window.stbMAIN_PanelClick(12);
+    const QString screenshot = suite.projectFolder() + "/JPG/Schnitt.bmp";
+    EXPECT_TRUE(QFileInfo::exists(screenshot));
+    EXPECT_EQ(prompts->last().title, "Kopie");
+    EXPECT_EQ(prompts->last().text,
+              "Die Bildschirmkopie wurde als " + screenshot + " gespeichert.");
+    EXPECT_EQ(openedDocuments, (QStringList{document, screenshot}));
+    for (const auto& box : prompts->recorded()) {
+        EXPECT_FALSE(box.text.contains("429")) << box.text.toStdString();
+    }
+}
+
+TEST_F(PageCommands, a_document_that_cannot_be_written_is_an_error_naming_it) {
+    loadPages();
+    registry->show(*page(PageKind::SEITE1));
+    // A folder where the document would go: no file of that name, and none can be written.
+    const QString document = suite.projectFolder() + "/Seite4-1.odt";
+    ASSERT_TRUE(QDir().mkpath(document));
+    prompts->answer(ui::vbOK);
+    window.stbMAIN_PanelClick(13);
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_EQ(prompts->last().title, "Word");
+    EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: 75"))
+        << prompts->last().text.toStdString();
+    EXPECT_TRUE(prompts->last().text.contains(document));
+    EXPECT_TRUE(openedDocuments.isEmpty());
 }
 
 TEST_F(PageCommands, the_cad_export_is_offered_by_input_page_1_and_result_page_1_alone) {

@@ -243,7 +243,7 @@ TEST_F(ShellRunning, save_offers_compaction_above_ten_megabytes) {
     const ui::Prompt& offer = prompts->last();
     EXPECT_TRUE(offer.text.startsWith("Datenbank hat 1")) << offer.text.toStdString();
     EXPECT_TRUE(offer.text.endsWith(" MB erreicht! \nSoll die Datei komprimiert werden?"));
-    EXPECT_EQ(offer.title, "&Speichern");
+    EXPECT_EQ(offer.title, "Speichern");
     EXPECT_EQ(offer.buttons, ui::vbYesNo);
     EXPECT_NE(offer.style & ui::vbMsgBoxHelpButton, 0);
     EXPECT_GT(QFileInfo(suite.projectDatabase()).size(), 10'000'000);
@@ -255,7 +255,7 @@ TEST_F(ShellRunning, yes_to_the_offer_compacts_before_the_copy) {
     prompts->answer(ui::vbYes).answer(ui::vbOK);
     EXPECT_TRUE(session.save());
     ASSERT_EQ(prompts->recorded().size(), 2u);
-    EXPECT_EQ(prompts->last().title, "&Komprimieren");
+    EXPECT_EQ(prompts->last().title, "Komprimieren");
     EXPECT_EQ(prompts->last().icon, ui::vbInformation);
     EXPECT_TRUE(prompts->last().text.startsWith("Datenbank wurde um "));
     EXPECT_TRUE(prompts->last().text.endsWith(" MB komprimiert !"));
@@ -286,7 +286,7 @@ TEST_F(ShellRunning, a_compaction_that_fails_before_the_swap_keeps_the_working_c
     session.compact();
     ASSERT_EQ(prompts->recorded().size(), 1u);
     EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: "));
-    EXPECT_EQ(prompts->last().title, "&Komprimieren");
+    EXPECT_EQ(prompts->last().title, "Komprimieren");
     EXPECT_TRUE(session.cnnX()->isOpen());
     EXPECT_EQ(session.cnnX()->scalar("SELECT count(*) FROM E1").toLong(), 1);
     EXPECT_TRUE(QFile::exists(suite.workingCopy()));
@@ -343,7 +343,7 @@ TEST(ShellExit, the_exit_matrix) {
         if (c.answer != 0) {
             EXPECT_EQ(prompts->recorded().front().text,
                       "Sollen die Änderungen in Projekt HANG01 gespeichert werden?");
-            EXPECT_EQ(prompts->recorded().front().title, "&Beenden");
+            EXPECT_EQ(prompts->recorded().front().title, "Beenden");
             EXPECT_EQ(prompts->recorded().front().buttons, ui::vbYesNoCancel);
         }
         EXPECT_EQ(started.size(), c.frameStarted ? 1 : 0);
@@ -382,7 +382,7 @@ TEST(ShellExit, a_save_that_fails_inside_the_question_keeps_the_program_running)
     prompts->answer(ui::vbYes).answer(ui::vbOK);
     EXPECT_TRUE(session.queryUnload(ShellSession::Code));
     EXPECT_TRUE(prompts->last().text.startsWith("VB-Error: "));
-    EXPECT_EQ(prompts->last().title, "&Speichern");
+    EXPECT_EQ(prompts->last().title, "Speichern");
     EXPECT_TRUE(session.modified());
     EXPECT_TRUE(QFile::exists(suite.workingCopy()));
 }

@@ -193,13 +193,15 @@ protected:
     std::vector<std::int32_t> opened;
     CalculationScript calculation;
     PagesLog pages;
-    // Documents the window opened with the desktop's application, in order.
+    // Documents the window opened with the desktop's application, in order; false: the desktop
+    // has no application for them (a machine without an office suite).
     QStringList openedDocuments;
+    bool desktopOpens = true;
     shell::frmMAIN window{{},
                           {.openDocument =
                                [this](const QString& path) {
                                    openedDocuments << path;
-                                   return true;
+                                   return desktopOpens;
                                },
                            .showModal = [this](QDialog& dialog) { dialogs(dialog); }}};
 };

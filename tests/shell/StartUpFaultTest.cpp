@@ -302,12 +302,12 @@ TEST(StartUpFaults,
         window.mnuSPEICHERN_Click();
         ASSERT_EQ(prompts->recorded().size(), 1u);
         EXPECT_EQ(prompts->last().text, refusal);
-        EXPECT_EQ(prompts->last().title, "&Speichern");
+        EXPECT_EQ(prompts->last().title, "Speichern");
         // Yes at the exit question saves, which fails again: the program stays with its changes.
         prompts->answer(ui::vbYes).answer(ui::vbOK);
         window.mnuBEENDEN_Click();
         ASSERT_EQ(prompts->recorded().size(), 3u);
-        EXPECT_EQ(prompts->recorded()[1].title, "&Beenden");
+        EXPECT_EQ(prompts->recorded()[1].title, "Beenden");
         EXPECT_EQ(prompts->last().text, refusal);
         EXPECT_TRUE(window.isVisible());
         EXPECT_TRUE(window.session().modified());

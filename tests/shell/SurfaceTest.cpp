@@ -241,37 +241,64 @@ TEST_F(Surface, the_help_menu_offers_the_documents_that_lie_beside_the_program) 
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.close();
     EXPECT_EQ(enabled(), std::tuple(true, false, true, true));
+    // The readme's page of the help window alone offers it too.
+    QFile readme(suite.programFolder() + "/ZAB_ReadMe.html");
+    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+    readme.close();
+    EXPECT_EQ(enabled(), std::tuple(true, true, true, true));
 }
 
-TEST(SurfaceDocuments, the_readme_opens_with_the_desktop_or_shows_the_error_box) {
+TEST(SurfaceDocuments, readme_and_notes_show_in_the_help_window_or_open_with_the_desktop) {
     Suite suite;
     ScriptedPrompts prompts;
     QStringList opened;
+    QStringList helped;
     bool desktopWorks = true;
-    frmMAIN window({}, {.openDocument = [&](const QString& path) {
-                       opened << path;
-                       return desktopWorks;
-                   }});
+    frmMAIN window({}, {.openDocument =
+                            [&](const QString& path) {
+                                opened << path;
+                                return desktopWorks;
+                            },
+                        .showHelp = [&](const QString& path,
+                                        const QString& title) { helped << path + "|" + title; }});
     ASSERT_TRUE(window.MDIForm_Load());
-    QFile readme(suite.programFolder() + "/ZAB.odt");
-    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
-    readme.close();
+    const auto touch = [&](const char* name) {
+        QFile file(suite.programFolder() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    // Only the word-processor document: the desktop's application opens it.
+    touch("ZAB.odt");
     window.mnuREADME_Click();
     EXPECT_EQ(opened, QStringList{suite.programFolder() + "/ZAB.odt"});
+    // A desktop without such a program (no office suite): where the document lies, no error.
     desktopWorks = false;
     prompts->answer(ui::vbOK);
     window.mnuREADME_Click();
     EXPECT_EQ(prompts->last().title, "?/ReadMe");
-    EXPECT_EQ(prompts->last().text, "VB-Error: 429\nDas Dokument " + suite.programFolder() +
-                                        "/ZAB.odt kann nicht geöffnet werden: kein Programm des "
-                                        "Desktops öffnet es.");
-    // A document that went away after the menu opened names itself too.
+    EXPECT_EQ(prompts->last().text, "Kein Programm des Desktops öffnet das Dokument " +
+                                        suite.programFolder() + "/ZAB.odt.");
+    // A document that went away after the menu opened names itself.
     prompts->answer(ui::vbOK);
     window.mnuHINWEISE_Click();
     EXPECT_EQ(prompts->last().title, "?/Hinweise");
     EXPECT_EQ(prompts->last().text, "VB-Error: 53\nDas Dokument " + suite.programFolder() +
                                         "/ZAB_H.odt kann nicht geöffnet werden: die Datei "
                                         "existiert nicht.");
+    // With their pages beside the program, both show in the help window, the desktop is not
+    // asked, and nothing is said.
+    touch("ZAB_ReadMe.html");
+    touch("ZAB_Hinweise.html");
+    const std::size_t boxes = prompts->recorded().size();
+    opened.clear();
+    window.mnuREADME_Click();
+    window.mnuHINWEISE_Click();
+    EXPECT_EQ(helped, (QStringList{suite.programFolder() + "/ZAB_ReadMe.html|?/ReadMe",
+                                   suite.programFolder() + "/ZAB_Hinweise.html|?/Hinweise"}));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(prompts->recorded().size(), boxes);
+    for (const auto& box : prompts->recorded()) {
+        EXPECT_FALSE(box.text.contains("429")) << box.text.toStdString();
+    }
     window.mnuBEENDEN_Click();
 }
 

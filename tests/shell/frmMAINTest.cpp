@@ -57,6 +57,10 @@ TEST(frmMAIN, shows_german_or_english_captions_by_the_locale) {
             QAction* item = window.menuItem(QString::fromUtf8(t.object));
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(item->text(), QString::fromUtf8(english ? t.english : t.german));
+            // The same caption as the title of the command's boxes: no accelerator.
+            const QString title = window.session().menuCaption(t.object);
+            EXPECT_FALSE(title.contains(u'&') || title.contains(u'{')) << title.toStdString();
+            EXPECT_EQ(title, item->text().remove(u'&'));
         }
         for (const Texts& t : panels) {
             SCOPED_TRACE(t.object);

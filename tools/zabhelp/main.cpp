@@ -2,7 +2,8 @@
 // Writes the help documents of the program into its program folder: the manual ZAB.html (from
 // SOURCES/ZAB.html) with its pictures in ZAB-Hilfe/, drawn by the program's own windows on a
 // small sample installation, and the readme ZAB.odt and the notes ZAB_H.odt (from
-// SOURCES/ReadMe.md and SOURCES/Hinweise.md). The template databases must be in PROGRAM_FOLDER.
+// SOURCES/ReadMe.md and SOURCES/Hinweise.md), each also as a page of the help window
+// (ZAB_ReadMe.html, ZAB_Hinweise.html). The template databases must be in PROGRAM_FOLDER.
 #include "cli/CommandLine.h"
 #include "zabhelp/HelpPictures.h"
 
@@ -29,8 +30,9 @@ QString readText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// A word-processor document from a Markdown source.
-bool writeDocument(const QString& source, const QString& target) {
+// A document from a Markdown source, twice: as a word-processor document (`odt`) and as a
+// page for the program's help window (`html`), titled by its first heading.
+bool writeDocument(const QString& source, const QString& odt, const QString& html) {
     const QString text = readText(source);
     if (text.isEmpty()) {
         return fail(QStringLiteral("cannot read ") + source);
@@ -40,9 +42,18 @@ bool writeDocument(const QString& source, const QString& target) {
     font.setPointSizeF(11);
     document.setDefaultFont(font);
     document.setMarkdown(text);
-    QTextDocumentWriter writer(target, "odf");
+    const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+    if (firstLine.startsWith(QLatin1String("# "))) {
+        document.setMetaInformation(QTextDocument::DocumentTitle, firstLine.mid(2).trimmed());
+    }
+    QTextDocumentWriter writer(odt, "odf");
     if (!writer.write(&document)) {
-        return fail(QStringLiteral("cannot write ") + target);
+        return fail(QStringLiteral("cannot write ") + odt);
+    }
+    QFile page(html);
+    if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        page.write(document.toHtml().toUtf8()) < 0 || !page.flush()) {
+        return fail(QStringLiteral("cannot write ") + html);
     }
     return true;
 }
@@ -68,8 +79,9 @@ int main(int argc, char* argv[]) {
         QStringLiteral("zabhelp"),
         QStringLiteral("usage: zabhelp SOURCES PROGRAM_FOLDER\n"
                        "Writes the manual ZAB.html with its pictures (ZAB-Hilfe/), the readme\n"
-                       "ZAB.odt and the notes ZAB_H.odt from the sources in SOURCES into the\n"
-                       "program folder, which must hold the template databases.\n"),
+                       "ZAB.odt and the notes ZAB_H.odt, both also as HTML (ZAB_ReadMe.html,\n"
+                       "ZAB_Hinweise.html), from the sources in SOURCES into the program\n"
+                       "folder, which must hold the template databases.\n"),
         {},
         {},
         2};
@@ -88,9 +100,11 @@ int main(int argc, char* argv[]) {
     const bool written = copyManual(sources.filePath(QStringLiteral("ZAB.html")),
                                     program.filePath(QStringLiteral("ZAB.html"))) &&
                          writeDocument(sources.filePath(QStringLiteral("ReadMe.md")),
-                                       program.filePath(QStringLiteral("ZAB.odt"))) &&
+                                       program.filePath(QStringLiteral("ZAB.odt")),
+                                       program.filePath(QStringLiteral("ZAB_ReadMe.html"))) &&
                          writeDocument(sources.filePath(QStringLiteral("Hinweise.md")),
-                                       program.filePath(QStringLiteral("ZAB_H.odt")));
+                                       program.filePath(QStringLiteral("ZAB_H.odt")),
+                                       program.filePath(QStringLiteral("ZAB_Hinweise.html")));
     if (!written) {
         return 1;
     }
