@@ -97,6 +97,7 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
         in.KOMMENTAR = KOMMENTAR_;
         in.SEITE = SEITE_;
         in.SEITENANZAHL = SEITENANZAHL_;
+        in.FORTSETZUNG = FORTSETZUNG_;
         in.EBOKFS = EBOKFS_;
         in.BEARBEITER = BEARBEITER_;
         in.date = vb::Format(vb::Variant(DATUM_), u"Short Date");

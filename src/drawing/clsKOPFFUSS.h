@@ -51,6 +51,10 @@ public:
     void setSEITE(std::int16_t v) { SEITE_ = v; }
     std::int16_t SEITENANZAHL() const { return SEITENANZAHL_; }
     void setSEITENANZAHL(std::int16_t v) { SEITENANZAHL_ = v; }
+    // A continuation sheet of the page (2, 3, ...: the rows of its tables after those of the
+    // sheet before), written after the page number as " (2)"; 0 or 1 for the page's own sheet.
+    std::int16_t FORTSETZUNG() const { return FORTSETZUNG_; }
+    void setFORTSETZUNG(std::int16_t v) { FORTSETZUNG_ = v; }
     vb::Variant EBOKFS() const { return vb::Variant(EBOKFS_); }
     void setEBOKFS(const vb::Variant& v);
     // The data sets shown: one value (a number as the locale writes it) or a list of names.
@@ -91,6 +95,7 @@ private:
     QString PROJEKT_ = QStringLiteral("TE0000.00");
     std::int16_t SEITE_ = 1;
     std::int16_t SEITENANZAHL_ = 1;
+    std::int16_t FORTSETZUNG_ = 0;
     bool EBOKFS_ = true;
     QStringList names_{QString()};
     QString KOMMENTAR_, BEARBEITER_, PROGRAMMIERER_, COPYRIGHT_;

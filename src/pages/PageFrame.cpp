@@ -136,6 +136,7 @@ void PageFrame::addScrollBars(int number, bool horizontal, bool vertical,
         picture->vsc =
             std::make_unique<draw::PictureScrollBar>(picture->box, Orientation::Vertical);
         picture->vsc->setChangeHandler(redraw);
+        picture->scrolled = [redraw] { redraw(0); };
         picture->vsc->widget()->setObjectName(QStringLiteral("vscBILD%1").arg(number));
     }
 }
@@ -300,12 +301,15 @@ void PageFrame::tablePicture(int number, std::int16_t OBJ, float XDL, float YDO,
 void PageFrame::tablePicture(int number, std::int16_t OBJ, float XDL, float YDO,
                              const QString& title, const TableDrawing& draw) {
     ui::StepRunner run(ui::ErrorBoxStyle::german(title));
+    BodyRowCount body;
     drawing::clsTABELLE* object = nullptr;
     run.step([&] { object = beginTable(number, OBJ, XDL, YDO); });
-    if (object == nullptr || run.left()) {
-        return;
+    if (object != nullptr && !run.left()) {
+        draw(run, *object);
     }
-    draw(run, *object);
+    if (Picture* p = find(number)) {
+        (OBJ == 1 ? p->printedBodyRows : p->screenBodyRows) = body.rows();
+    }
 }
 
 void PageFrame::redrawTable(int number, const TableDescription& table, drawing::CellArray& heading,
@@ -316,7 +320,9 @@ void PageFrame::redrawTable(int number, const TableDescription& table, drawing::
     }
     p->box->Cls();
     ui::StepRunner run(ui::ErrorBoxStyle::german(QString::fromLatin1(frame_.title)));
+    BodyRowCount rows;
     drawKeptTable(run, *p->table, table, heading, body);
+    p->screenBodyRows = rows.rows();
 }
 
 // ---- Loading -------------------------------------------------------------------------------
@@ -386,7 +392,10 @@ void PageFrame::KOPFFUSS(std::int16_t OBJ) {
             k.setRANDABSTAND(QStringLiteral("unten"), 7.5f);
         }
     });
-    run.step([&] { k.setSEITE(frame_.sheet); });
+    run.step([&] {
+        k.setSEITE(frame_.sheet);
+        k.setFORTSETZUNG(static_cast<std::int16_t>(OBJ == 1 ? continuation_ : 0));
+    });
     run.step([&] { k.setSEITENANZAHL(frame_.elevenSheets || BTYP_ != 0 ? 11 : 8); });
     run.step([&] { k.setPROGRAMMIERER(texts::trademark); });
     run.step([&] { k.setPROJEKT(context.PROJEKT()); });
@@ -470,6 +479,87 @@ void PageFrame::DRUCKEN(PrintJob& job) {
         BILD(picture->number, 0);
         ui::pumpEvents();
     }
+}
+
+int PageFrame::printEveryRow(PrintJob& job) {
+    std::size_t ended = job.sheets().size();
+    DRUCKEN(job);
+    if (job.sheets().size() == ended) {
+        return 0;
+    }
+    int printed = 1;
+    std::vector<std::pair<Picture*, int>> bars;
+    for (const auto& picture : pictures_) {
+        if (picture->vsc && picture->scrolled) {
+            bars.emplace_back(picture.get(), picture->vsc->Value());
+        }
+    }
+    for (;;) {
+        bool further = false;
+        for (const auto& picture : pictures_) {
+            const std::optional<PrintedRows> rows = printedRows(picture->number);
+            if (rows && rows->last < rows->count - 1 && scrollOn(*picture, *rows)) {
+                further = true;
+            }
+        }
+        if (!further) {
+            break;
+        }
+        ended = job.sheets().size();
+        continuation_ = printed + 1;
+        DRUCKEN(job);
+        continuation_ = 0;
+        if (job.sheets().size() == ended) {
+            break; // cancelled
+        }
+        ++printed;
+    }
+    for (const auto& [picture, value] : bars) {
+        if (picture->vsc->Value() != value) {
+            picture->vsc->setValue(value);
+            picture->scrolled();
+        }
+    }
+    return printed;
+}
+
+std::optional<PageFrame::PrintedRows> PageFrame::printedRows(int number) const {
+    const Picture* p = picture(number);
+    if (p == nullptr || !p->printedTable || !p->vsc ||
+        p->printedTable->EYBALKEN() != p->vsc.get() || !p->vsc->Visible() ||
+        p->printedBodyRows <= 0) {
+        return std::nullopt;
+    }
+    return PrintedRows{p->printedTable->EEZ(), p->printedTable->ELZ(), p->printedBodyRows, true};
+}
+
+bool PageFrame::scrollOn(Picture& p, const PrintedRows& printed) {
+    const drawing::clsTABELLE* screen = p.table.get();
+    if (!p.vsc || !p.scrolled || !p.vsc->Visible()) {
+        return false;
+    }
+    // The rows that decide where paper starts: those of the print itself when it follows the
+    // bar (it can show one row fewer than the screen), else those of the screen.
+    int N = printed.count;
+    int shown = printed.last - printed.first;
+    if (!printed.byBar) {
+        if (screen == nullptr || p.screenBodyRows <= 0) {
+            return false;
+        }
+        N = p.screenBodyRows;
+        shown = screen->ELZ() - screen->EEZ();
+    }
+    int value = scrollValueFor(p.vsc->Min(), p.vsc->Max(), N, shown, printed.last + 1);
+    if (value <= p.vsc->Value()) {
+        // The bar's steps are coarser than the rows shown: one step on, past some rows.
+        value = p.vsc->Value() + 1;
+    }
+    if (value > p.vsc->Max()) {
+        return false;
+    }
+    p.vsc->setValue(value);
+    p.scrolled();
+    return true;
 }
 
 void PageFrame::KONTEXT(bool HBOKF, bool HBOKFS, draw::VbColour FARBEMDI, draw::VbColour FARBEPIC) {

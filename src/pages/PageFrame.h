@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,36 @@ public:
     void SEITEA(ExportDocument& DATEI, bool BOGR) override;
     void Form_KeyDown(int KeyCode, int Shift) override;
 
+    // ---- The whole report ----------------------------------------------------------------------
+
+    // The report printer's print, where no screen is looked at: the sheet as DRUCKEN prints it,
+    // then, while a table picture printed only a part of its rows (those scrolled into view),
+    // the sheet again with the rows after them, as the screen shows them when its bar is
+    // scrolled on to them (a continuation sheet, numbered "(2)", "(3)", ... after the page
+    // number of its header), until every table printed its last row. A table that printed its
+    // last row shows its last rows again on the further sheets. The bars are put back and the
+    // screen drawn as before at the end. Returns the sheets printed: 1 and the continuations;
+    // 0 when the first sheet was cancelled. The print command of the window prints the rows in
+    // view (DRUCKEN).
+    int printEveryRow(PrintJob& job);
+    // The continuation sheet being printed (2, 3, ...); 0 outside a continuation.
+    int continuation() const { return continuation_; }
+
+    // The rows of a table picture on paper: the first and the last row that its latest print
+    // showed, of the `count` rows the table has; and whether paper shows the rows of the
+    // screen's scroll bar itself (as many at a time as the latest print showed), or starts at
+    // the first row the screen shows.
+    struct PrintedRows {
+        int first = 0;
+        int last = -1;
+        int count = 0;
+        bool byBar = true;
+    };
+    // Nothing when the latest print showed every row of the picture, or the picture is no table
+    // printed with the screen's scroll bar. A page whose print chooses the rows of a table
+    // itself says so for that table.
+    virtual std::optional<PrintedRows> printedRows(int number) const;
+
     // ---- Events ------------------------------------------------------------------------------
 
     // The page's loading: its own (load), and when that ran to its end the next page of the
@@ -118,6 +149,12 @@ public:
         // The picture's scroll bars (hscBILDn, vscBILDn), where it has them.
         std::unique_ptr<draw::PictureScrollBar> hsc;
         std::unique_ptr<draw::PictureScrollBar> vsc;
+        // What moving the vertical bar runs (the picture drawn again on the screen).
+        std::function<void()> scrolled;
+        // The body rows of the table the latest screen draw and the latest print drew (all its
+        // cells, shown or not; 0 without a body).
+        int screenBodyRows = 0;
+        int printedBodyRows = 0;
         // What a right click on the picture opens (its option dialog); nothing when empty.
         std::function<void()> rightClick;
     };
@@ -267,6 +304,11 @@ private:
     draw::DrawingSurface& sheet() const;
     // A picture box event outside the cross-section: the right click of a picture.
     bool pictureEvent(QObject* watched, QEvent* event);
+    // The picture's vertical bar moved on so that its next print starts at the row after
+    // `printed` (or as near before it as the bar's steps allow, at least one step on), and the
+    // picture drawn again on the screen; false when the bar cannot move on (none, hidden, at its
+    // end).
+    bool scrollOn(Picture& picture, const PrintedRows& printed);
 
     const FrameRow& frame_;
     PageRegistry& registry_;
@@ -281,6 +323,7 @@ private:
     bool BOGR_ = false;
     draw::VbColour pageColour_;
     bool complete_ = false;
+    int continuation_ = 0;
 };
 
 } // namespace pages

@@ -1,5 +1,6 @@
 #include "pages/TablePicture.h"
 
+#include "drawing/geometry/TableLayout.h"
 #include "platform/ui/StepRunner.h"
 
 #include <algorithm>
@@ -10,7 +11,43 @@ namespace {
 
 const QString arial = QStringLiteral("Arial");
 
+thread_local BodyRowCount* bodyRowCount = nullptr;
+
 } // namespace
+
+BodyRowCount::BodyRowCount() : outer_(bodyRowCount) {
+    bodyRowCount = this;
+}
+
+BodyRowCount::~BodyRowCount() {
+    bodyRowCount = outer_;
+}
+
+void BodyRowCount::note(int rows) {
+    if (bodyRowCount != nullptr) {
+        bodyRowCount->rows_ = rows;
+    }
+}
+
+int scrollValueFor(int min, int max, int N, int L, int row) {
+    if (max <= min) {
+        return min;
+    }
+    const auto first = [&](int value) {
+        return geometry::scrolledRows(value, min, max, N, L).first;
+    };
+    // The first row shown grows with the value: the last value that starts at `row` or before.
+    int low = min;
+    int high = max;
+    if (first(high) <= row) {
+        return high;
+    }
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (first(middle) <= row ? low : high) = middle;
+    }
+    return low;
+}
 
 TableColumn tableColumn(const char* heading, const char* unit, double width, int alignment,
                         int rule, const char* format) {
@@ -111,6 +148,7 @@ void drawBlocks(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDesc
     if (d.bodyFont != d.headingFont) {
         run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.bodyFont); });
     }
+    BodyRowCount::note(body.rows());
     run.step([&] { table.TABELLE(body, 1); });
 }
 

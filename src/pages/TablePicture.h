@@ -98,4 +98,27 @@ std::vector<float> drawStackedTables(ui::StepRunner& run, drawing::clsTABELLE& t
                                      const std::vector<TableDescription>& blocks,
                                      const StackedCellBuilder& cells, float spacing);
 
+// While one lives, the body blocks that drawTable, drawKeptTable and drawStackedTables draw
+// tell it their number of rows (the cells given, shown or not): the last body's. 0 when no body
+// was drawn. Scopes nest; the innermost counts.
+class BodyRowCount {
+public:
+    BodyRowCount();
+    ~BodyRowCount();
+    BodyRowCount(const BodyRowCount&) = delete;
+    BodyRowCount& operator=(const BodyRowCount&) = delete;
+    int rows() const { return rows_; }
+    // A body of `rows` rows is drawn: the innermost count takes it.
+    static void note(int rows);
+
+private:
+    int rows_ = 0;
+    BodyRowCount* outer_ = nullptr;
+};
+
+// The scroll-bar value at which a body of N rows that shows L + 1 rows at a time starts at
+// `row` or as near before it as the bar can: the largest value from Min to Max whose first row
+// shown is `row` or earlier (the table's own rule for the rows a value shows).
+int scrollValueFor(int min, int max, int N, int L, int row);
+
 } // namespace pages

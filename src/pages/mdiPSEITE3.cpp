@@ -171,6 +171,23 @@ void mdiPSEITE3::BILD330(std::int16_t OBJ, float XDL, float YDO) {
                  });
 }
 
+std::optional<PageFrame::PrintedRows> mdiPSEITE3::printedRows(int number) const {
+    if (number != 330) {
+        return PageFrame::printedRows(number);
+    }
+    const Picture* p = picture(330);
+    if (p == nullptr || !p->printedTable || p->printedBodyRows <= 0) {
+        return std::nullopt;
+    }
+    // The rows the latest print chose, as it chose them: from the first class the screen shows.
+    const page11::PrintedRows rows =
+        page11::printedClassRows(ANKL_, EEZ330_, p->printedTable->EYDO(), p->printedTable->EZH());
+    if (rows.count < 1) {
+        return std::nullopt;
+    }
+    return PrintedRows{rows.first, rows.first + rows.count - 1, ANKL_, false};
+}
+
 void mdiPSEITE3::scroll310() {
     if (TAB310_.rows() == 0) {
         return;

@@ -38,6 +38,9 @@ public:
     const drawing::CellArray& TAB330() const { return TAB330_; }
     // The class rows of the latest print.
     const drawing::CellArray& DRUCK330() const { return DRUCK330_; }
+    // The class table prints its rows from EEZ330 without a scroll bar: its printed rows are
+    // those of the latest print among the ANKL classes.
+    std::optional<PrintedRows> printedRows(int number) const override;
 
     // The page's table-access objects, each on its table and the current data set.
     struct Tables {

@@ -501,6 +501,34 @@ TEST_F(InputPages, a_long_soil_table_scrolls_alone_and_paper_prints_the_rows_in_
     EXPECT_EQ(two->tableObject(21)->EOBJEKT(), &soil->box->surface());
 }
 
+TEST_F(InputPages, the_report_prints_the_soil_rows_beyond_the_picture_on_continuation_sheets) {
+    execute(QStringLiteral("DELETE FROM E3 WHERE ID=%1").arg(id));
+    for (int layer = 0; layer < 30; ++layer) {
+        insert("E3", "SCHICHTNR, GAOH, KSCH",
+               {qPrintable(QStringLiteral("%1, %2, 1").arg(layer).arg(layer + 0.5))});
+    }
+    pages::mdiESEITE2* two = load(registry);
+    ASSERT_NE(two, nullptr);
+    pages::PrintJob job;
+    const int printed = two->printEveryRow(job);
+    ASSERT_GT(printed, 1);
+    const drawing::clsTABELLE* soil = two->picture(21)->printedTable.get();
+    EXPECT_EQ(soil->ELZ(), 29);
+    // Each sheet after the first starts where the one before ended (the last one may show the
+    // table's last rows again, as the bar's end does).
+    const int perSheet = soil->ELZ() - soil->EEZ() + 1;
+    EXPECT_EQ(printed, (30 + perSheet - 1) / perSheet);
+    const QString last = pagestest::sheetTexts(job.sheets().back()).join('|');
+    EXPECT_TRUE(last.contains(QStringLiteral("Seite 2/8 (%1)").arg(printed))) << last.toStdString();
+    // The tables that fit print on every sheet as they are.
+    EXPECT_FALSE(two->picture(22)->vsc->Visible());
+    EXPECT_EQ(two->picture(22)->printedTable->EEZ(), 0);
+    EXPECT_EQ(two->tableObject(21)->EEZ(), 0);
+    // Input page 3's tables fit: one sheet.
+    pages::PrintJob three;
+    EXPECT_EQ(pageThree(registry)->printEveryRow(three), 1);
+}
+
 TEST_F(InputPages, a_table_that_cannot_be_read_stays_empty_and_loading_goes_on) {
     execute("ALTER TABLE E9 RENAME COLUMN KF TO X");
     prompts->answer(ui::vbOK);

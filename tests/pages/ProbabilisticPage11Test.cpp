@@ -340,6 +340,29 @@ TEST_F(Page11, the_class_table_prints_the_rows_that_fit_from_the_row_the_screen_
     EXPECT_EQ(vb::CInt(page->DRUCK330()(0, 39)), 39);
 }
 
+TEST_F(Page11, the_report_prints_the_classes_that_do_not_fit_on_a_continuation_sheet) {
+    handMade(3, 100, 100);
+    pages::mdiPSEITE3* page = page11();
+    ASSERT_NE(page, nullptr);
+    pages::PrintJob job;
+    // Classes 0 to 65 on the sheet, 66 to 99 on its continuation.
+    ASSERT_EQ(page->printEveryRow(job), 2);
+    ASSERT_EQ(job.sheets().size(), 2u);
+    EXPECT_FALSE(job.sheets()[1].landscape);
+    ASSERT_EQ(page->DRUCK330().rows(), 34);
+    EXPECT_EQ(vb::CInt(page->DRUCK330()(0, 0)), 66);
+    EXPECT_EQ(vb::CInt(page->DRUCK330()(0, 33)), 99);
+    bool numbered = false;
+    for (const draw::TextRun& run : textRuns(job.sheets()[1])) {
+        numbered = numbered || run.text == "Seite 11/11 (2)";
+    }
+    EXPECT_TRUE(numbered);
+    // The screen shows its first classes again.
+    EXPECT_EQ(page->EEZ330(), 0);
+    EXPECT_EQ(page->picture(330)->vsc->Value(), 0);
+    EXPECT_EQ(page->tableObject(330)->EEZ(), 0);
+}
+
 TEST_F(Page11, cells_show_their_formats_in_both_locales_and_missing_rows_stay_empty) {
     // Two variables and ten classes, of which the first four are stored.
     handMade(2, 10, 4);

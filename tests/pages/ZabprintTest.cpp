@@ -2,6 +2,7 @@
 // five result sheets of a deterministic data set, and the calls it refuses.
 #include "data/DataSet.h"
 #include "data/DataSets.h"
+#include "fixtures/ReferenceSlopes.h"
 #include "platform/db/Connection.h"
 #include "platform/vb/Format.h"
 #include "samples/SampleDataSets.h"
@@ -12,7 +13,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +55,34 @@ protected:
     }
     static QString pdftotext(const QString& file) {
         return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, "-"}).out;
+    }
+    // The sheets of zabprint's output without the continuation sheets ("sheet=7 (2)").
+    static QString pagesOnly(const QString& out) {
+        QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString& line) { return line.contains(' '); });
+        return lines.join('\n') + '\n';
+    }
+    // The orientation of every sheet of the PDF: 'L' landscape, 'P' upright.
+    static QString orientations(const QString& file) {
+        const QString info = run(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "999", file}).out;
+        static const QRegularExpression size(
+            QStringLiteral("Page +\\d+ size:\\s+(\\d+)[.\\d]* x (\\d+)"));
+        QString out;
+        for (auto it = size.globalMatch(info); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out += m.captured(1).toInt() > m.captured(2).toInt() ? 'L' : 'P';
+        }
+        return out;
+    }
+    // The orientations zabprint's sheets should have, from its output: each continuation sheet
+    // as its page.
+    static QString orientations(const QString& out, const QString& upright) {
+        QString expected;
+        for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+            const QString sheet = line.section(' ', 0, 0).section('=', 1);
+            expected += upright.split(',').contains(sheet) ? 'P' : 'L';
+        }
+        return expected;
     }
 
     QTemporaryDir dir;
@@ -137,15 +169,11 @@ TEST_F(Zabprint, prints_the_eight_sheets_of_the_monte_carlo_data_set_without_a_r
     const QString out = pdf(QStringLiteral("report"));
     const ToolRun run = zabprint({"--seed", "1", project, id, out});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(pagesOnly(run.out),
               "sheet=4\nsheet=5\nsheet=6\nsheet=7\nsheet=8\nsheet=9\nsheet=10\nsheet=11\n");
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {"-f", "7", "-l", "8", out});
-    process.waitForFinished(30000);
-    const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+8\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page +7 size:\\s+84[12][.\\d]* x 595")));
-    EXPECT_TRUE(info.contains(QRegularExpression("Page +8 size:\\s+595[.\\d]* x 84[12]")));
+    // Every sheet in its page's orientation, the continuation sheets too; sheets 5 and 11
+    // upright.
+    EXPECT_EQ(orientations(out), orientations(run.out, QStringLiteral("5,11")));
     const QString text = pdftotext(out);
     for (const char* shown :
          {"Seite 4/11", "Seite 11/11", "Anzahl d. Variationen", "Zufallszahl", "Klasse"}) {
@@ -162,15 +190,10 @@ TEST_F(Zabprint, prints_result_pages_1_to_3_of_each_demo_data_set_page_2_portrai
         const QString out = pdf(QString::number(id));
         const ToolRun run = zabprint({project, QString::number(id), out, "4-6", "--seed", "1"});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out, "sheet=4\nsheet=5\nsheet=6\n");
-        QProcess process;
-        process.start(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "3", out});
-        process.waitForFinished(30000);
-        const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
-        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
-        EXPECT_TRUE(info.contains(QRegularExpression("Page +1 size:\\s+84[12][.\\d]* x 595")));
-        EXPECT_TRUE(info.contains(QRegularExpression("Page +2 size:\\s+595[.\\d]* x 84[12]")));
-        EXPECT_TRUE(info.contains(QRegularExpression("Page +3 size:\\s+84[12][.\\d]* x 595")));
+        EXPECT_EQ(pagesOnly(run.out), "sheet=4\nsheet=5\nsheet=6\n");
+        EXPECT_TRUE(run.out.startsWith("sheet=4\nsheet=5\nsheet=6\n"));
+        EXPECT_EQ(orientations(out), orientations(run.out, QStringLiteral("5")));
+        EXPECT_TRUE(orientations(out).startsWith("LPL"));
     }
 }
 
@@ -219,8 +242,8 @@ TEST_F(Zabprint, prints_the_five_result_sheets_of_a_deterministic_data_set_witho
         const QString out = pdf(id);
         const ToolRun run = zabprint({project, id, out});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out, "sheet=4\nsheet=5\nsheet=6\nsheet=7\nsheet=8\n");
-        EXPECT_TRUE(pdfinfo(out).contains(QRegularExpression("Pages:\\s+5\\n")));
+        EXPECT_EQ(pagesOnly(run.out), "sheet=4\nsheet=5\nsheet=6\nsheet=7\nsheet=8\n");
+        EXPECT_EQ(orientations(out), orientations(run.out, QStringLiteral("5")));
         const QString text = pdftotext(out);
         for (const char* title : {"Streifengrößen der kritischesten Gleitfläche (2)",
                                   "Zusätzliche Konstruktionselemente",
@@ -257,6 +280,8 @@ TEST_F(Zabprint, refuses_a_missing_data_set_a_bad_range_and_an_output_it_cannot_
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_FALSE(QFile::exists(out));
+        // Nor a file beside it.
+        EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("x.pdf*")}).isEmpty());
     }
 }
 
@@ -268,6 +293,158 @@ TEST_F(Zabprint, a_check_message_on_the_way_gives_a_non_zero_status) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("[Seite 1] Keine Streifengrößen vorhanden!"))
         << run.err.toStdString();
+}
+
+// The sheets of a PDF's text (pdftotext -layout) whose header carries `number` ("Seite 7/8"
+// and its continuations "Seite 7/8 (2)", ...), each as its lines.
+std::vector<QStringList> sheetsNumbered(const QString& text, const QString& number) {
+    std::vector<QStringList> out;
+    for (const QString& sheet : text.split(QLatin1Char('\f'))) {
+        if (sheet.contains(QRegularExpression(QRegularExpression::escape(number) +
+                                              QStringLiteral("( \\(\\d+\\))?(\\s|$)")))) {
+            out.push_back(sheet.split(QLatin1Char('\n')));
+        }
+    }
+    return out;
+}
+
+// The whole numbers that begin the lines of the sheets: the numbers of the table rows at the
+// sheet's left.
+std::set<int> rowNumbers(const std::vector<QStringList>& sheets) {
+    static const QRegularExpression first(QStringLiteral("^\\s*(\\d+)\\s"));
+    std::set<int> out;
+    for (const QStringList& lines : sheets) {
+        for (const QString& line : lines) {
+            const QRegularExpressionMatch match = first.match(line);
+            if (match.hasMatch()) {
+                out.insert(match.captured(1).toInt());
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<int> missing(const std::set<int>& numbers, int from, int to) {
+    std::vector<int> out;
+    for (int i = from; i <= to; ++i) {
+        if (numbers.count(i) == 0) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
+TEST_F(Zabprint, prints_every_slice_and_every_centre_on_continuation_sheets) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    std::int32_t slope = 0;
+    std::int32_t grid = 0;
+    {
+        auto cnn = db::Connection::open(project);
+        slope = data::writeDataSet(*cnn, fixtures::reference::pondedClaySlope()); // 100 slices
+        grid = data::writeDataSet(*cnn, fixtures::reference::homogeneousSlope()); // 81 centres
+    }
+
+    const QString slices = pdf(QStringLiteral("slices"));
+    const ToolRun sliceRun = zabprint({project, QString::number(slope), slices, "7-8"});
+    ASSERT_EQ(sliceRun.exitCode, 0) << sliceRun.err.toStdString();
+    const QString sliceText = pdftotext(slices);
+    for (const char* number : {"Seite 7/8", "Seite 8/8"}) {
+        SCOPED_TRACE(number);
+        const std::vector<QStringList> sheets = sheetsNumbered(sliceText, number);
+        EXPECT_GT(sheets.size(), 1u);
+        // Sheet 7 begins its lines with the slice numbers; sheet 8's stress table stands right of
+        // the pore pressures, so there any line holding the number counts.
+        std::set<int> numbers = rowNumbers(sheets);
+        if (QString::fromUtf8(number) == "Seite 8/8") {
+            static const QRegularExpression integer(QStringLiteral("(?<![\\d.,])\\d+(?![\\d.,])"));
+            for (const QStringList& lines : sheets) {
+                for (auto it = integer.globalMatch(lines.join('\n')); it.hasNext();) {
+                    numbers.insert(it.next().captured().toInt());
+                }
+            }
+        }
+        EXPECT_EQ(missing(numbers, 0, 99), std::vector<int>{});
+    }
+    // One line of output per sheet, the continuations numbered as in their headers.
+    const QStringList lines = sliceRun.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), "sheet=7");
+    EXPECT_EQ(lines.value(1), "sheet=7 (2)");
+    EXPECT_TRUE(lines.contains("sheet=8"));
+    EXPECT_EQ(std::size_t(lines.size()), sheetsNumbered(sliceText, "Seite 7/8").size() +
+                                             sheetsNumbered(sliceText, "Seite 8/8").size());
+    EXPECT_TRUE(sliceText.contains("Seite 7/8 (2)"));
+
+    const QString centres = pdf(QStringLiteral("centres"));
+    const ToolRun gridRun = zabprint({project, QString::number(grid), centres, "6"});
+    ASSERT_EQ(gridRun.exitCode, 0) << gridRun.err.toStdString();
+    const std::vector<QStringList> sheets = sheetsNumbered(pdftotext(centres), "Seite 6/8");
+    EXPECT_GT(sheets.size(), 1u);
+    EXPECT_EQ(missing(rowNumbers(sheets), 0, 80), std::vector<int>{});
+    // The critical centre's row carries its mark.
+    const int critical =
+        int(db::Connection::open(project)
+                ->scalar(QStringLiteral("SELECT NRG FROM A1 WHERE ID = %1").arg(grid))
+                .toLong());
+    const QRegularExpression marked(QStringLiteral("^\\s*%1\\s.*\\sx\\s*$").arg(critical));
+    int marks = 0;
+    for (const QStringList& lines : sheets) {
+        marks += int(lines.filter(marked).size());
+    }
+    EXPECT_EQ(marks, 1);
+}
+
+TEST_F(Zabprint, a_killed_print_leaves_the_old_file_or_the_whole_new_one) {
+    const QString id = QString::number(ids.front());
+    const QString out = pdf(QStringLiteral("report"));
+    // Results first, so that the runs below only print.
+    ASSERT_EQ(zabprint({project, id, out}).exitCode, 0);
+    const QByteArray old("old report");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        {
+            QFile file(out);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(old);
+        }
+        const auto content = [&] {
+            QFile file(out);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QProcess process;
+        process.start(QStringLiteral(ZABPRINT_PATH), {project, id, out});
+        ASSERT_TRUE(process.waitForStarted());
+        // Killed once the new report is on its way: its file beside, or the target touched.
+        while (process.state() != QProcess::NotRunning) {
+            if (!QDir(dir.path()).entryList({QStringLiteral("report.pdf.*")}).isEmpty() ||
+                content() != old) {
+                process.kill();
+                break;
+            }
+            QThread::usleep(200);
+        }
+        process.waitForFinished(60000);
+        const QByteArray now = content();
+        EXPECT_TRUE(now == old || (now.startsWith("%PDF") && now.trimmed().endsWith("%%EOF")))
+            << now.size() << " bytes";
+        for (const QString& stray : QDir(dir.path()).entryList({QStringLiteral("report.pdf.*")})) {
+            QFile::remove(dir.filePath(stray));
+        }
+    }
+    // Uninterrupted, the whole new report in place and nothing beside it.
+    ASSERT_EQ(zabprint({project, id, out}).exitCode, 0);
+    const QByteArray whole = [&] {
+        QFile file(out);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(whole.startsWith("%PDF"));
+    EXPECT_TRUE(whole.trimmed().endsWith("%%EOF"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("report.pdf.*")}).isEmpty());
+    // An ordinary document: readable by others as far as the creation mask allows.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(QFileInfo(out).permissions().testFlag(QFileDevice::ReadOther), (mask & 004) == 0);
 }
 
 } // namespace

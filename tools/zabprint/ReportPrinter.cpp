@@ -19,9 +19,13 @@
 #include "profiles/ProfileHook.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zabprint {
 
@@ -42,19 +46,68 @@ std::optional<SheetRange> parseRange(const QString& text) {
 
 namespace {
 
-// The probabilistic pages follow the last result page in the chain, which ends before a page
-// that is not built. The report printer loads them all the same when every result page loaded
-// to its end: the chain would have reached them.
-void loadProbabilisticPages(pages::PageRegistry& registry) {
-    if (registry.loaded(pages::PageKind::PSEITE1) != nullptr) {
-        return;
+// The PDF file written beside its target, in the target's folder, and renamed into place when it
+// is complete, so that either the old file or the whole new one is there at every moment (a
+// killed run leaves the old file and at most the temporary one beside it). Until then the
+// temporary file is removed whatever ends the run.
+class FileBeside {
+public:
+    explicit FileBeside(const QString& target)
+        : target_(QFileInfo(target).absoluteFilePath()),
+          temporary_(QFile::encodeName(target_ + QStringLiteral(".XXXXXX"))) {
+        const int fd = ::mkstemp(temporary_.data());
+        if (fd < 0) {
+            temporary_.clear();
+            vb::raise(vb::PathFileAccessError);
+        }
+        ::close(fd);
     }
-    const std::vector<pages::PageFrame*> loaded = registry.loadedPages();
-    if (std::all_of(loaded.begin(), loaded.end(),
-                    [](const pages::PageFrame* page) { return page->loadedCompletely(); })) {
-        registry.load(pages::PageKind::PSEITE1);
+    ~FileBeside() {
+        if (!temporary_.isEmpty()) {
+            ::unlink(temporary_.constData());
+        }
     }
-}
+    FileBeside(const FileBeside&) = delete;
+    FileBeside& operator=(const FileBeside&) = delete;
+
+    QString path() const { return QFile::decodeName(temporary_); }
+
+    // The written file on disk, readable as an ordinary document, in the target's place.
+    // Raises error 75 when it is not a whole PDF or cannot be placed; the target stays as it
+    // was then.
+    void place() {
+        if (!completePdf()) {
+            vb::raise(vb::PathFileAccessError);
+        }
+        const int fd = ::open(temporary_.constData(), O_RDONLY);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        // mkstemp makes the file readable by its owner only.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (!synced || ::chmod(temporary_.constData(), 0666 & ~mask) != 0 ||
+            ::rename(temporary_.constData(), QFile::encodeName(target_).constData()) != 0) {
+            vb::raise(vb::PathFileAccessError);
+        }
+        temporary_.clear();
+    }
+
+private:
+    // The document's end marker closes the file: a writer that stopped early leaves none.
+    bool completePdf() const {
+        QFile file(path());
+        if (!file.open(QIODevice::ReadOnly) || file.size() < 8) {
+            return false;
+        }
+        file.seek(std::max<qint64>(0, file.size() - 32));
+        return file.readAll().trimmed().endsWith("%%EOF");
+    }
+
+    QString target_;
+    QByteArray temporary_;
+};
 
 } // namespace
 
@@ -108,9 +161,6 @@ Outcome print(const Request& request) {
     const pages::PageKind first =
         request.input ? pages::PageKind::ESEITE1 : pages::PageKind::SEITE1;
     pages::PageFrame* firstPage = registry.load(first);
-    if (!request.input && firstPage != nullptr && firstPage->BTYP() > 0) {
-        loadProbabilisticPages(registry);
-    }
     if (fresh) {
         data::markResultsShown(*project, id);
     }
@@ -122,7 +172,7 @@ Outcome print(const Request& request) {
         cad::installCadExport(registry.hooks(), {});
         // YES in the export dialog: the whole picture.
         cad::writePageDrawing(*firstPage, false, request.dxf);
-        outcome.sheets.push_back(firstPage->frame().sheet);
+        outcome.sheets.push_back({firstPage->frame().sheet, 1});
         return outcome;
     }
 
@@ -152,17 +202,23 @@ Outcome print(const Request& request) {
                                         .arg(range.last));
     }
 
+    FileBeside pdf(request.output);
     draw::PrinterOptions output;
-    output.outputFile = request.output;
+    output.outputFile = pdf.path();
     pages::PrintJob job(output);
     for (pages::PageFrame* page : sheets) {
-        page->DRUCKEN(job);
-        outcome.sheets.push_back(page->frame().sheet);
+        // Every row of the tables: what the screen would show scrolled on, on continuation
+        // sheets.
+        const int printed = page->printEveryRow(job);
+        for (int continuation = 1; continuation <= printed; ++continuation) {
+            outcome.sheets.push_back({page->frame().sheet, continuation});
+        }
     }
     job.finish();
-    if (job.sheets().size() != outcome.sheets.size() || !env::fileExists(request.output)) {
+    if (job.sheets().size() != outcome.sheets.size()) {
         vb::raise(vb::PathFileAccessError);
     }
+    pdf.place();
     return outcome;
 }
 

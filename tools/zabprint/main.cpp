@@ -4,17 +4,19 @@
 // Prints the report pages of data set ID (an ID or a name) of the project database PROJECT.mdb
 // into the PDF file OUT.pdf, without a window: the sheets FIRST to LAST as their headers number
 // them (input pages 1-3, result pages 4-8, probabilistic pages 9-11), every result sheet the
-// data set has when no range is given. The result pages are loaded as Show results loads them;
-// results that are not current are calculated first, as Recalculate does (a probabilistic run
-// from the seed N). With --input the input pages are loaded instead, as Evaluate/Input graphics
-// loads them, without calculating. The data set becomes the only current one; the database is
-// written in place. With --dxf the cross-section of result page 1 (--input: of input page 1) is
-// exported into the drawing file OUT.dxf instead, as panel 14 exports the whole picture.
+// data set has when no range is given; every row of every table, on continuation sheets where
+// the rows do not fit. The result pages are loaded as Show results loads them; results that are
+// not current are calculated first, as Recalculate does (a probabilistic run from the seed N).
+// With --input the input pages are loaded instead, as Evaluate/Input graphics loads them,
+// without calculating. The data set becomes the only current one; the database is written in
+// place. The PDF is written beside OUT.pdf and renamed into place when complete. With --dxf the
+// cross-section of result page 1 (--input: of input page 1) is exported into the drawing file
+// OUT.dxf instead, as panel 14 exports the whole picture.
 //
 // Every message box goes to stderr and is answered with OK. Prints on stdout one line per sheet
-// printed (sheet=N). Exit status: 0 printed; 1 printed after a message (a check, an error box)
-// or the calculation ended early; 2 usage, file or data-set error, a bad range, an output that
-// cannot be written.
+// printed (sheet=N; a continuation sheet sheet=N (K)). Exit status: 0 printed; 1 printed after a
+// message (a check, an error box) or the calculation ended early; 2 usage, file or data-set
+// error, a bad range, an output that cannot be written.
 #include "cli/CommandLine.h"
 #include "cli/StderrPrompts.h"
 #include "platform/ui/PromptService.h"
@@ -54,6 +56,9 @@ int main(int argc, char* argv[]) {
             "Prints the report pages of data set ID (an ID or a name) of the project database\n"
             "PROJECT.mdb into OUT.pdf: the sheets FIRST to LAST (input pages 1-3, result pages\n"
             "4-8, probabilistic pages 9-11), every result sheet when no range is given.\n"
+            "Every row of every table is printed: a page whose tables hold more rows than\n"
+            "its sheet shows is followed by continuation sheets with the rows after them,\n"
+            "\"Seite 7/8 (2)\", \"(3)\", ... in the header (the window prints the rows in view).\n"
             "Results that are not current are calculated first (the database is written).\n"
             "  --input   the input pages, without calculating\n"
             "  --dxf F   export the cross-section of page 1 into the drawing file F instead\n"
@@ -125,8 +130,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "zabprint: the calculation ended early; nothing was printed\n");
         return 1;
     }
-    for (int sheet : outcome.sheets) {
-        std::printf("sheet=%d\n", sheet);
+    for (const zabprint::PrintedSheet& sheet : outcome.sheets) {
+        if (sheet.continuation > 1) {
+            std::printf("sheet=%d (%d)\n", sheet.sheet, sheet.continuation);
+        } else {
+            std::printf("sheet=%d\n", sheet.sheet);
+        }
     }
     return prompts.messages > 0 ? 1 : 0;
 }

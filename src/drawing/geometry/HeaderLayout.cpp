@@ -45,8 +45,11 @@ std::vector<PlacedText> headerLayout(const HeaderInput& in, const HeaderMeasure&
     const double projectY = t + h16 - h10;
     texts.push_back({project, {projectX, projectY}, 0, 0, F::Text});
     if (in.EBOKFS) {
-        const QString page = QStringLiteral("Seite ") + QString::number(in.SEITE) +
-                             QLatin1Char('/') + QString::number(in.SEITENANZAHL);
+        QString page = QStringLiteral("Seite ") + QString::number(in.SEITE) + QLatin1Char('/') +
+                       QString::number(in.SEITENANZAHL);
+        if (in.FORTSETZUNG > 1) {
+            page += QStringLiteral(" (%1)").arg(in.FORTSETZUNG);
+        }
         const double x = projectX - measure.width(QString(15, QLatin1Char(' ')) + page, F::Text);
         texts.push_back({page, {x, projectY}, 0, 0, F::Text});
     }

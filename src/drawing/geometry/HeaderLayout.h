@@ -29,6 +29,7 @@ struct HeaderInput {
     QString KOMMENTAR;
     int SEITE = 1;
     int SEITENANZAHL = 1;
+    int FORTSETZUNG = 0; // a continuation sheet (2, 3, ...) of the page; 0 or 1: none
     bool EBOKFS = true;
     QString BEARBEITER;
     QString date; // DATUM as text
@@ -59,10 +60,10 @@ QString joinedNames(const QStringList& names, double available,
 // The block: the heading at the top-left margin; 9 mm below it "Datensatz" (one name) or
 // "Datensätze" (more) and the joined names, the comment 1.5 lines below that when it is not
 // empty; "Projekt " and the project ending at the right margin with its bottom on the heading's
-// bottom, the page number "Seite n/m" ending fifteen blanks' width left of it; the footer's
-// lines with their bottoms on the bottom margin and one line below it: "Bearbeiter: " at the
-// left, date and time centred, "Programmentwicklung: " and the copyright at the right, the
-// wider of the two ending at the right margin.
+// bottom, the page number "Seite n/m" (on a continuation sheet "Seite n/m (k)") ending fifteen
+// blanks' width left of it; the footer's lines with their bottoms on the bottom margin and one
+// line below it: "Bearbeiter: " at the left, date and time centred, "Programmentwicklung: " and
+// the copyright at the right, the wider of the two ending at the right margin.
 std::vector<PlacedText> headerLayout(const HeaderInput& in, const HeaderMeasure& measure);
 
 } // namespace geometry
