@@ -32,6 +32,12 @@ void CalculationRun::beginCentre(RunState& state) {
                 [&] { state.trialRecords = enlargedTrialRecords(state.trialRecords, centre_.IT); });
         }
         if (centre_.Z8 == code(schema::E12::Z8::Corner4)) {
+            if (input_.HN == 0) {
+                // The grid points would divide by the number of subdivisions.
+                ui::prompts().MsgBox(gridWithoutSubdivisionText(state.NRG), ui::vbOKOnly);
+                state.trap.leave();
+                return;
+            }
             interpolateGridPoint(centre_, input_.HN, state.trap);
         }
     }

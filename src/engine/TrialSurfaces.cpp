@@ -89,6 +89,12 @@ float gridValue(const std::array<float, 4>& c, std::int16_t HN, std::int16_t J, 
     return INTERPOLATIONI(0, HN, J, p12, p43);
 }
 
+QString gridWithoutSubdivisionText(int NRG) {
+    return QStringLiteral("Keine Unterteilung des Mittelpunktvierecks angegeben (Anzahl 0) bei "
+                          "Mittelpunkt-/Polygonnummer ") +
+           QString::number(NRG);
+}
+
 void interpolateGridPoint(CentreInHand& centre, std::int16_t HN, Trap& trap) {
     const auto& k = centre.corners;
     trap.step([&] {

@@ -16,6 +16,7 @@
 
 #include "engine/Input.h"
 
+#include <QString>
 #include <array>
 
 namespace engine {
@@ -67,6 +68,10 @@ std::int32_t enlargedTrialRecords(std::int32_t K, std::int16_t IT);
 // error 11 (6 when c2 = c1).
 float gridValue(const std::array<float, 4>& corners, std::int16_t HN, std::int16_t J,
                 std::int16_t K);
+
+// The message that ends a run at a quadrilateral of centres when E2.HN is 0: its grid points
+// would divide by the number of subdivisions. Names the centre number the grid would start at.
+QString gridWithoutSubdivisionText(int NRG);
 
 // The centre in hand at its grid point: x, y, RK and RG interpolated, each a step of `trap`
 // (after a failure the value read with the fourth corner stays).

@@ -8,6 +8,7 @@
 #include "engine/Evaluation.h"
 #include "engine/RunLoop.h"
 #include "engine/Slices.h"
+#include "engine/TrialSurfaces.h"
 #include "engine/clsBERECHNEN.h"
 #include "fixtures/ReferenceSlopes.h"
 #include "platform/ui/Progress.h"
@@ -631,6 +632,18 @@ TEST_F(Results, TheCornersOfAGridInAnyOrderOfTheRows) {
                   [](const auto& a, const auto& b) { return a.MPKTNR < b.MPKTNR; });
         EXPECT_EQ(a2(set), expected);
     }
+}
+
+TEST_F(Results, AGridWithoutSubdivisionEndsTheRunNamingTheCentre) {
+    // HN 0: the grid points would divide by it (four error boxes, then the fourth corner alone).
+    DataSet set = fixtures::reference::homogeneousSlope();
+    set.E2.HN = 0;
+    const std::int32_t id = store(set);
+    prompts->answer(ui::vbOK);
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(promptTexts(), QStringList(engine::gridWithoutSubdivisionText(0)));
+    EXPECT_EQ(prompts->last().buttons, ui::vbOKOnly);
+    EXPECT_EQ(count(QStringLiteral("A2"), id), 0);
 }
 
 TEST_F(Results, ThePublishedReferenceSlope) {
