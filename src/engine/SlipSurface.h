@@ -77,11 +77,11 @@ bool passesCornerInSoil(const Polylines& polygons, int i, float XM, float YM, fl
 BodyEnds prismBody(const Polylines& polygons, const PrismPolygon& prism, float EPS,
                    std::int16_t KENTK);
 
-// A point or stretch [from, to] of the ground where the prism meets it exactly, with both
-// neighbouring points of the prism and the ground beyond it. The prism passes InSoil or InAir
-// (through a point or along a stretch), or Through along a stretch (from < to) with the soil on
-// the side `soilLeft`. Meetings through a single point, and meetings at the ends of the
-// stretch of x that prism and ground share, are not listed: they keep the intersections found.
+// A point or stretch [from, to] of the ground where the prism meets it exactly, both polylines
+// going on beyond it on either side. The prism passes InSoil or InAir (at a point or along a
+// stretch), or Through along a stretch (from < to) with the soil on the side `soilLeft`. A
+// single point where the prism passes from soil to air, and a meeting at an end of the stretch
+// of x that prism and ground share, are not listed: they keep the intersections found.
 struct PrismMeeting {
     float from = 0, to = 0;
     Passage passage = Passage::NotMet;
