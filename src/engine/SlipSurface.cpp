@@ -109,9 +109,13 @@ BodyEnds circleBody(const Polylines& polygons, float XM, float YM, float R, std:
     BodyScan scan(KENTK);
     const double xm = XM, ym = YM, r = R;
     // A corner passed in the soil is the larger root of the segment on its left and the smaller
-    // of the one on its right; a corner touched from above the other way round.
+    // of the one on its right. A corner touched from above is the other root of each, and the
+    // only root inside either segment but for a segment along the tangent (both roots there).
     const auto passedBy = [&](int corner, Passage passage) {
         return circleAtCorner(polygons, corner, XM, YM, R) == passage;
+    };
+    const auto touchedFromAbove = [&](int k) {
+        return passedBy(k - 1, Passage::InAir) || passedBy(k, Passage::InAir);
     };
     for (int k = polygons.highestPoint(0); k >= 1 && !scan.selected; --k) {
         const double m = polygons.slope(0, k);
@@ -130,13 +134,13 @@ BodyEnds circleBody(const Polylines& polygons, float XM, float YM, float R, std:
         const float right = polygons.X(0, k);
         BodyEnds& e = scan.ends;
         if (left <= x2 && x2 <= right && !e.end && !passedBy(k, Passage::InSoil) &&
-            !passedBy(k - 1, Passage::InAir)) {
+            !touchedFromAbove(k)) {
             e.XE = x2;
             e.YE = single(m * x2 + c);
             e.end = true;
         }
         if (left <= x1 && x1 <= right && !e.start && x1 != x2 &&
-            !passedBy(k - 1, Passage::InSoil) && !passedBy(k, Passage::InAir)) {
+            !passedBy(k - 1, Passage::InSoil) && !touchedFromAbove(k)) {
             e.XA = x1;
             e.YA = single(m * x1 + c);
             e.start = true;
