@@ -3,6 +3,7 @@
 #include "engine/Einlesen.h"
 #include "engine/RunTables.h"
 #include "engine/Sampling.h"
+#include "platform/ui/PromptService.h"
 
 #include <algorithm>
 
@@ -18,6 +19,10 @@ bool CalculationRun::EINLESEN() {
 }
 
 bool CalculationRun::ZUFALLSVARIABLEN() {
+    if (const QString fault = layerPolygonFault(input_); !fault.isEmpty()) {
+        ui::prompts().MsgBox(fault, ui::vbOKOnly);
+        return false;
+    }
     const bool prepared = engine::ZUFALLSVARIABLEN(input_, current_, variables_);
     // The run's tables of the trial surfaces: the displaced prism, the cuts of every element.
     if (!input_.circles()) {

@@ -2,6 +2,8 @@
 // surfaces i = 0 ... IT, and at the end of a centre the walk of a quadrilateral's grid and the
 // checks that end a run at a centre without a valid surface.
 #include "engine/CalculationRun.h"
+#include "engine/Einlesen.h"
+#include "platform/ui/PromptService.h"
 
 namespace engine {
 
@@ -30,6 +32,12 @@ void CalculationRun::beginCentre(RunState& state) {
                 [&] { state.trialRecords = enlargedTrialRecords(state.trialRecords, centre_.IT); });
         }
         if (centre_.Z8 == code(schema::E12::Z8::Corner4)) {
+            if (input_.HN == 0) {
+                // The grid points would divide by the number of subdivisions.
+                ui::prompts().MsgBox(gridWithoutSubdivisionText(state.NRG), ui::vbOKOnly);
+                state.trap.leave();
+                return;
+            }
             interpolateGridPoint(centre_, input_.HN, state.trap);
         }
     }
@@ -48,6 +56,10 @@ Flow CalculationRun::formTrialSurface(RunState& state) {
     if (input_.circles()) {
         state.trap.step([&] { line_.R = trialRadius(centre_, state.i); });
     } else {
+        if (const QString fault = prismFault(prismRow_, state.r, state.i); !fault.isEmpty()) {
+            ui::prompts().MsgBox(fault, ui::vbOKOnly);
+            return Flow::EndRun;
+        }
         displacePrism(prismRow_, state.i, prism_, state.trap);
     }
     return Flow::Next;

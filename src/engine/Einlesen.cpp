@@ -10,6 +10,7 @@
 #include "engine/RunTables.h"
 #include "engine/Soil.h"
 #include "engine/Trap.h"
+#include "engine/TrialSurfaces.h"
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Conversions.h"
 
@@ -72,6 +73,47 @@ QString checkText(Check check) {
                               "angeben. Mit OK wird ohne Optimierung gerechnet");
     }
     return {};
+}
+
+namespace {
+
+QString turnsBackText(int point) {
+    return QStringLiteral(": x-Koordinate von Punkt %1 nicht größer als die von Punkt %2")
+        .arg(point)
+        .arg(point - 1);
+}
+
+const QString tooFewPoints = QStringLiteral(": weniger als zwei Punkte angegeben");
+
+} // namespace
+
+QString layerPolygonFault(const Input& in) {
+    const Polylines& polygons = in.polygons;
+    for (int p = 0; p <= in.layerCount; ++p) {
+        const QString polygon = QStringLiteral("Schichtpolygon %1").arg(p);
+        if (!polygons.highestPoint.contains(p) || polygons.highestPoint(p) < 1) {
+            return polygon + tooFewPoints;
+        }
+        for (int j = 1; j <= polygons.highestPoint(p); ++j) {
+            if (!(polygons.X(p, j) > polygons.X(p, j - 1))) {
+                return polygon + turnsBackText(j);
+            }
+        }
+    }
+    return {};
+}
+
+QString prismFault(const PrismRow& row, int number, int i) {
+    const QString prism = QStringLiteral("Prismatische Gleitfläche %1").arg(number);
+    if (row.AN < 2) {
+        return prism + tooFewPoints;
+    }
+    const int point = prismTurnsBack(row, i);
+    if (point < 0) {
+        return {};
+    }
+    return prism + turnsBackText(point) +
+           (i > 0 ? QStringLiteral(" (Verschiebungsschritt %1)").arg(i) : QString());
 }
 
 namespace {

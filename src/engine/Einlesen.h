@@ -45,6 +45,16 @@ enum class Check {
 // The message of a check, as the user reads it.
 QString checkText(Check check);
 
+// Geometry that a run cannot use ends it after a message (OK only) that names the polygon and
+// point, before anything is formed from it: a layer polygon 0 ... n with fewer than two points
+// (also one that is missing), or one whose abscissae do not increase from point to point (its
+// segment lines would divide by zero, and a polygon that turns back has no ordinate there).
+// Empty when every layer polygon can be used.
+QString layerPolygonFault(const Input& input);
+// The same for trial prism i of prism `number` (GFNR): fewer than two points, or a point whose
+// abscissa, displaced, does not exceed that of the point before.
+QString prismFault(const PrismRow& row, int number, int i);
+
 // Reads the complete analysis input of the current data set through the run's table objects
 // into `input`: angles to radians, the gravitation factor and the partial safety factors, the
 // counts by which the later steps index their tables, and the checks of the input where they

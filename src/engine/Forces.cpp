@@ -21,6 +21,9 @@ void baseParameters(const Input& in, const SliceGeometry& g, const SlipLine& lin
                       passesCornerInSoil(in.polygons, s, line.XM, line.YM, line.R))) {
             q = 0;
         }
+    } else if (q < 0 && line.prism != nullptr &&
+               prismPassesInSoilAt(in.polygons, *line.prism, g.centreX(i))) {
+        q = 0; // the same where a prism meets the ground and stays in the soil
     }
     f.layer(i) = q;
     const Layer& layer = in.layers(q); // above the ground (q = -1): error 9

@@ -19,7 +19,8 @@ namespace engine {
 
 // The strength at the base of slice i: the layer q with yP(q + 1) <= yS < yP(q) (searched
 // from the lowest layer up; error 9 when the base lies above the ground, except on a corner
-// that the circle passes in the soil, where it touches the ground: the top layer), and from its
+// that the circle passes in the soil or a meeting of a prism with the ground where it stays in
+// the soil, where it touches the ground: the top layer), and from its
 // design values
 //   Coulomb: f := cos^2(AL - a), c := (c1 - c2) f + c2, phi := (phi1 - phi2) f + phi2, and for
 //            BVERF 5 and 6 the residual values;

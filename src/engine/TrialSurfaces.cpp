@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -26,6 +27,13 @@ bool readCentreRows(const Input& input, int& r, CentreInHand& centre, Trap& trap
     if (centre.Z8 == code(Z8::Corner4)) {
         return false; // a grid is walked: its next point is the centre in hand
     }
+    const auto isCorner = [](const CentreRow& row) {
+        return row.Z8 >= code(Z8::Corner1) && row.Z8 <= code(Z8::Corner4);
+    };
+    const auto cornerOf = [](const CentreRow& row) {
+        return Corner{row.XM, row.YM, row.RK, row.RG};
+    };
+    unsigned read = 0; // the corner codes read in this pass, as bits 1 ... 4
     // Every pass reads a row: a row that is missing reads as a single centre, so the reading
     // ends at the first row after the stored ones.
     while (true) {
@@ -34,15 +42,30 @@ bool readCentreRows(const Input& input, int& r, CentreInHand& centre, Trap& trap
             return false;
         }
         takeCentreRow(centre, row);
-        const Corner corner{row.XM, row.YM, row.RK, row.RG};
+        if (isCorner(row)) {
+            centre.corners[std::size_t(row.Z8 - 1)] = cornerOf(row);
+            read |= 1u << row.Z8;
+        }
         if (row.Z8 >= code(Z8::Corner1) && row.Z8 <= code(Z8::Corner3)) {
             // A corner row is no centre of its own: keep it and read the next row.
-            centre.corners[std::size_t(row.Z8 - 1)] = corner;
             ++r;
             continue;
         }
         if (row.Z8 == code(Z8::Corner4)) {
-            centre.corners[3] = corner;
+            // The corners are told by their codes, not by the order of the rows: the rows
+            // right after the fourth corner that carry the codes not read yet complete the
+            // quadrilateral (rows entered as corners 2, 3, 4, 1). IT, PKTK and the fixed point
+            // stay those of the fourth corner's row.
+            constexpr unsigned all = 0b11110;
+            while (read != all && input.centreRows.contains(r + 1)) {
+                const CentreRow& next = input.centreRows(r + 1);
+                if (!isCorner(next) || (read & (1u << next.Z8)) != 0) {
+                    break;
+                }
+                centre.corners[std::size_t(next.Z8 - 1)] = cornerOf(next);
+                read |= 1u << next.Z8;
+                ++r;
+            }
             centre.Z8 = code(Z8::Corner4);
             centre.J = 0;
             centre.K = 0;
@@ -64,6 +87,12 @@ float gridValue(const std::array<float, 4>& c, std::int16_t HN, std::int16_t J, 
     const float p12 = single(divide(double(c[1]) - double(c[0]), HN) * K + double(c[0]));
     const float p43 = single(divide(double(c[2]) - double(c[3]), HN) * K + double(c[3]));
     return INTERPOLATIONI(0, HN, J, p12, p43);
+}
+
+QString gridWithoutSubdivisionText(int NRG) {
+    return QStringLiteral("Keine Unterteilung des Mittelpunktvierecks angegeben (Anzahl 0) bei "
+                          "Mittelpunkt-/Polygonnummer ") +
+           QString::number(NRG);
 }
 
 void interpolateGridPoint(CentreInHand& centre, std::int16_t HN, Trap& trap) {
@@ -120,6 +149,36 @@ void sizePrism(TrialPrism& prism, int lastPoint) {
     p.last = -1;
 }
 
+namespace {
+
+// The shift of point j in trial prism i.
+std::pair<float, float> shiftOf(const PrismRow& row, int i, int j) {
+    float dx = 0, dy = 0;
+    if (row.IT > 0) {
+        dx = single(double(i) * double(row.DEX) / row.IT);
+        dy = single(double(i) * double(row.DEY) / row.IT);
+    }
+    if (row.PKTK == code(schema::E13_2::PKTK::RangeFixed) && row.NA <= j && j <= row.NE) {
+        dx = 0;
+        dy = 0;
+    }
+    return {dx, dy};
+}
+
+} // namespace
+
+int prismTurnsBack(const PrismRow& row, int i) {
+    float before = 0;
+    for (int j = 0; j < row.AN; ++j) {
+        const float x = single(double(row.XPG(j)) + shiftOf(row, i, j).first);
+        if (j > 0 && !(x > before)) {
+            return j;
+        }
+        before = x;
+    }
+    return -1;
+}
+
 void displacePrism(const PrismRow& row, int i, TrialPrism& prism, Trap& trap) {
     PrismPolygon& p = prism.polygon;
     if (p.X.last() < row.AN - 1) {
@@ -129,15 +188,7 @@ void displacePrism(const PrismRow& row, int i, TrialPrism& prism, Trap& trap) {
     p.last = row.AN - 1;
     for (int j = 0; j < row.AN; ++j) {
         trap.step([&] {
-            float dx = 0, dy = 0;
-            if (row.IT > 0) {
-                dx = single(double(i) * double(row.DEX) / row.IT);
-                dy = single(double(i) * double(row.DEY) / row.IT);
-            }
-            if (row.PKTK == code(schema::E13_2::PKTK::RangeFixed) && row.NA <= j && j <= row.NE) {
-                dx = 0;
-                dy = 0;
-            }
+            const auto [dx, dy] = shiftOf(row, i, j);
             prism.dx = dx;
             prism.dy = dy;
             p.X(j) = single(double(row.XPG(j)) + dx);

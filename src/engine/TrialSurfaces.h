@@ -16,6 +16,7 @@
 
 #include "engine/Input.h"
 
+#include <QString>
 #include <array>
 
 namespace engine {
@@ -46,9 +47,13 @@ void takeCentreRow(CentreInHand& centre, const CentreRow& row);
 
 // Reads circle rows from row r on into the centre in hand, unless a grid is walked (Z8 = 4):
 // corner rows 1 to 3 are kept and passed over (r rises past them); a single centre or a fourth
-// corner ends the reading, the fourth corner with the grid point (0, 0). A row that does not
-// exist reads as 0 (a single centre at (0, 0) with radius 0). Returns true when it read a
-// single centre or a fourth corner. Each row is one step of `trap`.
+// corner ends the reading, the fourth corner with the grid point (0, 0). The corners are taken
+// by their codes in any order of the rows: corner rows right after the fourth that carry codes
+// not read in this pass are taken with it (r rises past them too), so corners entered as
+// 2, 3, 4, 1 make the same quadrilateral as 1, 2, 3, 4; a code not read in this pass keeps the
+// corner of an earlier row. A row that does not exist reads as 0 (a single centre at (0, 0)
+// with radius 0). Returns true when it read a single centre or a fourth corner. Each row is
+// one step of `trap`.
 bool readCentreRows(const Input& input, int& r, CentreInHand& centre, Trap& trap);
 
 // The number of trial records K after reading a single centre or a fourth corner in a run with
@@ -63,6 +68,10 @@ std::int32_t enlargedTrialRecords(std::int32_t K, std::int16_t IT);
 // error 11 (6 when c2 = c1).
 float gridValue(const std::array<float, 4>& corners, std::int16_t HN, std::int16_t J,
                 std::int16_t K);
+
+// The message that ends a run at a quadrilateral of centres when E2.HN is 0: its grid points
+// would divide by the number of subdivisions. Names the centre number the grid would start at.
+QString gridWithoutSubdivisionText(int NRG);
 
 // The centre in hand at its grid point: x, y, RK and RG interpolated, each a step of `trap`
 // (after a failure the value read with the fourth corner stays).
@@ -90,6 +99,11 @@ struct TrialPrism {
 // Sizes the point and segment tables once for the prisms of a run: points 0 ... lastPoint. The
 // tables persist from prism to prism, so a failed segment keeps the line it had before.
 void sizePrism(TrialPrism& prism, int lastPoint);
+
+// The first point j >= 1 of trial prism i whose abscissa does not exceed that of point j - 1
+// (the points as displacePrism places them); -1 when they increase throughout. Such a prism
+// has no ordinate where it turns back, and a vertical segment no slope.
+int prismTurnsBack(const PrismRow& row, int i);
 
 // Trial prism i of `row`, for each point j = 0 ... AN - 1:
 //   (dx, dy) := (i * DEX / IT, i * DEY / IT), (0, 0) when IT <= 0 or when the point keeps its

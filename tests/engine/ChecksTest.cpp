@@ -241,6 +241,98 @@ TEST_F(InputChecks, AnOptimisationThatCannotRunIsLeftOutAfterOk) {
                   .toLong());
 }
 
+TEST_F(InputChecks, GeometryTheRunCannotUseEndsItNamingThePolygon) {
+    // Polygons that would divide by zero or have no ordinate somewhere end the run after their
+    // message (OK only), before any trial surface; the checks before them ask as usual.
+    const auto polygons = [](std::vector<row::E4> points) {
+        return [points](DataSet& s) { s.E4 = points; };
+    };
+    const auto ground = [](int point) {
+        return QStringLiteral("Schichtpolygon 0: x-Koordinate von Punkt %1 nicht größer als die "
+                              "von Punkt %2")
+            .arg(point)
+            .arg(point - 1);
+    };
+    const struct {
+        const char* name;
+        DataSet (*base)();
+        std::function<void(DataSet&)> change;
+        QStringList messages;
+    } cases[] = {
+        // Points of polygon 0 saved into polygon 1: a vertical segment and a single point.
+        {"polygon 0 vertical, polygon 1 of one point",
+         slope,
+         polygons({{0, 0, -20, 20}, {0, 1, -20, 0}, {1, 0, 70, 0}}),
+         {checkText(Check::PolygonOfOnePoint), ground(1)}},
+        {"a ground line that turns back",
+         slope,
+         polygons({{0, 0, 30, 30},
+                   {0, 1, 10, 20},
+                   {0, 2, 30, 30},
+                   {0, 3, 70, 30},
+                   {1, 0, -20, 0},
+                   {1, 1, 70, 0}}),
+         {ground(1)}},
+        {"a step in a layer boundary",
+         slope,
+         polygons({{0, 0, -20, 10},
+                   {0, 1, 0, 10},
+                   {0, 2, 16, 18},
+                   {0, 3, 50, 18},
+                   {1, 0, -20, 0},
+                   {1, 1, 20, 0},
+                   {1, 2, 20, -2},
+                   {1, 3, 50, -2}}),
+         {QStringLiteral("Schichtpolygon 1: x-Koordinate von Punkt 2 nicht größer als die von "
+                         "Punkt 1")}},
+        {"two layers, polygons 0 and 1",
+         slope,
+         [](DataSet& s) {
+             row::E3 second = s.E3.front();
+             second.SCHICHTNR = 1;
+             s.E3.push_back(second);
+         },
+         {checkText(Check::PolygonCountDiffers),
+          QStringLiteral("Schichtpolygon 2: weniger als zwei Punkte angegeben")}},
+        {"a prism of one point",
+         samples::prismaticSlip,
+         [](DataSet& s) { s.E13_1.resize(1); },
+         {QStringLiteral("Prismatische Gleitfläche 0: weniger als zwei Punkte angegeben")}},
+        // Points 0 and 1 move by 24 in one step, points 2 and 3 stay: point 1 passes point 2.
+        {"a prism displaced past its fixed points",
+         samples::prismaticSlip,
+         [](DataSet& s) {
+             s.E13_2.front().DEX = 24;
+             s.E13_2.front().IT = 1;
+         },
+         {QStringLiteral("Prismatische Gleitfläche 0: x-Koordinate von Punkt 2 nicht größer "
+                         "als die von Punkt 1 (Verschiebungsschritt 1)")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet set = c.base();
+        c.change(set);
+        const std::int32_t id = store(set);
+        prompts->clear();
+        for (qsizetype i = 0; i < c.messages.size(); ++i) {
+            prompts->answer(ui::vbOK);
+        }
+        engine::clsBERECHNEN run(nullptr, 1);
+        EXPECT_FALSE(run.BERECHNUNG());
+        EXPECT_EQ(promptTexts(), c.messages);
+        ASSERT_FALSE(prompts->recorded().empty());
+        EXPECT_EQ(prompts->last().buttons, ui::vbOKOnly);
+        // Stopped before the first trial surface wrote its range (the displaced prism after
+        // its first trial only), and without a factor.
+        const auto count = [&](const char* sql) {
+            return project().scalar(QString::fromLatin1(sql), {vb::Variant(id)}).toLong();
+        };
+        EXPECT_EQ(count("SELECT COUNT(*) FROM A2 WHERE ID = ?") +
+                      count("SELECT COUNT(*) FROM A3 WHERE ID = ? AND ETA IS NOT NULL"),
+                  0);
+    }
+}
+
 TEST_F(InputChecks, PrismsWithoutPointsCountOneTrialRecord) {
     DataSet set = samples::prismaticSlip();
     addPrismCopy(set, 2);

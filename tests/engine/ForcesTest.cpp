@@ -133,6 +133,30 @@ TEST(BaseStrength, ABaseOnACornerPassedInTheSoilLiesInTheTopLayer) {
     }
 }
 
+TEST(BaseStrength, ABaseWhereAPrismMeetsTheGroundInTheSoilLiesInTheTopLayer) {
+    // The same slice on the toe: the prism through it from (20, 23) to (40, 28) runs below the
+    // ground on both sides; the one from (24, 26) comes out of the air there.
+    Input in = layeredInput({{{0, 25}, {30, 25}, {50, 35}, {90, 35}}, {{0, 20}, {90, 20}}});
+    const PrismPolygon inSoil = prismPolygon({{20, 23}, {30, 25}, {40, 28}});
+    const PrismPolygon fromTheAir = prismPolygon({{24, 26}, {30, 25}, {40, 28}});
+    const auto along = [](const PrismPolygon& prism) {
+        SlipLine line;
+        line.circle = false;
+        line.prism = &prism;
+        return line;
+    };
+    SliceForces f;
+    f.size(1);
+    for (const float yS : {25.0f, std::nextafter(25.0f, 26.0f)}) {
+        SCOPED_TRACE(yS);
+        const SliceGeometry g = column({25, 20}, yS, 0, 0, 29, 2);
+        f.layer(0) = -2;
+        baseParameters(in, g, along(inSoil), 0, f);
+        EXPECT_EQ(f.layer(0), 0);
+        EXPECT_THROW(baseParameters(in, g, along(fromTheAir), 0, f), vb::RuntimeError);
+    }
+}
+
 TEST(Weight, SumsTheLayerPartsOfTheColumn) {
     // Three layers of 6, 4 and 4 m above the base at 6, unit weights 17, 18 and 19; b = 2.
     Input in = layeredInput({{}, {}, {}, {}});

@@ -7,6 +7,8 @@
 #include "engine/CalculationRun.h"
 #include "engine/Evaluation.h"
 #include "engine/RunLoop.h"
+#include "engine/Slices.h"
+#include "engine/TrialSurfaces.h"
 #include "engine/clsBERECHNEN.h"
 #include "fixtures/ReferenceSlopes.h"
 #include "platform/ui/Progress.h"
@@ -15,6 +17,7 @@
 #include "support/Tolerances.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -514,6 +517,146 @@ TEST_F(Results, AGridOfCirclesThroughTheToeRunsToItsEnd) {
     EXPECT_FLOAT_EQ(float(critical.value(1).toDouble()), 53);
     EXPECT_FLOAT_EQ(float(critical.value(2).toDouble()), 28);
     EXPECT_NEAR(critical.value(3).toDouble(), 0.9854, tolerance::quoted(4));
+}
+
+TEST_F(Results, PrismsThroughTheToeOfTheReferenceSlope) {
+    // Janbu without interslice forces on prisms that meet the ground at the toe (30, 25) or on
+    // the face (y = 10 + x / 2) without passing into the air there. The bodies worked out
+    // independently from the polygons: where their first segments meet the level ground and
+    // their last ones the face or the level ground above it. The factors: the body divided as
+    // the run divides it (n = (XE - XA) / 0.4 rounded up, at most 50; weight at the centre of
+    // each slice, base inclination from the polygon at its boundaries), the sums of
+    // (c b + W tan phi) / (cos a + sin a tan phi / eta) and W sin a iterated in double
+    // precision. In brackets the same bodies in 4,000 slices, and what the body cut at the
+    // meeting gives.
+    const struct {
+        const char* what;
+        samples::Polyline points;
+        double XA, XE, eta;
+    } cases[] = {
+        // Under the level ground from 18 (slope -1 from (14, 29)), a vertex on the toe, out
+        // through the face at 44 (y = x - 12 from (40, 28)).
+        {"vertex on the toe",
+         {{14, 29}, {20, 23}, {30, 25}, {40, 28}, {46, 34}},
+         18,
+         44,
+         2.2803}, // (2.2763; cut at the toe, 30 ... 44: 1.2437)
+        // The segment from (20, 23) to (40, 27) passes the toe; out through the face at 46.
+        {"segment through the toe",
+         {{14, 29}, {20, 23}, {40, 27}, {48, 35}},
+         18,
+         46,
+         1.8646}, // (1.8608; 30 ... 46: 1.1872)
+        // Out of the air over the level ground into the soil at the toe: the toe is the start.
+        {"into the soil at the toe",
+         {{24, 26}, {30, 25}, {40, 28}, {46, 34}},
+         30,
+         44,
+         1.2437}, // (1.2436)
+        // Under the toe, a vertex touching the face at (40, 30) from below (slopes 0.6 and
+        // 0.3), out through the level ground above the crest at 54 (slope 0.5 from (50, 33)).
+        {"vertex on the face",
+         {{14, 29}, {20, 23}, {30, 24}, {40, 30}, {50, 33}, {60, 38}},
+         18,
+         54,
+         2.6528}, // (2.6219; 40 ... 54: 1.4912)
+        // Along the face from (34, 27) to (40, 30), in the soil before and after: the slices
+        // there have no height.
+        {"along the face in the soil",
+         {{14, 29}, {20, 23}, {30, 24}, {34, 27}, {40, 30}, {50, 33}, {60, 38}},
+         18,
+         54,
+         3.0873}, // (3.0502; 40 ... 54: 1.4912)
+        // Along the face from (34, 27) to (40, 30), then up into the air: the body ends where
+        // the soil above the prism ends, at 34.
+        {"along the face into the air",
+         {{14, 29}, {20, 23}, {30, 24}, {34, 27}, {40, 30}, {44, 36}},
+         18,
+         34,
+         7.7678}, // (7.7678)
+    };
+    constexpr double independentEnd = 1e-3;    // m
+    constexpr double independentFactor = 1e-3; // relative
+    samples::DataSetBuilder builder = widenedReferenceSlope();
+    builder.method(BVERF::PrismJanbu);
+    for (const auto& c : cases) {
+        builder.prism(c.points, 0, 0, 0);
+    }
+    const std::int32_t id = store(builder.build());
+    ASSERT_TRUE(calculate()) << promptTexts().join(QLatin1Char('\n')).toStdString();
+    db::Recordset a3 =
+        rows(QStringLiteral("SELECT XA, XE, ETA FROM A3 WHERE ID = ? ORDER BY NRG"), id);
+    ASSERT_EQ(a3.RecordCount(), long(std::size(cases)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(a3.value(0).toDouble(), c.XA, independentEnd);
+        EXPECT_NEAR(a3.value(1).toDouble(), c.XE, independentEnd);
+        EXPECT_THAT(a3.value(2).toDouble(), IsCloseTo(c.eta, independentFactor));
+        a3.MoveNext();
+    }
+}
+
+TEST_F(Results, ACircleTouchingTheCrestFromAboveCutsNoGround) {
+    // Through the crest (50, 35) from (48, 43): above the face and the level ground beyond on
+    // both sides of it. No body of no length (too few slices, or worse): the circle has no
+    // intersection with the ground.
+    store(widenedReferenceSlope().circleThroughFixedPoint({48, 43}, {50, 35}).build());
+    prompts->answer(ui::vbOK);
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(promptTexts(),
+              QStringList(engine::runCheckText(engine::RunCheck::NoIntersection, 0)));
+}
+
+TEST_F(Results, TheCornersOfAGridInAnyOrderOfTheRows) {
+    // The quadrilateral of the reference slope with its corner rows in other orders: the same
+    // centres, circles and factors as in the order 1, 2, 3, 4.
+    const auto a2 = [&](const DataSet& set) {
+        const std::int32_t id = store(set);
+        EXPECT_TRUE(calculate()) << promptTexts().join(QLatin1Char('\n')).toStdString();
+        QStringList values;
+        for (db::Recordset r = rows(QStringLiteral("SELECT NRG, XM, YM, R, ETA, XA, XE FROM A2 "
+                                                   "WHERE ID = ? ORDER BY NRG"),
+                                    id);
+             !r.isEOF(); r.MoveNext()) {
+            QStringList row;
+            for (int c = 0; c < 7; ++c) {
+                row << r.value(c).toString();
+            }
+            values << row.join(QLatin1Char(' '));
+        }
+        return values;
+    };
+    const DataSet inOrder = fixtures::reference::homogeneousSlope();
+    ASSERT_EQ(inOrder.E12.size(), 4u);
+    const QStringList expected = a2(inOrder);
+    ASSERT_EQ(expected.size(), 81);
+    for (const std::array<int, 4> order :
+         {std::array{2, 3, 4, 1}, std::array{4, 1, 2, 3}, std::array{1, 2, 4, 3}}) {
+        SCOPED_TRACE(testing::Message()
+                     << order[0] << ", " << order[1] << ", " << order[2] << ", " << order[3]);
+        DataSet set = inOrder;
+        set.E1.KEN +=
+            QStringLiteral(" %1%2%3%4").arg(order[0]).arg(order[1]).arg(order[2]).arg(order[3]);
+        for (auto& row : set.E12) {
+            const auto at = std::find(order.begin(), order.end(), int(row.Z8));
+            row.MPKTNR = std::int16_t(at - order.begin());
+        }
+        std::sort(set.E12.begin(), set.E12.end(),
+                  [](const auto& a, const auto& b) { return a.MPKTNR < b.MPKTNR; });
+        EXPECT_EQ(a2(set), expected);
+    }
+}
+
+TEST_F(Results, AGridWithoutSubdivisionEndsTheRunNamingTheCentre) {
+    // HN 0: the grid points would divide by it (four error boxes, then the fourth corner alone).
+    DataSet set = fixtures::reference::homogeneousSlope();
+    set.E2.HN = 0;
+    const std::int32_t id = store(set);
+    prompts->answer(ui::vbOK);
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(promptTexts(), QStringList(engine::gridWithoutSubdivisionText(0)));
+    EXPECT_EQ(prompts->last().buttons, ui::vbOKOnly);
+    EXPECT_EQ(count(QStringLiteral("A2"), id), 0);
 }
 
 TEST_F(Results, ThePublishedReferenceSlope) {

@@ -33,10 +33,11 @@ TEST_F(Calculation, SampleDataSetsRunToTheirEnd) {
 }
 
 TEST_F(Calculation, PreparationStepShowsItsErrorBox) {
-    // A vertical step in the ground surface: its segment has no slope.
+    // A vertical construction element (the input form refuses it): its line has no slope.
+    // (A vertical step in a layer polygon ends the run with its own message instead.)
     data::DataSet set = slope();
-    set.E4[1].X1 = -20;
-    set.E4[1].Y1 = 12;
+    set.E2.Z4 = 1;
+    set.E9 = {samples::elements::dowel({4, 20}, {4, 2}, 100, 10)};
     for (const int answer : {ui::vbOK, ui::vbCancel}) {
         SCOPED_TRACE(answer);
         store(set);

@@ -125,6 +125,42 @@ TEST(CircleOnTheGround, ACornerPassedInTheSoilIsNoEndPoint) {
     EXPECT_NEAR(ends.XA, 2, intersectionInSingles);
 }
 
+TEST(CircleOnTheGround, ACornerTouchedFromAboveIsNoCut) {
+    // The crest (50, 35) of a 1:2 face with level ground beyond, touched from above by circles
+    // that lie above the ground on both sides of it: from (48, 43) the circle meets the level
+    // ground's line again at 46 (outside its segment) and the face's at 53.2 (outside); from
+    // (50, 45) it touches the level ground. Each cuts the ground nowhere, also not at the crest
+    // with a body of no length.
+    const Polylines ground = polylines({{{0, 25}, {30, 25}, {50, 35}, {90, 35}}, {}});
+    for (const auto& [XM, YM] : {std::pair{48.0f, 43.0f}, std::pair{50.0f, 45.0f}}) {
+        SCOPED_TRACE(testing::Message() << "centre (" << XM << ", " << YM << ")");
+        const BodyEnds ends = circleBody(ground, XM, YM, radiusThrough(XM, YM, 50, 35), 1);
+        EXPECT_FALSE(ends.start);
+        EXPECT_FALSE(ends.end);
+    }
+
+    // A valley with a small peak at (25, 12): the circle about (25, 27) with R 15 touches the
+    // peak from above and cuts each side of the valley twice,
+    // 3.25 x^2 - 89 x + 569 = 0 on the left (x = 10.1706, 17.2140) and the mirror image about
+    // x = 25 on the right (32.7860, 39.8294). The peak bounds no body of its own.
+    const Polylines valley = polylines({{{0, 40}, {20, 10}, {25, 12}, {30, 10}, {50, 40}}, {}});
+    const struct {
+        std::int16_t KENTK;
+        float XA, XE;
+    } cases[] = {
+        {1, 32.7860f, 39.8294f}, // the right-hand body
+        {2, 10.1706f, 17.2140f}, // the left-hand body
+        {3, 10.1706f, 17.2140f}, // no third body: the second, at the end of the scan
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.KENTK);
+        const BodyEnds ends = circleBody(valley, 25, 27, 15, c.KENTK);
+        ASSERT_TRUE(ends.found());
+        EXPECT_NEAR(ends.XA, c.XA, intersectionInSingles);
+        EXPECT_NEAR(ends.XE, c.XE, intersectionInSingles);
+    }
+}
+
 TEST(CircleOnTheGround, StartPointCorrectionOnASteepSegment) {
     // A segment that rises 1000 over 1 m: d = 1000 / 99.9 reaches the segment's end, so the
     // ordinate is taken on the segment's line at XA + d; XA stays.
@@ -159,6 +195,46 @@ TEST(PrismOnTheGround, IntersectionsCloserThanEpsGiveNoStartPoint) {
     const BodyEnds ends = prismBody(ground, trough(), 20, 1);
     EXPECT_TRUE(ends.end);
     EXPECT_FALSE(ends.start);
+}
+
+TEST(PrismOnTheGround, WhereItMeetsTheGroundWithoutPassingIntoTheAir) {
+    // The toe (30, 25) of a 1:2 face between level grounds at 25 and 35. Prisms through the toe
+    // and along the face, with their bodies and factors, run on the whole section in the
+    // results tests; here what they leave out.
+    const Polylines ground = polylines({{{0, 25}, {30, 25}, {50, 35}, {90, 35}}, {}});
+    const struct {
+        const char* what;
+        Points points;
+        float XA, XE;
+    } cases[] = {
+        // Along the level ground from 20 to the toe, in the soil on both sides: the body runs
+        // from where the first segment (slope -1) meets the level ground, 9, to where the last
+        // one (slope 1, y = x - 12) meets the face, 44.
+        {"along the level ground to the toe",
+         {{4, 30}, {10, 24}, {20, 25}, {30, 25}, {40, 28}, {46, 34}},
+         9,
+         44},
+        // Into the soil at 18, out at 23 (slope 2/3 from (20, 23)), then in the air touching
+        // the face at (40, 30) from above (slopes 3/14 before, 0.6 after): the touch is no
+        // end point, the body is the one from 18 to 23.
+        {"touching the face from above",
+         {{14, 29}, {20, 23}, {26, 27}, {40, 30}, {50, 36}, {60, 40}},
+         18,
+         23},
+        // A vertex on the face at (40, 30) where the prism passes from the soil into the air
+        // is its end point, as found.
+        {"out of the soil at a vertex on the face",
+         {{14, 29}, {20, 23}, {30, 24}, {40, 30}, {46, 40}},
+         18,
+         40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BodyEnds ends = prismBody(ground, prismPolygon(c.points), 0.01f, 1);
+        ASSERT_TRUE(ends.found());
+        EXPECT_NEAR(ends.XA, c.XA, intersectionInSingles);
+        EXPECT_NEAR(ends.XE, c.XE, intersectionInSingles);
+    }
 }
 
 TEST(SliceCount, RoundsUpExceptWithinATenThousandth) {

@@ -153,28 +153,20 @@ TEST_F(SurfaceRun, RunChecksEndTheRunWithTheirMessage) {
     EXPECT_TRUE(value(QStringLiteral("SELECT XARK FROM A2 WHERE ID = 2")).isNull());
 }
 
-TEST_F(SurfaceRun, AVerticalPrismSegmentShowsTheErrorBoxOfTheRun) {
+TEST_F(SurfaceRun, AVerticalPrismSegmentEndsTheRunNamingThePrism) {
+    // Points 0 and 1 one above the other: the segment has no line. Before the prism is formed,
+    // never as a division by zero (which after OK left the segment without a start point).
     DataSet set = samples::prismaticSlip();
-    set.E13_1[1].XPG = set.E13_1[0].XPG; // points 0 and 1 one above the other
-    for (const int answer : {ui::vbCancel, ui::vbOK}) {
-        SCOPED_TRACE(answer);
-        store(set);
-        prompts->clear();
-        prompts->answer(answer);
-        if (answer == ui::vbOK) {
-            prompts->answer(ui::vbOK); // the segment has no line: no start point
-        }
-        EXPECT_FALSE(calculate());
-        ASSERT_GE(prompts->recorded().size(), 1u);
-        EXPECT_EQ(prompts->recorded()[0].text, QStringLiteral("VB-Fehler:11\nDivision durch Null"));
-        EXPECT_EQ(prompts->recorded()[0].style, ui::vbOKCancel | ui::vbExclamation);
-        if (answer == ui::vbOK) {
-            EXPECT_EQ(
-                prompts->recorded().back().text,
-                QStringLiteral(
-                    "Kein Schnittpunkt mit der Gleitfläche bei Mittelpunkt-/Polygonnummer 0"));
-        }
-    }
+    set.E13_1[1].XPG = set.E13_1[0].XPG;
+    store(set);
+    prompts->answer(ui::vbOK);
+    EXPECT_FALSE(calculate());
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_EQ(prompts->recorded()[0].text,
+              QStringLiteral("Prismatische Gleitfläche 0: x-Koordinate von Punkt 1 nicht größer "
+                             "als die von Punkt 0"));
+    EXPECT_EQ(prompts->recorded()[0].buttons, ui::vbOKOnly);
+    EXPECT_TRUE(value(QStringLiteral("SELECT XARK FROM A3 WHERE ID = 1")).isNull());
 }
 
 TEST_F(SurfaceRun, DrySlicesCarryTheirWeight) {
