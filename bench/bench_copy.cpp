@@ -71,7 +71,7 @@ void BM_WorkingCopy_Engine(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkingCopy_Engine)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// What the start-up does: open and check the project database, then the copy.
+// Open the project database with the structural check alone (quick_check), then the copy.
 void BM_WorkingCopy_EngineChecked(benchmark::State& state) {
     for (auto _ : state) {
         auto source = data::openProjectDatabase(project().project);
@@ -80,5 +80,17 @@ void BM_WorkingCopy_EngineChecked(benchmark::State& state) {
     reportSize(state);
 }
 BENCHMARK(BM_WorkingCopy_EngineChecked)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What the start-up does: open the project database with the full check (every index against
+// its table, integrity_check), then the copy.
+void BM_WorkingCopy_EngineFullCheck(benchmark::State& state) {
+    for (auto _ : state) {
+        auto source = data::openProjectDatabase(project().project, data::LayoutRule::EveryColumn,
+                                                data::StructureCheck::Full);
+        db::copyDatabase(*source, project().copy);
+    }
+    reportSize(state);
+}
+BENCHMARK(BM_WorkingCopy_EngineFullCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

@@ -98,8 +98,9 @@ void DamagedDatabase::show(DatabaseRole role, std::int16_t sprache, const QStrin
                          ui::vbOKOnly | ui::vbExclamation, title);
 }
 
-QString projectDatabaseProblem(db::Connection& connection, LayoutRule rule) {
-    const QString structure = db::quickCheck(connection);
+QString projectDatabaseProblem(db::Connection& connection, LayoutRule rule, StructureCheck check) {
+    const QString structure =
+        check == StructureCheck::Full ? db::integrityCheck(connection) : db::quickCheck(connection);
     if (!structure.isEmpty()) {
         return structure;
     }
@@ -110,14 +111,15 @@ QString projectDatabaseProblem(db::Connection& connection, LayoutRule rule) {
     return layoutProblem(connection, rule);
 }
 
-void checkProjectDatabase(db::Connection& connection, LayoutRule rule) {
-    const QString problem = projectDatabaseProblem(connection, rule);
+void checkProjectDatabase(db::Connection& connection, LayoutRule rule, StructureCheck check) {
+    const QString problem = projectDatabaseProblem(connection, rule, check);
     if (!problem.isEmpty()) {
         throw DamagedDatabase(connection.path(), problem);
     }
 }
 
-std::shared_ptr<db::Connection> openProjectDatabase(const QString& path, LayoutRule rule) {
+std::shared_ptr<db::Connection> openProjectDatabase(const QString& path, LayoutRule rule,
+                                                    StructureCheck check) {
     std::shared_ptr<db::Connection> connection;
     try {
         connection = db::Connection::open(path);
@@ -127,7 +129,7 @@ std::shared_ptr<db::Connection> openProjectDatabase(const QString& path, LayoutR
         }
         throw;
     }
-    checkProjectDatabase(*connection, rule);
+    checkProjectDatabase(*connection, rule, check);
     return connection;
 }
 

@@ -17,11 +17,11 @@ namespace data {
 // or about to be saved or compacted, and the other project of an export or import.
 //
 // A sound project database opens as a database, passes the engine's structural check
-// (quick_check) and holds every table of the empty template with every one of its columns
-// (further tables and columns are allowed; see LayoutRule for the other project of an export).
-// Anything else (a cut-off file, a damaged header or page, any other file, another program's
-// database, an older layout) is refused with one message that names the file; nothing is written
-// into it.
+// (quick_check, or integrity_check where StructureCheck::Full is asked for) and holds every table
+// of the empty template with every one of its columns (further tables and columns are allowed; see
+// LayoutRule for the other project of an export). Anything else (a cut-off file, a damaged header
+// or page, any other file, another program's database, an older layout) is refused with one message
+// that names the file; nothing is written into it.
 
 // Which database the message speaks of.
 enum class DatabaseRole {
@@ -62,17 +62,31 @@ enum class LayoutRule {
     EveryTable,
 };
 
+// How thoroughly the engine checks the file.
+enum class StructureCheck {
+    // The page structure (quick_check): for every database the program opens or writes into.
+    Quick,
+    // Besides, every index against its table (integrity_check): where a file is taken over
+    // whole (the working copy made from the project database, Save's copy back), since an index
+    // entry that points at the wrong row passes the quick check and would make a data set
+    // vanish from every list that reads through it.
+    Full,
+};
+
 // What makes the open database no sound project database: empty when it is one.
 QString projectDatabaseProblem(db::Connection& connection,
-                               LayoutRule rule = LayoutRule::EveryColumn);
+                               LayoutRule rule = LayoutRule::EveryColumn,
+                               StructureCheck check = StructureCheck::Quick);
 
 // Raises DamagedDatabase when projectDatabaseProblem finds something.
-void checkProjectDatabase(db::Connection& connection, LayoutRule rule = LayoutRule::EveryColumn);
+void checkProjectDatabase(db::Connection& connection, LayoutRule rule = LayoutRule::EveryColumn,
+                          StructureCheck check = StructureCheck::Quick);
 
 // Opens the project database at `path` and checks it. A file that the engine refuses as no
 // database or as damaged raises DamagedDatabase as well; other failures (a missing file, no
 // permission, a lock held elsewhere) raise their own error.
 std::shared_ptr<db::Connection> openProjectDatabase(const QString& path,
-                                                    LayoutRule rule = LayoutRule::EveryColumn);
+                                                    LayoutRule rule = LayoutRule::EveryColumn,
+                                                    StructureCheck check = StructureCheck::Quick);
 
 } // namespace data

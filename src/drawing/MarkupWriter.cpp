@@ -75,7 +75,8 @@ void MarkupWriter::write(const draw::markup::Run& run, bool last) {
     } else if (style_.raisedGreek && is("g")) {
         D = 0.1 * draw::cellHeight(slots_[3]);
     }
-    if (style_.shiftedCodes && is("c")) {
+    // A brace of a user's text is text, not a character code: it stands where the text goes on.
+    if (style_.shiftedCodes && is("c") && !draw::markup::isLiteralBrace(run)) {
         pen_.x += 0.35 * draw::cellHeight(font);
     }
     const double sinA = std::sin(radians_);

@@ -128,7 +128,8 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
         run.step([&] {
             const draw::Font font = fontOf(t.font);
             fonts(static_cast<std::int16_t>(font.size), font.bold);
-            writeAlignedText(output(), slots_, MarkupStyle::header(printer), t.text, t.anchor.x,
+            writeAlignedText(output(), slots_, MarkupStyle::header(printer),
+                             t.literal ? draw::markup::literalText(t.text) : t.text, t.anchor.x,
                              t.anchor.y, t.ARX, t.ARY, ui::ErrorPrefix::German,
                              ui::PrefixForm::Standard);
         });

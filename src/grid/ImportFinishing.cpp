@@ -10,6 +10,8 @@
 #include "platform/vb/NumberLocale.h"
 #include "platform/vb/Variant.h"
 
+#include <QRegularExpression>
+
 namespace grid {
 
 namespace {
@@ -72,6 +74,23 @@ QString withLocalDecimal(const QString& value) {
     QString local = value;
     local.replace(commas == 1 ? QLatin1Char(',') : QLatin1Char('.'), vb::numberLocale().decimal);
     return vb::parseNumber(local) ? local : value;
+}
+
+bool isUnusableNumber(const QString& value) {
+    const QString t = repairLeadingDecimal(vb::Trim(value));
+    // The spellings of C libraries and of the old run-time (1.#INF, 1.#IND, 1.#QNAN).
+    static const QRegularExpression nonFinite(
+        QStringLiteral(R"(^[+-]?(nan(\(\w*\))?|inf(inity)?|\d*[.,]?\d*#(inf|ind|qnan|snan)\d*)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (nonFinite.match(t).hasMatch()) {
+        return true;
+    }
+    for (const QChar decimal : {QLatin1Char('.'), QLatin1Char(',')}) {
+        if (const auto number = vb::parseNumber(t, decimal)) {
+            return !vb::fitsSingle(*number);
+        }
+    }
+    return false;
 }
 
 QString timesFactor(const QString& value, float factor) {

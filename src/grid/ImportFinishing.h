@@ -42,6 +42,12 @@ QString repairLeadingDecimal(const QString& value);
 // in a German locale, "12,5" → "12.5" in an English one). Any other text stays as it is.
 QString withLocalDecimal(const QString& value);
 
+// Whether a value, as the finishing steps would read it, spells a number that no cell may take:
+// not a number or an infinity in any spelling ("NaN", "-inf", "Infinity", "1.#INF", "-1.#IND")
+// or a number beyond the range of a Single ("1e999", "-3,5E38"), with either decimal sign.
+// The import refuses such a value like any other invalid number.
+bool isUnusableNumber(const QString& value);
+
 // The value times the factor, both Singles, rounded to three decimals (halves to even), in the
 // locale's form. Error 13 when the value is not a number (an empty cell included).
 QString timesFactor(const QString& value, float factor);

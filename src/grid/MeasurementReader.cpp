@@ -1,6 +1,7 @@
 #include "grid/MeasurementReader.h"
 
 #include "grid/EditorBoxes.h"
+#include "grid/ImportFinishing.h"
 #include "grid/ImportLayouts.h"
 #include "grid/ImportText.h"
 #include "grid/MeasurementLines.h"
@@ -59,11 +60,60 @@ bool MeasurementReader::goOn(const QString& message) {
                                 editorTitle("Importieren")) == ui::vbOK;
 }
 
+void MeasurementReader::keepRowBeforeCycle() {
+    if (keptRow_ == row_) {
+        return;
+    }
+    keptRow_ = row_;
+    keptRows_ = grid_.Rows();
+    keptTexts_.clear();
+    if (row_ < keptRows_) {
+        for (int c = 0; c < grid_.Cols(); ++c) {
+            keptTexts_ << grid_.TextMatrix(row_, c);
+        }
+    }
+}
+
+void MeasurementReader::restoreRowBeforeCycle() {
+    if (keptRow_ < 0) {
+        return;
+    }
+    if (keptRow_ < keptRows_) {
+        for (int c = 0; c < keptTexts_.size() && c < grid_.Cols(); ++c) {
+            grid_.TextMatrix(keptRow_, c, keptTexts_[c]);
+        }
+    }
+    if (grid_.Rows() > keptRows_) {
+        grid_.Rows(keptRows_);
+    }
+}
+
 void MeasurementReader::write(int index, const QString& value) {
     for (int m = 0; m < preset_.count; ++m) {
-        const std::optional<double>& position = element(preset_.measurements, m).POSITION;
+        const ImportMeasurement& measurement = element(preset_.measurements, m);
+        const std::optional<double>& position = measurement.POSITION;
         if (!position || *position != index) {
             continue;
+        }
+        keepRowBeforeCycle();
+        const QString trimmed = vb::Trim(value);
+        const QString finished =
+            cutPrefixAndSuffix(trimmed, measurement.PRAEFIX, measurement.SUFFIX);
+        if (isUnusableNumber(finished)) {
+            // Nothing of the cycle stays: the import ends on it as on any invalid number.
+            restoreRowBeforeCycle();
+            const bool tooLarge = vb::parseNumber(finished, QLatin1Char('.')).has_value() ||
+                                  vb::parseNumber(finished, QLatin1Char(',')).has_value();
+            const QString cycle = number(counter_);
+            throw vb::RuntimeError(vb::Error{
+                tooLarge ? int(vb::Overflow) : int(vb::TypeMismatch),
+                QStringLiteral("The value %1 of cycle %2 is no valid number%3.")
+                    .arg(trimmed, cycle,
+                         tooLarge ? QStringLiteral(" (beyond the range of the column)")
+                                  : QString()),
+                QStringLiteral("Der Wert %1 von ZyklusNr. %2 ist keine gültige Zahl%3.")
+                    .arg(trimmed, cycle,
+                         tooLarge ? QStringLiteral(" (außerhalb des Wertebereichs)") : QString())});
         }
         if (grid_.Rows() == row_) {
             grid_.Rows(add16(grid_.Rows(), 1));

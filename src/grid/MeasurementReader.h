@@ -4,6 +4,7 @@
 #include "grid/ImportPreset.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -44,8 +45,14 @@ private:
     // Writes the cut values of a cycle; then raises its failure, or reports it damaged.
     // False when the user cancelled at the message.
     bool writeCycle(const struct CycleCut& cut);
-    // The value of cycle place `index` into every measurement that names that place.
+    // The value of cycle place `index` into every measurement that names that place. A value
+    // that spells no usable number (isUnusableNumber, after the measurement's prefix and
+    // suffix) puts the cycle's row back as it was before the cycle and raises error 13 (NaN,
+    // infinities) or 6 (beyond the range), naming the value.
     void write(int index, const QString& value);
+    // The row of the cycle being read as it was before its first value.
+    void keepRowBeforeCycle();
+    void restoreRowBeforeCycle();
     // OK and Cancel with the exclamation icon; true for OK.
     static bool goOn(const QString& message);
 
@@ -55,6 +62,11 @@ private:
     int firstRow_ = 0;
     int row_ = 0;
     std::int16_t counter_ = 0;
+    // What keepRowBeforeCycle saw: the row (−1: none yet), the grid's row count then and the
+    // row's texts (empty for a row appended by the cycle).
+    int keptRow_ = -1;
+    int keptRows_ = 0;
+    QStringList keptTexts_;
 };
 
 } // namespace grid

@@ -237,8 +237,19 @@ ShellSession::StartResult ShellSession::checkInstallation() {
     return StartResult::Running;
 }
 
+void ShellSession::removeLeftScratchFiles() const {
+    // A run killed in a copy or compaction leaves its scratch file (and journal) behind; one that
+    // a running copy still holds (another instance saving the same project) stays.
+    const QString scratchFiles[] = {db::scratchPath(XMDBPFAD()), compactionPath(),
+                                    db::scratchPath(env::resolvePath(projectDatabasePath()))};
+    for (const QString& scratch : scratchFiles) {
+        db::removeLeftScratch(scratch);
+    }
+}
+
 void ShellSession::openWorkingCopy() {
     const QString copy = XMDBPFAD();
+    removeLeftScratchFiles();
     if (env::fileExists(copy)) {
         const QString question =
             sprache_ == 1
@@ -266,7 +277,9 @@ void ShellSession::openWorkingCopy() {
     const QString projectPath = env::resolvePath(projectDatabasePath());
     std::shared_ptr<db::Connection> project;
     try {
-        project = data::openProjectDatabase(projectPath);
+        // The working copy takes the file over whole: every index is compared with its table.
+        project = data::openProjectDatabase(projectPath, data::LayoutRule::EveryColumn,
+                                            data::StructureCheck::Full);
     } catch (const data::DamagedDatabase& damaged) {
         damaged.show(data::DatabaseRole::Project, sprache_, programTitle);
         return;
@@ -312,9 +325,9 @@ ShellSession::DataSetStatus ShellSession::currentDataSets() const {
 // ---------------------------------------------------------------------------------------------
 // Save and compaction
 
-bool ShellSession::checkWorkingCopy(const QString& title) {
+bool ShellSession::checkWorkingCopy(const QString& title, data::StructureCheck check) {
     try {
-        data::checkProjectDatabase(*cnnX_);
+        data::checkProjectDatabase(*cnnX_, data::LayoutRule::EveryColumn, check);
     } catch (const data::DamagedDatabase& damaged) {
         damaged.show(data::DatabaseRole::WorkingCopy, sprache_, title);
         return false;
@@ -328,8 +341,10 @@ bool ShellSession::save() {
         return false;
     }
     const QString title = menuCaption("mnuSPEICHERN");
-    // A damaged working copy never replaces the project database.
-    if (!checkWorkingCopy(title)) {
+    removeLeftScratchFiles();
+    // A damaged working copy never replaces the project database; the copy back takes it over
+    // whole, so its indexes are compared with their tables as well.
+    if (!checkWorkingCopy(title, data::StructureCheck::Full)) {
         return false;
     }
     ui::StepRunner run(ui::ErrorBoxStyle::english(title));
@@ -383,7 +398,7 @@ void ShellSession::compact() {
         return;
     }
     const QString title = menuCaption("mnuKOMPRIMIEREN");
-    if (!checkWorkingCopy(title)) {
+    if (!checkWorkingCopy(title, data::StructureCheck::Quick)) {
         return;
     }
     ui::StepRunner run(ui::ErrorBoxStyle::english(title));
@@ -393,9 +408,11 @@ void ShellSession::compact() {
     float before = 0.0f;
     run.assign(before, [&] { return sizeInMegabytes(env::fileSize(source)); });
     bool compacted = false;
+    // The compacted file stays held against other runs' clean-up until it is in place.
+    db::ScratchHold hold;
     run.step([&] {
         // A file left by an interrupted compaction is removed first.
-        db::writeDatabaseCopy(*cnnX_, target, db::CopyMethod::Compacted);
+        hold = db::writeDatabaseCopy(*cnnX_, target, db::CopyMethod::Compacted);
         compacted = true;
     });
     bool swapped = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ProjectContext.h"
+#include "data/ProjectDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/vb/Error.h"
 
@@ -117,8 +118,11 @@ private:
     // Makes the working copy from the project database, or keeps the one an interrupted run
     // left, and opens cnnX on it; a damaged database leaves the session without a connection.
     void openWorkingCopy();
+    // Removes the scratch files of copies and compactions that an earlier run left in the
+    // user's folder and the project's, unless a running copy holds them.
+    void removeLeftScratchFiles() const;
     // False, after the message that names the file, when the working copy is damaged.
-    bool checkWorkingCopy(const QString& title);
+    bool checkWorkingCopy(const QString& title, data::StructureCheck check);
     void startFrameProgram() const;
 
     Hooks hooks_;

@@ -2,10 +2,13 @@
 #include "drawing/clsKOPFFUSS.h"
 #include "drawing/geometry/HeaderLayout.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/Markup.h"
 #include "platform/draw/RecordingSurface.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Tolerances.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -163,4 +166,104 @@ TEST_F(HeaderTest, TheHeaderKnowsNoOverbarAndRaisesNoGreekButShiftsCodesOnPaper)
     EXPECT_NEAR(screenRuns[2].topLeft.x(),
                 screenRuns[1].topLeft.x() + draw::textWidth("a", screenRuns[1].font),
                 tolerance::layoutMm);
+}
+
+namespace {
+
+// Texts of the user's that look like mark-up, or break it.
+const char* const hostileTexts[] = {
+    "Damm {Variante A}",
+    "{c,176} statt Grad",
+    "{g,1}a{t,1}b",
+    "{q,1}B",
+    "{s,3}3",
+    "{,2}xy",
+    "{c,999}",
+    "{-1}",
+    "a}b{",
+    "{",
+    "{{c,123}}",
+    "%%d ^J \\P",
+};
+
+// The texts of the runs whose tops lie at y, left to right, joined.
+QString lineAt(const draw::RecordingSurface& surface, double y) {
+    std::vector<draw::TextRun> runs;
+    for (const draw::TextRun& r : surface.all<draw::TextRun>()) {
+        if (std::fabs(r.topLeft.y() - y) < tolerance::layoutMm) {
+            runs.push_back(r);
+        }
+    }
+    std::sort(runs.begin(), runs.end(), [](const draw::TextRun& a, const draw::TextRun& b) {
+        return a.topLeft.x() < b.topLeft.x();
+    });
+    QString joined;
+    for (const draw::TextRun& r : runs) {
+        joined += r.text;
+    }
+    return joined;
+}
+
+} // namespace
+
+TEST_F(HeaderTest, TheUsersTextsAreDrawnLiterallyOnScreenAndPaper) {
+    const double h10 = draw::cellHeight(arial(10));
+    const double h16 = draw::cellHeight(arial(16, true));
+    const double h7 = draw::cellHeight(arial(7));
+    for (const bool paper : {true, false}) {
+        draw::RecordingSurface surface(paper ? draw::SurfaceKind::Printer
+                                             : draw::SurfaceKind::PictureBox,
+                                       210 * 56.7, 297 * 56.7, 23.6);
+        for (const char* hostile : hostileTexts) {
+            const QString text = QString::fromUtf8(hostile);
+            SCOPED_TRACE((paper ? "paper: " : "screen: ") + text.toStdString());
+            surface.clear();
+            prompts->clear();
+            clsKOPFFUSS k;
+            k.setAUSGABEOBJEKT(&surface, QSizeF(210, 297));
+            k.setUEBERSCHRIFT(QStringLiteral("Ergebnisse"));
+            k.setEBOKFS(vb::Variant(false));
+            k.setKENNZEICHNUNG(QStringList{text});
+            k.setKOMMENTAR(text);
+            k.setPROJEKT(text);
+            k.setBEARBEITER(text);
+            k.KOPFFUSSZEILE();
+            EXPECT_TRUE(prompts->recorded().empty());
+            EXPECT_EQ(lineAt(surface, 15 + 9), "Datensatz " + text);
+            EXPECT_EQ(lineAt(surface, 15 + 9 + 1.5 * h10), text);
+            EXPECT_EQ(lineAt(surface, 15 + h16 - h10), "Projekt " + text);
+            EXPECT_TRUE(lineAt(surface, 297 - 15 - h7).startsWith("Bearbeiter: " + text));
+            // The project ends at the right margin: its runs stand side by side, none shifted.
+            double x = 0;
+            for (const draw::TextRun& r : surface.all<draw::TextRun>()) {
+                if (std::fabs(r.topLeft.y() - (15 + h16 - h10)) < tolerance::layoutMm) {
+                    if (x > 0) {
+                        EXPECT_NEAR(r.topLeft.x(), x, tolerance::layoutMm);
+                    }
+                    x = r.topLeft.x() + draw::textWidth(r.text, r.font);
+                }
+            }
+            EXPECT_NEAR(x, 195, tolerance::layoutMm);
+        }
+    }
+}
+
+TEST(MarkupLiteral, AUsersTextIsMeasuredAndCutAsItIsWritten) {
+    for (const char* hostile : hostileTexts) {
+        const QString text = QString::fromUtf8(hostile);
+        SCOPED_TRACE(text.toStdString());
+        const QString literal = draw::markup::literalText(text);
+        EXPECT_EQ(draw::markup::measuredText(literal), text);
+        const draw::markup::Segments segments = draw::markup::segment(literal);
+        EXPECT_FALSE(segments.error);
+        QString drawn;
+        for (const draw::markup::Run& run : segments.runs) {
+            EXPECT_TRUE(run.kind.isEmpty() || draw::markup::isLiteralBrace(run));
+            drawn += run.text;
+        }
+        EXPECT_EQ(drawn, text);
+    }
+    // The program's own mark-up is read and measured as before.
+    EXPECT_EQ(draw::markup::literalText("[kN/m²]"), "[kN/m²]");
+    EXPECT_EQ(draw::markup::measuredText("{g,1}g{t,1}c {c,176}"), "gc ");
 }

@@ -390,6 +390,72 @@ TEST_F(ImportFinishing, a_value_that_is_no_number_where_a_factor_applies_fails_t
     EXPECT_EQ(grid->Rows(), 3);
 }
 
+TEST_F(Import, a_value_that_is_no_finite_number_ends_the_import_and_its_cycle_leaves_no_row) {
+    // Two data rows; the first cycle (1,5) is sound, the second holds the value under test.
+    struct Layout {
+        const char* name;
+        grid::ImportPreset preset;
+        QStringList (*lines)(const QString& value);
+        int firstRow;
+    };
+    // Layout C ends its cycles with "|" here: "#" is part of some of the values.
+    grid::ImportPreset oneLineBar = oneLine();
+    oneLineBar.TZZ = "|";
+    const Layout layouts[] = {
+        {"A", linePerValue(),
+         [](const QString& v) { return QStringList{"2", "0", "1,5", "2", "1", v}; }, 2},
+        {"B", linePerCycle(),
+         [](const QString& v) {
+             return QStringList{"1,5;7xy", v + ";8xy"};
+         },
+         3},
+        {"C", oneLineBar, [](const QString& v) { return QStringList{"|1,5;7xy|" + v + ";8xy|"}; },
+         3},
+    };
+    struct Value {
+        const char* text;
+        int number;
+    };
+    const Value values[] = {{"NaN", 13},     {"-inf", 13}, {"Infinity", 13}, {"1.#INF", 13},
+                            {"-1,#IND", 13}, {"1e999", 6}, {"-3,5E38", 6},   {"1.5E+39", 6}};
+    for (const Layout& layout : layouts) {
+        for (const Value& value : values) {
+            SCOPED_TRACE(
+                QStringLiteral("layout %1, %2").arg(layout.name, value.text).toStdString());
+            dataRows(2);
+            prompts->clear();
+            prompts->answer(ui::vbOK);
+            EXPECT_FALSE(import(layout.preset, layout.lines(value.text)));
+            ASSERT_EQ(prompts->recorded().size(), 1u);
+            const ui::Prompt& prompt = prompts->recorded()[0];
+            EXPECT_TRUE(prompt.text.startsWith(QStringLiteral("VB-Error: %1\n").arg(value.number)))
+                << prompt.text.toStdString();
+            EXPECT_TRUE(prompt.text.contains(QString::fromUtf8(value.text)));
+            EXPECT_EQ(prompt.title, importTitle);
+            // The sound cycle stays, the refused one left no row behind.
+            EXPECT_EQ(grid->Rows(), layout.firstRow + 1);
+            EXPECT_EQ(grid->TextMatrix(layout.firstRow, 1), "1,5");
+        }
+    }
+
+    // A refused first cycle of layout A gives the last row back as it was; a prefix is cut
+    // before the value is judged, and a tiny number is a number.
+    dataRows(2);
+    grid->TextMatrix(2, 1, QStringLiteral("alt"));
+    prompts->clear();
+    prompts->answer(ui::vbOK);
+    grid::ImportPreset prefixed = linePerValue();
+    prefixed.measurements.push_back(measurement("W2", 1));
+    prefixed.measurements[0].PRAEFIX = QStringLiteral("L");
+    EXPECT_FALSE(import(prefixed, {"2", "0", "Lnan"}));
+    EXPECT_EQ(row(2), QStringList({"r2", "alt", "", ""}));
+    EXPECT_EQ(grid->Rows(), 3);
+    prompts->clear();
+    EXPECT_TRUE(import(linePerValue(), {"2", "0", "1e-999", "2", "1", "3,4E38"}));
+    EXPECT_TRUE(prompts->recorded().empty());
+    EXPECT_EQ(grid->Rows(), 4);
+}
+
 TEST_F(Import, ends_at_once_without_a_message_for_a_switched_off_grid_or_a_preset_it_cannot_use) {
     std::vector<bool> pointer;
     const auto previous = ui::setBusyCursorHandler([&](bool busy) { pointer.push_back(busy); });

@@ -32,18 +32,18 @@ std::vector<PlacedText> headerLayout(const HeaderInput& in, const HeaderMeasure&
     const QString names = joinedNames(in.names, available,
                                       [&](const QString& s) { return measure.width(s, F::Text); });
 
-    texts.push_back({in.UEBERSCHRIFT, {l, t}, 0, 0, F::Heading});
+    texts.push_back({in.UEBERSCHRIFT, {l, t}, 0, 0, F::Heading, false});
     const double h16 = measure.height(F::Heading);
     const double h10 = measure.height(F::Text);
-    texts.push_back({label + QLatin1Char(' ') + names, {l, t + in.d9}, 0, 0, F::Text});
+    texts.push_back({label + QLatin1Char(' ') + names, {l, t + in.d9}, 0, 0, F::Text, true});
     if (!in.KOMMENTAR.isEmpty()) {
-        texts.push_back({in.KOMMENTAR, {l, t + in.d9 + 1.5 * h10}, 0, 0, F::Text});
+        texts.push_back({in.KOMMENTAR, {l, t + in.d9 + 1.5 * h10}, 0, 0, F::Text, true});
     }
 
     const QString project = QStringLiteral("Projekt ") + in.PROJEKT;
     const double projectX = in.W - measure.width(project, F::Text) - in.right;
     const double projectY = t + h16 - h10;
-    texts.push_back({project, {projectX, projectY}, 0, 0, F::Text});
+    texts.push_back({project, {projectX, projectY}, 0, 0, F::Text, true});
     if (in.EBOKFS) {
         QString page = QStringLiteral("Seite ") + QString::number(in.SEITE) + QLatin1Char('/') +
                        QString::number(in.SEITENANZAHL);
@@ -51,7 +51,7 @@ std::vector<PlacedText> headerLayout(const HeaderInput& in, const HeaderMeasure&
             page += QStringLiteral(" (%1)").arg(in.FORTSETZUNG);
         }
         const double x = projectX - measure.width(QString(15, QLatin1Char(' ')) + page, F::Text);
-        texts.push_back({page, {x, projectY}, 0, 0, F::Text});
+        texts.push_back({page, {x, projectY}, 0, 0, F::Text, false});
     }
 
     const QString developer = QStringLiteral("Programmentwicklung: ") + in.PROGRAMMIERER;
@@ -60,12 +60,13 @@ std::vector<PlacedText> headerLayout(const HeaderInput& in, const HeaderMeasure&
     const double xr = in.W - in.right - std::max(copyrightWidth, developerWidth);
     const double y1 = in.H - in.bottom;
     const double h7 = measure.height(F::Footer);
-    texts.push_back({developer, {xr, y1}, 0, 2, F::Footer});
-    texts.push_back({in.COPYRIGHT, {xr, y1 + h7}, 0, 2, F::Footer});
+    texts.push_back({developer, {xr, y1}, 0, 2, F::Footer, false});
+    texts.push_back({in.COPYRIGHT, {xr, y1 + h7}, 0, 2, F::Footer, false});
     const double xc = (l + in.W - in.right) / 2.0;
-    texts.push_back({in.date, {xc, y1}, 1, 2, F::Footer});
-    texts.push_back({in.time, {xc, y1 + h7}, 1, 2, F::Footer});
-    texts.push_back({QStringLiteral("Bearbeiter: ") + in.BEARBEITER, {l, y1}, 0, 2, F::Footer});
+    texts.push_back({in.date, {xc, y1}, 1, 2, F::Footer, false});
+    texts.push_back({in.time, {xc, y1 + h7}, 1, 2, F::Footer, false});
+    texts.push_back(
+        {QStringLiteral("Bearbeiter: ") + in.BEARBEITER, {l, y1}, 0, 2, F::Footer, true});
     return texts;
 }
 

@@ -49,6 +49,9 @@ struct PlacedText {
     int ARX = 0;
     int ARY = 0;
     HeaderFont font = HeaderFont::Text;
+    // The text holds the user's texts (data-set names, comment, project, editor), which are
+    // drawn literally, never read as mark-up; the program's own texts may carry mark-up.
+    bool literal = false;
 };
 
 // The names of the data sets joined by ", " as far as they fit into the available width: before

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/vb/FileError.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -13,7 +14,10 @@
 #include <iterator>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace db {
 
@@ -133,17 +137,53 @@ void backupInto(Connection& source, const QString& scratch) {
     }
 }
 
-void copyInto(Connection& source, const QString& scratch, CopyMethod method) {
-    removeDatabase(scratch);
-    // The file is made here rather than by the engine, so that a folder that refuses it gives
-    // the system's own number and reason (70 for a write-protected folder); the engine takes an
-    // empty file as an empty database.
-    const int fd =
-        ::open(encoded(scratch).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+// Whether the file system keeps advisory locks at all.
+bool locksUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS;
+}
+
+// A left scratch file counts as abandoned after this long where no lock can tell.
+constexpr qint64 abandonedAfterSeconds = 24 * 60 * 60;
+
+enum class Leftover { Removed, Held, Kept };
+
+Leftover removeIfAbandoned(const QString& path) {
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        vb::raiseSystemError(errno, scratch, createFailure(scratch));
+        if (errno != ENOENT) {
+            return Leftover::Kept;
+        }
+        // A journal without its file belongs to no copy (a copy makes its file first).
+        return ::unlink(encoded(journalPath(path)).constData()) == 0 || errno == ENOENT
+                   ? Leftover::Removed
+                   : Leftover::Kept;
+    }
+    bool abandoned = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        abandoned = true;
+    } else if (locksUnsupported(errno)) {
+        struct stat st {};
+        abandoned = ::fstat(fd, &st) == 0 &&
+                    QDateTime::currentSecsSinceEpoch() - st.st_mtime > abandonedAfterSeconds;
+    } else {
+        ::close(fd);
+        return Leftover::Held;
+    }
+    Leftover result = Leftover::Kept;
+    if (abandoned) {
+        // Removed while the lock is ours, the journal first.
+        const bool journal =
+            ::unlink(encoded(journalPath(path)).constData()) == 0 || errno == ENOENT;
+        result = journal && (::unlink(encoded(path).constData()) == 0 || errno == ENOENT)
+                     ? Leftover::Removed
+                     : Leftover::Kept;
     }
     ::close(fd);
+    return result;
+}
+
+ScratchHold copyInto(Connection& source, const QString& scratch, CopyMethod method) {
+    ScratchHold hold = ScratchHold::create(scratch);
     try {
         if (method == CopyMethod::Pages) {
             backupInto(source, scratch);
@@ -159,6 +199,7 @@ void copyInto(Connection& source, const QString& scratch, CopyMethod method) {
         }
         throw;
     }
+    return hold;
 }
 
 void replaceWith(const QString& scratch, const QString& target) {
@@ -211,6 +252,72 @@ void replaceWith(const QString& scratch, const QString& target) {
 
 } // namespace
 
+ScratchHold::~ScratchHold() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+ScratchHold::ScratchHold(ScratchHold&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+ScratchHold& ScratchHold::operator=(ScratchHold&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+ScratchHold ScratchHold::create(const QString& path) {
+    const QByteArray name = encoded(path);
+    for (int waited = 0;; waited += lockRetryMs) {
+        const Leftover left = removeIfAbandoned(path);
+        if (left == Leftover::Held) {
+            // Another run is writing it: waited for as a lock is.
+            if (waited >= lockWaitMs) {
+                vb::raiseSystemError(EBUSY, path, createFailure(path));
+            }
+            sqlite3_sleep(lockRetryMs);
+            continue;
+        }
+        if (left == Leftover::Kept) {
+            // Not removed (no permission, say): removing it once more tells the system's reason.
+            removeDatabase(path);
+        }
+        // The file is made here rather than by the engine, so that a folder that refuses it
+        // gives the system's own number and reason (70 for a write-protected folder); the
+        // engine takes an empty file as an empty database.
+        const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST && waited < lockWaitMs) {
+                continue; // another run made it in between
+            }
+            vb::raiseSystemError(errno, path, createFailure(path));
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || locksUnsupported(errno)) {
+            // Still the file of that name, not one that another run removed meanwhile?
+            struct stat held {};
+            struct stat named {};
+            if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
+                held.st_ino == named.st_ino && held.st_dev == named.st_dev) {
+                return ScratchHold(fd);
+            }
+        }
+        // Another run is removing it at this moment.
+        ::close(fd);
+        if (waited >= lockWaitMs) {
+            vb::raiseSystemError(EBUSY, path, createFailure(path));
+        }
+        sqlite3_sleep(lockRetryMs);
+    }
+}
+
+bool removeLeftScratch(const QString& path) {
+    return removeIfAbandoned(path) == Leftover::Removed;
+}
+
 QString journalPath(const QString& database) {
     return database + QStringLiteral("-journal");
 }
@@ -224,7 +331,7 @@ void removeDatabase(const QString& path) {
     removeFile(path);
 }
 
-void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method) {
+ScratchHold writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method) {
     if (!source.isOpen()) {
         throw Error(ProviderError, SQLITE_MISUSE,
                     QStringLiteral("the database connection is closed"), QStringLiteral("backup"),
@@ -236,7 +343,7 @@ void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod me
                     QStringLiteral("backup"), source.path());
     }
     try {
-        copyInto(source, scratch, method);
+        return copyInto(source, scratch, method);
     } catch (vb::FileError& error) {
         error.retell(copyFailure(source.path(), scratch), scratch);
         throw;
@@ -255,7 +362,7 @@ void replaceDatabase(const QString& scratch, const QString& target) {
 void copyDatabase(Connection& source, const QString& target, CopyMethod method) {
     const QString scratch = scratchPath(target);
     try {
-        writeDatabaseCopy(source, scratch, method);
+        const ScratchHold hold = writeDatabaseCopy(source, scratch, method);
         replaceDatabase(scratch, target);
     } catch (vb::FileError& error) {
         // The scratch file is the copy's own business: the message names the target.
@@ -279,13 +386,16 @@ QString formatProblem(const QString& path) {
         .arg(int(quint8(header[18])));
 }
 
-QString quickCheck(Connection& connection) {
+namespace {
+
+// The first problem that a check pragma reports, empty for "ok".
+QString checkProblem(Connection& connection, const char* pragma) {
     sqlite3* db = connection.handle();
     if (db == nullptr) {
         return QStringLiteral("the database connection is closed");
     }
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db, pragma, -1, &raw, nullptr);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
     if (rc != SQLITE_OK) {
         return QString::fromUtf8(sqlite3_errmsg(db));
@@ -303,6 +413,16 @@ QString quickCheck(Connection& connection) {
         result = result.mid(result.indexOf(QLatin1Char('\n')) + 1);
     }
     return result.simplified();
+}
+
+} // namespace
+
+QString quickCheck(Connection& connection) {
+    return checkProblem(connection, "PRAGMA quick_check(1)");
+}
+
+QString integrityCheck(Connection& connection) {
+    return checkProblem(connection, "PRAGMA integrity_check(1)");
 }
 
 } // namespace db

@@ -21,12 +21,44 @@ enum class CopyMethod {
     Compacted, // rebuilt without its free pages (VACUUM INTO)
 };
 
+// A scratch file that this run is writing or about to put in place. While the object lives,
+// the file is locked (an advisory lock of its own, apart from the engine's), so that another
+// run that finds it leaves it alone (removeLeftScratch); the lock goes with the process, so the
+// file of a run that was killed is free at once.
+class ScratchHold {
+public:
+    ScratchHold() = default;
+    ~ScratchHold();
+    ScratchHold(ScratchHold&& other) noexcept;
+    ScratchHold& operator=(ScratchHold&& other) noexcept;
+    ScratchHold(const ScratchHold&) = delete;
+    ScratchHold& operator=(const ScratchHold&) = delete;
+
+    // Creates `path` as a new, empty, locked file. A file of that name left by another run is
+    // removed first when no running copy holds it; one that is held is waited for as long as a
+    // connection waits for a lock. Raises the system's error (70 without permission, 75 when
+    // another run keeps holding the name).
+    static ScratchHold create(const QString& path);
+
+private:
+    explicit ScratchHold(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+// Removes a scratch file of a copy or compaction (and its journal) that an earlier run left,
+// once it is sure that no running copy writes it: no run holds its lock (or, on a file system
+// without such locks, the file is older than a day). Returns whether the name is free
+// afterwards; a file that cannot be removed (no permission) is no failure here and counts as
+// not free.
+bool removeLeftScratch(const QString& path);
+
 // Writes a consistent copy of the database open on `source` into the new file `scratch` and
-// syncs it to disk. A file or journal of that name (left by a copy that was cut off) is removed
-// first; a copy that fails removes what it wrote. The source must not be inside a transaction
-// (its uncommitted state is no database to copy). Raises the engine's error, or 75 when the file
-// cannot be synced.
-void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method);
+// syncs it to disk. A file or journal of that name left by a copy that was cut off is removed
+// first (ScratchHold::create); a copy that fails removes what it wrote. The source must not be
+// inside a transaction (its uncommitted state is no database to copy). Raises the engine's
+// error, or 75 when the file cannot be synced. The file stays held until the result goes: keep
+// it until the copy is in place (replaceDatabase).
+ScratchHold writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod method);
 
 // Puts the finished copy `scratch` in the place of the database file `target` with one rename,
 // so that the target is at every moment either the old file or the new one. A journal (or a
@@ -37,7 +69,8 @@ void writeDatabaseCopy(Connection& source, const QString& scratch, CopyMethod me
 // permission, 75 for other failures.
 void replaceDatabase(const QString& scratch, const QString& target);
 
-// Both in one: the copy of `source` goes through the scratch file scratchPath(target).
+// Both in one: the copy of `source` goes through the scratch file scratchPath(target), held
+// until it is in place.
 void copyDatabase(Connection& source, const QString& target, CopyMethod method = CopyMethod::Pages);
 QString scratchPath(const QString& target);
 
@@ -50,6 +83,12 @@ void removeDatabase(const QString& path);
 // sound, otherwise the first problem found. A file too damaged to be checked at all reports the
 // engine's error as its problem.
 QString quickCheck(Connection& connection);
+
+// The full check (PRAGMA integrity_check): the structure as quickCheck sees it, and besides
+// every index compared with its table, so that an index entry that points at the wrong row
+// (a query through it finds another row or none) is found too. It reads every index once more
+// against its table, so it is meant for the moments when a file is taken over whole.
+QString integrityCheck(Connection& connection);
 
 // A file format that the engine reads but cannot write (the header names a newer writer): empty
 // when the file can be written like any other database. A copy would keep that format, so such

@@ -75,6 +75,13 @@ Segments segment(const QString& text) {
     }
 }
 
+namespace {
+
+constexpr char16_t braceCode = 123; // "{" in Windows-1252
+const QString literalBrace = QStringLiteral("{c,123}");
+
+} // namespace
+
 QString measuredText(const QString& text) {
     QString result;
     qsizetype i = 0;
@@ -90,9 +97,25 @@ QString measuredText(const QString& text) {
             break;
         }
         result += QStringView(text).mid(i, open - i);
+        if (QStringView(text).mid(open, close + 1 - open) == literalBrace) {
+            result += QChar(braceCode);
+        }
         i = close + 1;
     }
     return result;
+}
+
+QString literalText(const QString& text) {
+    if (!text.contains(QLatin1Char('{'))) {
+        return text;
+    }
+    QString result = text;
+    result.replace(QLatin1Char('{'), literalBrace);
+    return result;
+}
+
+bool isLiteralBrace(const Run& run) {
+    return run.tag && run.kind == QLatin1String("c") && run.count == braceCode;
 }
 
 } // namespace draw::markup

@@ -39,7 +39,16 @@ struct Segments {
 Segments segment(const QString& text);
 
 // The text as it is measured for alignment: every tag, from its "{" to the first "}" after it,
-// is removed; from a "{" without a "}" after it the text stays as it is.
+// is removed; from a "{" without a "}" after it the text stays as it is. The literal brace
+// "{c,123}" (literalText) is measured as the brace it draws.
 QString measuredText(const QString& text);
+
+// A text of the user's (a name, a comment, a text typed into a grid) as mark-up that draws it
+// literally: every "{" becomes the character-code tag of the brace, "{c,123}", so that nothing
+// in it is read as a tag; all other characters draw as they are.
+QString literalText(const QString& text);
+
+// Whether a run is the brace that literalText wrote.
+bool isLiteralBrace(const Run& run);
 
 } // namespace draw::markup

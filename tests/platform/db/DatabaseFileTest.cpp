@@ -1,6 +1,7 @@
 #include "platform/db/DatabaseFile.h"
 
 #include "DbFixture.h"
+#include "support/DamagedIndex.h"
 #include "support/DatabaseFiles.h"
 
 #include <QFile>
@@ -142,6 +143,40 @@ TEST_F(DatabaseFile, the_structural_check_finds_a_damaged_page) {
     f.close();
     connection = db::Connection::open(path);
     EXPECT_NE(db::quickCheck(*connection), QString());
+}
+
+TEST_F(DatabaseFile, only_the_full_check_finds_an_index_entry_that_names_the_wrong_key) {
+    const QString keyed = file("keyed.mdb");
+    db::createDatabase(keyed, QStringLiteral("CREATE TABLE L (ID INT32 NOT NULL PRIMARY KEY, KEN "
+                                             "TEXT); INSERT INTO L VALUES (1, 'Damm');"));
+    ASSERT_TRUE(dbfiles::setIndexKeyOneToZero(keyed, "sqlite_autoindex_L_1"));
+    const auto damaged = db::Connection::open(keyed);
+    // The index now says ID 0: a query through it misses the row that the table holds.
+    EXPECT_EQ(damaged->scalar(QStringLiteral("SELECT COUNT(*) FROM L WHERE ID > 0")).toLong(), 0);
+    EXPECT_EQ(db::quickCheck(*damaged), QString());
+    EXPECT_NE(db::integrityCheck(*damaged), QString());
+    EXPECT_EQ(db::integrityCheck(*connection), QString());
+}
+
+TEST_F(DatabaseFile, a_scratch_file_is_left_alone_while_held_and_removed_with_its_journal_after) {
+    const QString scratch = file("copy.mdb.new");
+    const QString journal = db::journalPath(scratch);
+    db::ScratchHold hold = db::writeDatabaseCopy(*connection, scratch, db::CopyMethod::Pages);
+    QFile(journal).open(QIODevice::WriteOnly);
+    // A run that finds it while the copy is on its way leaves it alone.
+    EXPECT_FALSE(db::removeLeftScratch(scratch));
+    EXPECT_TRUE(QFile::exists(scratch));
+    EXPECT_TRUE(QFile::exists(journal));
+    // The writing run ends without putting it in place (killed): the file is free.
+    hold = db::ScratchHold();
+    EXPECT_TRUE(db::removeLeftScratch(scratch));
+    EXPECT_FALSE(QFile::exists(scratch));
+    EXPECT_FALSE(QFile::exists(journal));
+    // Nothing left is nothing to remove; a journal alone goes too.
+    EXPECT_TRUE(db::removeLeftScratch(scratch));
+    QFile(journal).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(db::removeLeftScratch(scratch));
+    EXPECT_FALSE(QFile::exists(journal));
 }
 
 } // namespace
