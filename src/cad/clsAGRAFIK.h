@@ -155,6 +155,7 @@ private:
     void drawPixel(const geometry::Pixel& pixel) override;
     geometry::Rect arcFrame() const override;
     bool axesHidden() const override;
+    QString logAxisLabel(float position, const QString& format) const override;
 
     CadDocument* document_ = nullptr;
     bool EBOGRENZEN_ = true;

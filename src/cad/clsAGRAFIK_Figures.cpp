@@ -10,6 +10,7 @@
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
 
 #include <array>
 #include <cmath>
@@ -75,6 +76,16 @@ void clsAGRAFIK::SKALEN(std::int16_t NR, std::optional<std::span<const float>> X
 // While a scroll bar shows, the axes are left out; the stored items are drawn.
 bool clsAGRAFIK::axesHidden() const {
     return (xBar_ && xBar_->Visible()) || (yBar_ && yBar_->Visible());
+}
+
+// A logarithmic axis's label loses only a trailing full stop: "1." under "#0." shows as "1",
+// "1.0" under "0.0" stays as it is.
+QString clsAGRAFIK::logAxisLabel(float position, const QString& format) const {
+    QString text = vb::Format(std::pow(10.0, static_cast<double>(position)), format);
+    if (text.endsWith(QLatin1Char('.'))) {
+        text.chop(1);
+    }
+    return text;
 }
 
 geometry::Rect clsAGRAFIK::arcFrame() const {

@@ -8,6 +8,8 @@
 #include "platform/ui/EventPump.h"
 
 #include <QFont>
+#include <QScreen>
+#include <algorithm>
 
 namespace cad {
 
@@ -90,6 +92,23 @@ frmACAD::~frmACAD() {
 
 frmACAD* frmACAD::instance() {
     return current;
+}
+
+void frmACAD::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QScreen* screen = this->screen();
+    if (isMinimized() || screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize whole = frameGeometry().size();
+    int left = area.left() + area.width() / 2 - whole.width() / 2;
+    int top = area.top() + area.height() / 2 - whole.height();
+    // A dialog taller than half the screen would reach above it.
+    const QRect free = screen->availableGeometry();
+    left = std::clamp(left, free.left(), std::max(free.left(), free.right() + 1 - whole.width()));
+    top = std::clamp(top, free.top(), std::max(free.top(), free.bottom() + 1 - whole.height()));
+    move(left, top);
 }
 
 void frmACAD::EXPORTINFO(const QString& INFO) {

@@ -48,6 +48,11 @@ public:
     // The file the export wrote (empty before, and when it wrote none).
     const QString& written() const { return written_; }
 
+protected:
+    // Unless minimised: centred across the screen, its lower edge at the screen's middle (kept
+    // on the screen's free area).
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void run(bool BOGR);
 

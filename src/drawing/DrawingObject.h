@@ -229,6 +229,8 @@ protected:
     // then the stored items.
     void drawAxes(ui::StepRunner& run);
     virtual bool axesHidden() const { return false; }
+    // The label of a logarithmic axis at a grid position (a decimal logarithm) in a number format.
+    virtual QString logAxisLabel(float position, const QString& format) const;
     virtual void drawShiftCaptions(ui::StepRunner&, const std::array<float, 4>&) {}
     // A polyline's point numbers (PNR) and its label (TEXT at LAGETEXT), points on the target.
     void drawPolylineLabels(ui::StepRunner& run, std::span<const geometry::Point> P,

@@ -24,17 +24,17 @@ bool contains(const std::vector<int>& indices, int i) {
     return std::find(indices.begin(), indices.end(), i) != indices.end();
 }
 
-// A label of a logarithmic axis: the power of ten at a grid position, formatted; a text with a
-// full stop loses its last character (so "100.0" under "#0.0##" shows as "100.").
-QString logLabel(float position, const QString& format) {
+} // namespace
+
+// The screen's label of a logarithmic axis: the power of ten at a grid position, formatted; a
+// text with a full stop loses its last character (so "100.0" under "#0.0##" shows as "100.").
+QString DrawingObject::logAxisLabel(float position, const QString& format) const {
     QString text = vb::Format(std::pow(10.0, static_cast<double>(position)), format);
     if (text.contains(QLatin1Char('.'))) {
         text.chop(1);
     }
     return text;
 }
-
-} // namespace
 
 void DrawingObject::chooseWindow(ui::StepRunner& run, std::int16_t NR, std::span<const float> xs,
                                  std::span<const float> ys) {
@@ -165,7 +165,7 @@ void DrawingObject::drawXAxis(ui::StepRunner& run, const std::array<float, 4>& c
                 const float g = ticks.g[static_cast<std::size_t>(k)];
                 const float gx =
                     geometry::paperX(t, geometry::single(static_cast<double>(g) + EXMOD_));
-                TEXT(gx, labelY, logLabel(g, ESKZX_), 0, 0, 1, line.a);
+                TEXT(gx, labelY, logAxisLabel(g, ESKZX_), 0, 0, 1, line.a);
                 ++k;
             }
         });
@@ -221,7 +221,7 @@ void DrawingObject::drawYAxis(ui::StepRunner& run, const std::array<float, 4>& c
                 const float g = ticks.g[static_cast<std::size_t>(k)];
                 const float gy =
                     geometry::paperY(t, geometry::single(static_cast<double>(g) + EYMOD_));
-                TEXT(labelX, gy, logLabel(g, ESKZY_), 0, 90, 1, line.a);
+                TEXT(labelX, gy, logAxisLabel(g, ESKZY_), 0, 90, 1, line.a);
                 ++k;
             }
         });

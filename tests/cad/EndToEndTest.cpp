@@ -103,6 +103,8 @@ TEST_F(EndToEnd, Panel14WritesTheCrossSectionOfResultPage1) {
     ASSERT_FALSE(dxf.isEmpty());
     EXPECT_TRUE(dxf["errors"].toArray().isEmpty())
         << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
+    EXPECT_TRUE(dxf["fixes"].toArray().isEmpty())
+        << QJsonDocument(dxf["fixes"].toArray()).toJson().toStdString();
     const QJsonArray layers = dxf["layers"].toArray();
     EXPECT_TRUE(layers.contains(QStringLiteral("0")));
     EXPECT_TRUE(layers.contains(QStringLiteral("BILD11")));
@@ -124,10 +126,21 @@ TEST_F(EndToEnd, Panel14WritesTheCrossSectionOfResultPage1) {
     const QJsonObject counts = dxf["counts"].toObject();
     EXPECT_GT(counts["LINE"].toInt(), 20);
     EXPECT_GT(counts["MTEXT"].toInt(), 0);
-    // Turned upright: everything lies below the x axis (the sheet's y downwards became -y).
+    // Turned upright: everything lies below the x axis (the sheet's y downwards became -y),
+    // inside the extents the header gives.
+    const QJsonArray extMin = header["$EXTMIN"].toArray();
+    const QJsonArray extMax = header["$EXTMAX"].toArray();
+    ASSERT_EQ(extMin.size(), 3);
+    ASSERT_EQ(extMax.size(), 3);
     for (const QJsonValue& p : dxf["points"].toArray()) {
         EXPECT_LE(p.toArray()[1].toDouble(), 0.0);
+        for (int axis : {0, 1}) {
+            EXPECT_GE(p.toArray()[axis].toDouble(), extMin[axis].toDouble());
+            EXPECT_LE(p.toArray()[axis].toDouble(), extMax[axis].toDouble());
+        }
     }
+    EXPECT_GT(extMin[0].toDouble(), 0.0); // the drawing's own, not the sheet's limits
+    EXPECT_LT(extMax[0].toDouble(), 297.0);
 }
 
 TEST_F(EndToEnd, Panel14WritesInputPage1WithItsBoreholeColumn) {
@@ -161,6 +174,8 @@ TEST_F(EndToEnd, Panel14WritesInputPage1WithItsBoreholeColumn) {
     ASSERT_FALSE(dxf.isEmpty());
     EXPECT_TRUE(dxf["errors"].toArray().isEmpty())
         << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
+    EXPECT_TRUE(dxf["fixes"].toArray().isEmpty())
+        << QJsonDocument(dxf["fixes"].toArray()).toJson().toStdString();
     EXPECT_EQ(dxf["layersUsed"].toArray(), QJsonArray{QStringLiteral("BILD11")});
     // The column's fills and the filled soil symbols are solid hatches; its outline, the layer
     // lines and the axes lines.

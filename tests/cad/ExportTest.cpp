@@ -8,9 +8,11 @@
 #include "support/ScriptedPrompts.h"
 #include "support/WriteProtection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -184,6 +186,35 @@ TEST_F(ExportTest, DialogTextsByLanguage) {
     EXPECT_TRUE(german.lblEXPORTINFO().Caption().startsWith("Dies gilt"));
     german.EXPORTINFO(QStringLiteral("Das Bild wird exportiert....."));
     EXPECT_EQ(german.lblEXPORTINFO().Caption(), "Das Bild wird exportiert.....");
+}
+
+TEST_F(ExportTest, DialogStandsCentredAboveTheScreensMiddleAndOnTheScreen) {
+    StandInPage page(store);
+    cad::frmACAD dialog(page, QString(), context());
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QScreen* screen = dialog.screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->geometry();
+    const auto expectAt = [&](int left, int top) {
+        EXPECT_EQ(dialog.frameGeometry().topLeft(), QPoint(left, top));
+    };
+    const QSize whole = dialog.frameGeometry().size();
+    ASSERT_LT(whole.height(), area.height() / 2);
+    expectAt(area.left() + area.width() / 2 - whole.width() / 2,
+             area.top() + area.height() / 2 - whole.height());
+
+    // Resized: placed again by its new size.
+    dialog.resize(dialog.width() + 100, dialog.height() + 20);
+    QCoreApplication::processEvents();
+    expectAt(area.left() + area.width() / 2 - dialog.frameGeometry().width() / 2,
+             area.top() + area.height() / 2 - dialog.frameGeometry().height());
+
+    // Taller than half the screen: its top at the screen's, not above it.
+    dialog.resize(dialog.width(), area.height() * 3 / 4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.frameGeometry().top(), screen->availableGeometry().top());
+    dialog.hide();
 }
 
 TEST_F(ExportTest, FailuresShowOneBoxAndLeaveNoFile) {

@@ -369,6 +369,39 @@ TEST_F(CadAxes, LogarithmicAxisSearchesDecadesFromMinusTenAndLabelsItsGrid) {
               (std::vector<std::string>{"1", "10", "100"}));
 }
 
+TEST_F(CadAxes, LogarithmicAxisLabelsLoseOnlyATrailingPoint) {
+    struct Case {
+        const char* format;
+        std::vector<std::string> labels; // at 1, 10 and 100
+    };
+    const std::vector<Case> cases = {
+        {"0.0", {"1.0", "10.0", "100.0"}}, {"0.00", {"1.00", "10.00", "100.00"}},
+        {"#0.", {"1", "10", "100"}},       {"#.##", {"1", "10", "100"}},
+        {"####0", {"1", "10", "100"}},     {"0.0E+00", {"1.0E+00", "1.0E+01", "1.0E+02"}},
+    };
+    for (const Case& c : cases) {
+        document.entities().clear();
+        store->set(3, 11, C::XMIN, 1);
+        store->set(3, 11, C::XMAX, 200);
+        store->set(3, 11, C::MX, 0);
+        auto g = bare();
+        g->setESKTX(1);
+        g->setELXMIN({1, 200});
+        g->setELXDIFF({1});
+        g->setELXIT({1});
+        g->setELXGIT({1});
+        g->setELXZL({1});
+        g->setELYMIN(std::nullopt);
+        g->setEAXEY(0);
+        g->setESKZX(QString::fromLatin1(c.format));
+        g->SKALEN(-1);
+        const auto labels = texts();
+        ASSERT_GE(labels.size(), 3u) << c.format;
+        EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 3), c.labels)
+            << c.format;
+    }
+}
+
 TEST_F(CadFixture, PictureWithoutRoomIsSkippedWithoutABox) {
     ScriptedPrompts prompts;
     store->set(3, 11, C::MX, 0);

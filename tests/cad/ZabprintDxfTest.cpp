@@ -2,6 +2,7 @@
 #include "cad/DxfAudit.h"
 #include "data/DataSet.h"
 #include "data/DataSets.h"
+#include "platform/cad/DxfHandles.h"
 #include "platform/db/Connection.h"
 #include "samples/SampleDataSets.h"
 #include "samples/Templates.h"
@@ -39,14 +40,34 @@ TEST(ZabprintDxf, ExportsTheCrossSectionOfResultPage1WithoutAWindow) {
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("none"))).exists());
 
+    // Input page 1 as well.
+    const QString input = dir.filePath(QStringLiteral("damm-eingabe.dxf"));
+    process.start(
+        QStringLiteral(ZABPRINT_PATH),
+        {QStringLiteral("--input"), QStringLiteral("--dxf"), input, project, QString::number(id)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+    // Read back: every object owned, every handle named there, nothing for a reader to mend.
+    for (const QString& file : {out, input}) {
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        for (const std::string& problem : dxfHandleProblems(written.readAll().toStdString())) {
+            ADD_FAILURE() << file.toStdString() << ": " << problem;
+        }
+    }
     const std::optional<QString> python = ezdxfPython();
     if (!python) {
         GTEST_SKIP() << "python3-ezdxf is not installed";
     }
-    const QJsonObject dxf = auditDxf(*python, out);
-    EXPECT_TRUE(dxf["errors"].toArray().isEmpty());
-    EXPECT_GT(dxf["counts"].toObject()["LINE"].toInt(), 20);
-    EXPECT_EQ(dxf["layersUsed"].toArray(), QJsonArray{QStringLiteral("BILD11")});
+    for (const QString& file : {out, input}) {
+        const QJsonObject dxf = auditDxf(*python, file);
+        EXPECT_TRUE(dxf["errors"].toArray().isEmpty()) << file.toStdString();
+        EXPECT_TRUE(dxf["fixes"].toArray().isEmpty())
+            << file.toStdString() << QJsonDocument(dxf["fixes"].toArray()).toJson().toStdString();
+        EXPECT_GT(dxf["counts"].toObject()["LINE"].toInt(), 20);
+        EXPECT_EQ(dxf["layersUsed"].toArray(), QJsonArray{QStringLiteral("BILD11")});
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace cad {
 
@@ -242,6 +243,78 @@ std::size_t CadDocument::addCircleHatch(Point centre, double radius, const Pen& 
         vb::raise(vb::InvalidProcedureCall);
     }
     return add(Hatch{{}, Circle{centre, radius}}, pen);
+}
+
+std::optional<std::pair<Point, Point>> CadDocument::extents() const {
+    std::optional<std::pair<Point, Point>> box;
+    const auto take = [&](Point p) {
+        if (!box) {
+            box.emplace(p, p);
+            return;
+        }
+        box->first = {std::min(box->first.x, p.x), std::min(box->first.y, p.y)};
+        box->second = {std::max(box->second.x, p.x), std::max(box->second.y, p.y)};
+    };
+    const auto takeCircle = [&](Point c, double r) {
+        take({c.x - r, c.y - r});
+        take({c.x + r, c.y + r});
+    };
+    for (const Entity& entity : entities_) {
+        std::visit(
+            [&](const auto& s) {
+                using T = std::decay_t<decltype(s)>;
+                if constexpr (std::is_same_v<T, Line>) {
+                    take(s.from);
+                    take(s.to);
+                } else if constexpr (std::is_same_v<T, Arc>) {
+                    const auto at = [&](double degrees) {
+                        const double a = degrees * std::numbers::pi / 180.0;
+                        return Point{s.centre.x + s.radius * std::cos(a),
+                                     s.centre.y + s.radius * std::sin(a)};
+                    };
+                    take(at(s.startDegrees));
+                    take(at(s.endDegrees));
+                    // The quarter points the arc passes, counter-clockwise from its start.
+                    const double sweep = normalDegrees(s.endDegrees - s.startDegrees);
+                    for (double quarter : {0.0, 90.0, 180.0, 270.0}) {
+                        const double from = normalDegrees(quarter - s.startDegrees);
+                        if (sweep == 0.0 || from <= sweep) {
+                            take(at(quarter));
+                        }
+                    }
+                } else if constexpr (std::is_same_v<T, Circle>) {
+                    takeCircle(s.centre, s.radius);
+                } else if constexpr (std::is_same_v<T, PointMark>) {
+                    take(s.at);
+                } else if constexpr (std::is_same_v<T, MText>) {
+                    const int column = (s.attachment - 1) % 3; // left, centre, right
+                    const int row = (s.attachment - 1) / 3;    // top, middle, bottom
+                    const double lines =
+                        1.0 + static_cast<double>(std::count(s.text.begin(), s.text.end(), '\n'));
+                    const double w = s.width;
+                    const double h = s.height * lines;
+                    const double left = -0.5 * column * w;
+                    const double bottom = -h + 0.5 * row * h;
+                    const double c = std::cos(s.rotation);
+                    const double n = std::sin(s.rotation);
+                    for (const Point corner :
+                         {Point{left, bottom}, Point{left + w, bottom}, Point{left, bottom + h},
+                          Point{left + w, bottom + h}}) {
+                        take({s.insertion.x + corner.x * c - corner.y * n,
+                              s.insertion.y + corner.x * n + corner.y * c});
+                    }
+                } else if constexpr (std::is_same_v<T, Hatch>) {
+                    for (const Point& p : s.boundary) {
+                        take(p);
+                    }
+                    if (s.circle) {
+                        takeCircle(s.circle->centre, s.circle->radius);
+                    }
+                }
+            },
+            entity.shape);
+    }
+    return box;
 }
 
 void CadDocument::mirrorAboutXAxis() {

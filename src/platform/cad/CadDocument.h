@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -171,6 +172,12 @@ public:
     std::size_t addHatch(std::vector<Point> boundary, const Pen& pen = {});
     // A solid fill of the circle about centre (a radius of 0 or less is error 5).
     std::size_t addCircleHatch(Point centre, double radius, const Pen& pen = {});
+
+    // The smallest box (lower-left, upper-right) that holds every entity: lines, points and
+    // hatch boundaries by their points, circles and arcs by the curve itself, a multiline text
+    // by its reference box (width by height times its lines, placed by its attachment point and
+    // turned by its rotation). Nothing for a drawing without entities.
+    std::optional<std::pair<Point, Point>> extents() const;
 
     // Turns the drawing over about the x axis: every point (x, y) goes to (x, -y); an arc from
     // a to b becomes the arc from -b to -a; a text keeps its rotation and attachment (it reads

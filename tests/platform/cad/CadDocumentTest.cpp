@@ -1,5 +1,6 @@
 #include "platform/cad/CadDocument.h"
 
+#include "platform/cad/DxfHandles.h"
 #include "platform/cad/DxfReadBack.h"
 #include "platform/vb/FileError.h"
 #include "support/RuntimeErrors.h"
@@ -9,8 +10,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -107,6 +111,105 @@ TEST_F(CadDocumentTest, WrittenDrawingReadsBackWithItsTablesHeaderAndEntities) {
     EXPECT_EQ(hatch.text, "SOLID");
     EXPECT_EQ(hatch.colour, 8);
     EXPECT_EQ(r.hatchEdges, 4);
+}
+
+TEST_F(CadDocumentTest, EveryObjectNamesItsOwnerAndEveryHandleNamedExists) {
+    const CadDocument d = sample();
+    const std::string text = d.dxfText();
+    for (const std::string& problem : dxfHandleProblems(text)) {
+        ADD_FAILURE() << problem;
+    }
+    EXPECT_EQ(d.dxfText(), text); // nothing left to chance
+
+    // More handles than four hex digits hold: the seed of new handles lies above them all.
+    CadDocument large;
+    for (int i = 0; i < 0x10000; ++i) {
+        large.addPoint({double(i % 300), double(i / 300)});
+    }
+    for (const std::string& problem : dxfHandleProblems(large.dxfText())) {
+        ADD_FAILURE() << problem;
+        break;
+    }
+}
+
+TEST_F(CadDocumentTest, ExtentsHoldEveryEntity) {
+    cad::MText topLeft;
+    topLeft.insertion = {1, 2};
+    topLeft.height = 2;
+    topLeft.width = 10;
+    topLeft.text = "a\nb"; // two lines
+    cad::MText turned = topLeft;
+    turned.text = "a";
+    turned.attachment = 8; // bottom centre, turned a quarter to the left
+    turned.rotation = std::numbers::pi / 2;
+    struct Case {
+        const char* what;
+        std::function<void(CadDocument&)> draw;
+        Point min, max;
+    };
+    const std::vector<Case> cases = {
+        {"line",
+         [](CadDocument& d) {
+             d.addLine({3, -1}, {-2, 4});
+         },
+         {-2, -1},
+         {3, 4}},
+        {"arc through 90 degrees",
+         [](CadDocument& d) {
+             d.addArc({10, 10}, 2, 45, 135);
+         },
+         {10 - std::sqrt(2.0), 10 + std::sqrt(2.0)},
+         {10 + std::sqrt(2.0), 12}},
+        {"arc through 0 degrees",
+         [](CadDocument& d) {
+             d.addArc({0, 0}, 1, 270, 90);
+         },
+         {0, -1},
+         {1, 1}},
+        {"circle and point",
+         [](CadDocument& d) {
+             d.addCircle({5, 5}, 1);
+             d.addPoint({-7, 20});
+         },
+         {-7, 4},
+         {6, 20}},
+        {"circular fill",
+         [](CadDocument& d) {
+             d.addCircleHatch({0, 0}, 3);
+         },
+         {-3, -3},
+         {3, 3}},
+        {"text box below its top left corner",
+         [&](CadDocument& d) { d.addMText(topLeft); },
+         {1, -2},
+         {11, 2}},
+        {"turned text box", [&](CadDocument& d) { d.addMText(turned); }, {-1, -3}, {1, 7}},
+    };
+    for (const Case& c : cases) {
+        CadDocument d;
+        c.draw(d);
+        const auto box = d.extents();
+        ASSERT_TRUE(box) << c.what;
+        EXPECT_NEAR(box->first.x, c.min.x, exact) << c.what;
+        EXPECT_NEAR(box->first.y, c.min.y, exact) << c.what;
+        EXPECT_NEAR(box->second.x, c.max.x, exact) << c.what;
+        EXPECT_NEAR(box->second.y, c.max.y, exact) << c.what;
+    }
+
+    // In the file's header; a drawing without entities says so with the empty extents.
+    CadDocument d;
+    d.addLine({1, 2}, {30, 40});
+    d.mirrorAboutXAxis();
+    d.writeDxf(file("e.dxf"));
+    DxfReadBack r;
+    ASSERT_TRUE(r.read(file("e.dxf")));
+    EXPECT_EQ(r.header["$EXTMIN"], (std::vector<double>{1, -40, 0}));
+    EXPECT_EQ(r.header["$EXTMAX"], (std::vector<double>{30, -2, 0}));
+    CadDocument().writeDxf(file("empty.dxf"));
+    DxfReadBack empty;
+    ASSERT_TRUE(empty.read(file("empty.dxf")));
+    EXPECT_EQ(empty.header["$EXTMIN"], (std::vector<double>{1e20, 1e20, 1e20}));
+    EXPECT_EQ(empty.header["$EXTMAX"], (std::vector<double>{-1e20, -1e20, -1e20}));
 }
 
 TEST_F(CadDocumentTest, MirrorTurnsEveryPointOverAndArcsRunTheOtherWay) {
