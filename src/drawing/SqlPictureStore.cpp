@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace drawing {
 
@@ -28,6 +29,10 @@ bool flag(const vb::Variant& v) {
     return !v.isNull() && v.toBoolean();
 }
 
+// A row with every field of its window stored.
+const QString withWindow = QStringLiteral("[XMIN] IS NOT NULL AND [XMAX] IS NOT NULL AND "
+                                          "[YMIN] IS NOT NULL AND [YMAX] IS NOT NULL");
+
 double numberOf(const vb::Variant& value) {
     return value.isNull() || value.isEmpty() ? 0.0 : value.toDouble();
 }
@@ -43,6 +48,50 @@ vb::Variant bound(G0Column column, double value) {
 
 SqlPictureStore::SqlPictureStore(std::shared_ptr<db::Connection> connection)
     : connection_(std::move(connection)) {}
+
+SqlPictureStore::~SqlPictureStore() = default;
+
+void SqlPictureStore::beginBatch() {
+    ++batches_;
+}
+
+void SqlPictureStore::endBatch() {
+    if (batches_ == 0 || --batches_ > 0) {
+        return;
+    }
+    const std::unique_ptr<db::Transaction> batched = std::move(batched_);
+    const bool unchanged = batched && batchChangedNothing();
+    before_.clear();
+    changedRows_ = 0;
+    addedRow_ = false;
+    // A failing commit rolls the batch back as the transaction goes; so does a batch that
+    // changed nothing, which then leaves the file untouched.
+    if (batched && !unchanged) {
+        batched->commit();
+    }
+}
+
+bool SqlPictureStore::batchChangedNothing() {
+    try {
+        if (addedRow_ ||
+            sqlite3_total_changes64(connection_->handle()) - changesAtBegin_ != changedRows_) {
+            return false;
+        }
+        for (const auto& [cell, value] : before_) {
+            const auto& [id, picture, column] = cell;
+            const vb::Variant same = connection_->scalar(
+                QStringLiteral("SELECT [%1] IS ? FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?")
+                    .arg(columnName(column)),
+                {value, vb::Variant(id), vb::Variant(picture)});
+            if (same.isNull() || same.toLong() == 0) {
+                return false;
+            }
+        }
+        return true;
+    } catch (...) {
+        return false; // committed then, as any batch
+    }
+}
 
 std::int32_t SqlPictureStore::currentDataSet() {
     return data::currentDataSet(*connection_);
@@ -97,8 +146,20 @@ bool SqlPictureStore::readG0(std::int32_t id, std::int16_t picture,
 bool SqlPictureStore::hasG0(std::int32_t id, std::int16_t picture) {
     try {
         const vb::Variant count = connection_->scalar(
-            QStringLiteral("SELECT COUNT(*) FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?"),
+            QStringLiteral("SELECT COUNT(*) FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=? AND %1")
+                .arg(withWindow),
             {vb::Variant(id), vb::Variant(picture)});
+        return count.isNull() || count.toLong() > 0;
+    } catch (...) {
+        return true;
+    }
+}
+
+bool SqlPictureStore::hasAnyG0(std::int32_t id) {
+    try {
+        const vb::Variant count = connection_->scalar(
+            QStringLiteral("SELECT COUNT(*) FROM [G0] WHERE [ID]=? AND %1").arg(withWindow),
+            {vb::Variant(id)});
         return count.isNull() || count.toLong() > 0;
     } catch (...) {
         return true;
@@ -110,17 +171,36 @@ bool SqlPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column co
     const QString name = QLatin1Char('[') + columnName(column) + QLatin1Char(']');
     try {
         const vb::Variant v = bound(column, value);
+        const db::Params key{vb::Variant(id), vb::Variant(picture)};
+        db::Recordset stored = connection_->query(
+            QStringLiteral("SELECT %1, %1 IS ? FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?").arg(name),
+            {v, key[0], key[1]});
+        if (!stored.isEOF() && stored.value(1).toLong() != 0) {
+            return true; // nothing changes
+        }
+        if (batches_ > 0 && !batched_) {
+            batched_ = std::make_unique<db::Transaction>(*connection_);
+            changesAtBegin_ = sqlite3_total_changes64(connection_->handle());
+        }
         db::Transaction transaction(*connection_);
-        const int changed = connection_->execute(
+        int changed = connection_->execute(
             QStringLiteral("UPDATE [G0] SET %1=? WHERE [ID]=? AND [IDOBJEKT]=?").arg(name),
             {v, vb::Variant(id), vb::Variant(picture)});
         if (changed == 0) {
-            connection_->execute(
+            changed = connection_->execute(
                 QStringLiteral("INSERT INTO [G0] ([ID], [IDOBJEKT], %1) VALUES (?, ?, ?)")
                     .arg(name),
                 {vb::Variant(id), vb::Variant(picture), v});
         }
         transaction.commit();
+        if (batched_) {
+            changedRows_ += changed;
+            if (stored.isEOF()) {
+                addedRow_ = true;
+            } else {
+                before_.try_emplace({id, picture, column}, stored.value(0));
+            }
+        }
         return true;
     } catch (...) {
         reportWriteFailure(column, value);
