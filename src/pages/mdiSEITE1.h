@@ -48,6 +48,8 @@ private:
 
     ResultPage1Data data_;
     std::unique_ptr<ResultPage1Tables> tables_;
+    // The loading read the page's data to its end; a page whose loading stopped draws nothing.
+    bool read_ = false;
     section::Scales scales_;
     // The table object of the reliability numbers on the screen, drawn again by a call with
     // any other target.
