@@ -82,11 +82,10 @@ Outcome print(const Request& request) {
             }
         }
     }
-    {
-        db::Transaction transaction(*project);
-        data::makeOnlyCurrent(*project, id);
-        transaction.commit();
-    }
+    // One commit for everything the run writes: the current data set, and the picture settings
+    // that loading and printing store (none when nothing changes).
+    db::Transaction writes(*project);
+    data::makeOnlyCurrent(*project, id);
 
     // The project as the main window would know it: its folder, the folder above, the user.
     data::SimpleProjectContext context;
@@ -120,6 +119,7 @@ Outcome print(const Request& request) {
         // YES in the export dialog: the whole picture.
         cad::writePageDrawing(*firstPage, false, request.dxf);
         outcome.sheets.push_back(firstPage->frame().sheet);
+        writes.commit();
         return outcome;
     }
 
@@ -160,6 +160,7 @@ Outcome print(const Request& request) {
     if (job.sheets().size() != outcome.sheets.size() || !env::fileExists(request.output)) {
         vb::raise(vb::PathFileAccessError);
     }
+    writes.commit();
     return outcome;
 }
 
