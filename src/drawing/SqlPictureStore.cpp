@@ -7,7 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <sqlite3.h>
+#include <utility>
 
 namespace drawing {
 
@@ -59,37 +59,18 @@ void SqlPictureStore::endBatch() {
     if (batches_ == 0 || --batches_ > 0) {
         return;
     }
-    const std::unique_ptr<db::Transaction> batched = std::move(batched_);
-    const bool unchanged = batched && batchChangedNothing();
-    before_.clear();
-    changedRows_ = 0;
-    addedRow_ = false;
-    // A failing commit rolls the batch back as the transaction goes; so does a batch that
-    // changed nothing, which then leaves the file untouched.
-    if (batched && !unchanged) {
-        batched->commit();
+    // The values as the batch left them, written where they differ from the stored ones, in
+    // one transaction that the first difference begins. A failing commit rolls it back as the
+    // transaction goes.
+    const auto pending = std::exchange(pending_, {});
+    std::unique_ptr<db::Transaction> changes;
+    for (const auto& [row, values] : pending) {
+        for (const auto& [column, value] : values) {
+            store(row.first, row.second, column, value, &changes);
+        }
     }
-}
-
-bool SqlPictureStore::batchChangedNothing() {
-    try {
-        if (addedRow_ ||
-            sqlite3_total_changes64(connection_->handle()) - changesAtBegin_ != changedRows_) {
-            return false;
-        }
-        for (const auto& [cell, value] : before_) {
-            const auto& [id, picture, column] = cell;
-            const vb::Variant same = connection_->scalar(
-                QStringLiteral("SELECT [%1] IS ? FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?")
-                    .arg(columnName(column)),
-                {value, vb::Variant(id), vb::Variant(picture)});
-            if (same.isNull() || same.toLong() == 0) {
-                return false;
-            }
-        }
-        return true;
-    } catch (...) {
-        return false; // committed then, as any batch
+    if (changes) {
+        changes->commit();
     }
 }
 
@@ -129,6 +110,13 @@ bool SqlPictureStore::readG0(std::int32_t id, std::int16_t picture,
                 read[current] = numberOf(rs.value(static_cast<int>(current)));
             }
         }
+        if (const auto row = pending_.find({id, picture}); row != pending_.end()) {
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                if (const auto value = row->second.find(columns[k]); value != row->second.end()) {
+                    read[k] = value->second;
+                }
+            }
+        }
         std::copy(read.begin(), read.end(), values.begin());
         return true;
     } catch (...) {
@@ -144,12 +132,22 @@ bool SqlPictureStore::readG0(std::int32_t id, std::int16_t picture,
 }
 
 bool SqlPictureStore::hasG0(std::int32_t id, std::int16_t picture) {
+    static constexpr G0Column window[] = {G0Column::XMIN, G0Column::XMAX, G0Column::YMIN,
+                                          G0Column::YMAX};
     try {
-        const vb::Variant count = connection_->scalar(
-            QStringLiteral("SELECT COUNT(*) FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=? AND %1")
-                .arg(withWindow),
+        db::Recordset rs = connection_->query(
+            QStringLiteral("SELECT [XMIN] IS NOT NULL, [XMAX] IS NOT NULL, [YMIN] IS NOT NULL, "
+                           "[YMAX] IS NOT NULL FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?"),
             {vb::Variant(id), vb::Variant(picture)});
-        return count.isNull() || count.toLong() > 0;
+        // The stored window, with what the open batch is about to write.
+        const auto row = pending_.find({id, picture});
+        for (int k = 0; k < 4; ++k) {
+            const bool stored = !rs.isEOF() && rs.value(k).toLong() != 0;
+            if (!stored && (row == pending_.end() || !row->second.contains(window[k]))) {
+                return false;
+            }
+        }
+        return true;
     } catch (...) {
         return true;
     }
@@ -160,47 +158,54 @@ bool SqlPictureStore::hasAnyG0(std::int32_t id) {
         const vb::Variant count = connection_->scalar(
             QStringLiteral("SELECT COUNT(*) FROM [G0] WHERE [ID]=? AND %1").arg(withWindow),
             {vb::Variant(id)});
-        return count.isNull() || count.toLong() > 0;
+        if (count.isNull() || count.toLong() > 0) {
+            return true;
+        }
     } catch (...) {
         return true;
     }
+    for (const auto& row : pending_) {
+        if (row.first.first == id && hasG0(id, row.first.second)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SqlPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column column,
                               double value) {
+    if (batches_ > 0) {
+        pending_[{id, picture}][column] = value;
+        return true;
+    }
+    return store(id, picture, column, value, nullptr);
+}
+
+bool SqlPictureStore::store(std::int32_t id, std::int16_t picture, G0Column column, double value,
+                            std::unique_ptr<db::Transaction>* changes) {
     const QString name = QLatin1Char('[') + columnName(column) + QLatin1Char(']');
     try {
         const vb::Variant v = bound(column, value);
-        const db::Params key{vb::Variant(id), vb::Variant(picture)};
-        db::Recordset stored = connection_->query(
-            QStringLiteral("SELECT %1, %1 IS ? FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?").arg(name),
-            {v, key[0], key[1]});
-        if (!stored.isEOF() && stored.value(1).toLong() != 0) {
+        const vb::Variant same = connection_->scalar(
+            QStringLiteral("SELECT %1 IS ? FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?").arg(name),
+            {v, vb::Variant(id), vb::Variant(picture)});
+        if (!same.isNull() && same.toLong() != 0) {
             return true; // nothing changes
         }
-        if (batches_ > 0 && !batched_) {
-            batched_ = std::make_unique<db::Transaction>(*connection_);
-            changesAtBegin_ = sqlite3_total_changes64(connection_->handle());
+        if (changes != nullptr && !*changes) {
+            *changes = std::make_unique<db::Transaction>(*connection_);
         }
         db::Transaction transaction(*connection_);
-        int changed = connection_->execute(
+        const int changed = connection_->execute(
             QStringLiteral("UPDATE [G0] SET %1=? WHERE [ID]=? AND [IDOBJEKT]=?").arg(name),
             {v, vb::Variant(id), vb::Variant(picture)});
         if (changed == 0) {
-            changed = connection_->execute(
+            connection_->execute(
                 QStringLiteral("INSERT INTO [G0] ([ID], [IDOBJEKT], %1) VALUES (?, ?, ?)")
                     .arg(name),
                 {vb::Variant(id), vb::Variant(picture), v});
         }
         transaction.commit();
-        if (batched_) {
-            changedRows_ += changed;
-            if (stored.isEOF()) {
-                addedRow_ = true;
-            } else {
-                before_.try_emplace({id, picture, column}, stored.value(0));
-            }
-        }
         return true;
     } catch (...) {
         reportWriteFailure(column, value);

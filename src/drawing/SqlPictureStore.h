@@ -1,11 +1,10 @@
 #pragma once
 
 #include "drawing/PictureStore.h"
-#include "platform/vb/Variant.h"
 
 #include <map>
 #include <memory>
-#include <tuple>
+#include <utility>
 
 namespace db {
 class Connection;
@@ -16,9 +15,9 @@ namespace drawing {
 
 // The picture store on a database connection (the working copy): plain statements with bound
 // parameters on E1, G0 and the stored items G1, G2_1, G2_2 and G3. While a batch is open, the
-// first write that changes a value begins a transaction, which the end of the outermost batch
-// commits; a batch without changes takes no lock and commits nothing, and one whose writes put
-// every value back as it was (a scale reset to 0 and computed again) is rolled back.
+// settings written are kept in memory (and read from there); the end of the outermost batch
+// writes those that differ from the stored ones in one transaction. A batch without changes,
+// or whose values end as stored (a scale reset to 0 and computed again), writes nothing.
 class SqlPictureStore : public PictureStore {
 public:
     explicit SqlPictureStore(std::shared_ptr<db::Connection> connection);
@@ -44,18 +43,15 @@ private:
     G0Column failingColumn(std::span<const G0Column> columns, G0Column fallback);
 
     std::shared_ptr<db::Connection> connection_;
-    // Whether the batch's writes leave every value they touched as it was before the batch,
-    // and nothing else changed on the connection meanwhile.
-    bool batchChangedNothing();
+    // Writes one value where it differs from the stored one; the first change begins the
+    // transaction `changes` (when given). Failures show the store's message.
+    bool store(std::int32_t id, std::int16_t picture, G0Column column, double value,
+               std::unique_ptr<db::Transaction>* changes);
 
-    int batches_ = 0;                          // batches open
-    std::unique_ptr<db::Transaction> batched_; // begun by the first change in a batch
-    // What the open batch wrote: each value it touched as it was before, the rows it changed
-    // and whether it added a row; the connection's count of changed rows when it began.
-    std::map<std::tuple<std::int32_t, std::int16_t, G0Column>, vb::Variant> before_;
-    std::int64_t changedRows_ = 0;
-    std::int64_t changesAtBegin_ = 0;
-    bool addedRow_ = false;
+    int batches_ = 0; // batches open
+    // What the open batches wrote, by row (ID, IDOBJEKT): written when the outermost ends, and
+    // read in place of the stored values meanwhile.
+    std::map<std::pair<std::int32_t, std::int16_t>, std::map<G0Column, double>> pending_;
 };
 
 } // namespace drawing

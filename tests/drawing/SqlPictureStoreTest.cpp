@@ -178,6 +178,18 @@ TEST_F(SqlStoreTest, ABatchCommitsItsWritesOnceAndAValueStoredAlreadyIsNotWritte
         }
     }
     EXPECT_TRUE(store->writeG0(5, 11, G0Column::XMIN, -30));
+    // Reset and computed again (as a picture's scales are): read back as written meanwhile,
+    // and nothing on the file.
+    {
+        drawing::SettingsBatch batch(store);
+        EXPECT_TRUE(store->writeG0(5, 11, G0Column::XMAX, 0));
+        const G0Column columns[] = {G0Column::XMIN, G0Column::XMAX};
+        double values[] = {-1, -1};
+        ASSERT_TRUE(store->readG0(5, 11, columns, values));
+        EXPECT_EQ(values[0], -30.0);
+        EXPECT_EQ(values[1], 0.0);
+        EXPECT_TRUE(store->writeG0(5, 11, G0Column::XMAX, 50));
+    }
     EXPECT_EQ(dbfiles::commits(path), before);
     // Without a batch each change is a commit of its own; a batch that goes commits too.
     EXPECT_TRUE(store->writeG0(5, 11, G0Column::XMIN, -40));
@@ -203,4 +215,14 @@ TEST_F(SqlStoreTest, ARowWithAnEmptyWindowFieldCountsAsMissing) {
     EXPECT_TRUE(store->hasAnyG0(5));
     EXPECT_FALSE(store->hasAnyG0(6)); // its only row lacks XMAX
     EXPECT_FALSE(store->hasAnyG0(7));
+    // A window being written in a batch counts before it is on the file.
+    drawing::SettingsBatch batch(store);
+    for (G0Column column : {G0Column::XMIN, G0Column::XMAX, G0Column::YMIN, G0Column::YMAX}) {
+        EXPECT_FALSE(store->hasG0(5, 11));
+        store->writeG0(5, 11, column, 1);
+    }
+    EXPECT_TRUE(store->hasG0(5, 11));
+    EXPECT_FALSE(store->hasG0(5, 13));
+    store->writeG0(6, 11, G0Column::XMAX, 40);
+    EXPECT_TRUE(store->hasAnyG0(6));
 }

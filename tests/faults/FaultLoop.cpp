@@ -256,23 +256,23 @@ public:
         }
     }
 
-    // After a print that was cut off, the next print must draw from whole settings rows: no
-    // row of the data set lacks a part of its window.
+    // After a print that was cut off, the next print must find whole settings rows, or none:
+    // it leaves the working copy as an uninterrupted print does, the cross-section's row with
+    // its window.
     void checkPrintedAgain(const QString& run, QStringList& failures) const {
         if (runChild(Operation::Print, layout_, 0).killed) {
             failures << run + QStringLiteral(": the next print failed");
             return;
         }
+        if (dbfiles::content(layout_.workingCopy()) != calculated_) {
+            failures << run + QStringLiteral(": the next print left other settings");
+        }
         const auto cnn = db::Connection::open(layout_.workingCopy());
-        const vb::Variant rows = cnn->scalar(QStringLiteral("SELECT COUNT(*) FROM G0"));
-        const vb::Variant torn = cnn->scalar(
-            QStringLiteral("SELECT COUNT(*) FROM G0 WHERE XMIN IS NULL OR XMAX IS NULL OR "
-                           "YMIN IS NULL OR YMAX IS NULL"));
-        if (rows.toLong() == 0 || torn.toLong() != 0) {
-            failures << run + QStringLiteral(": after the next print %1 of %2 settings rows "
-                                             "lack a part of their window")
-                                  .arg(torn.toLong())
-                                  .arg(rows.toLong());
+        const vb::Variant whole = cnn->scalar(
+            QStringLiteral("SELECT COUNT(*) FROM G0 WHERE IDOBJEKT=11 AND XMIN IS NOT NULL AND "
+                           "XMAX IS NOT NULL AND YMIN IS NOT NULL AND YMAX IS NOT NULL"));
+        if (whole.toLong() != 1) {
+            failures << run + QStringLiteral(": the cross-section has no whole settings row");
         }
     }
 
