@@ -39,12 +39,13 @@ bool mdiSEITE1::load() {
     if (!tables_) {
         return false;
     }
-    read_ = readResultPage1(data_, *tables_, registry().progress(), run);
+    const bool read = readResultPage1(data_, *tables_, registry().progress(), run);
+    stopped_ = !read;
     KEN_ = data_.KEN;
     KOM_ = data_.KOM;
     BONEU_ = data_.BONEU;
     BTYP_ = data_.BTYP;
-    if (!read_) {
+    if (stopped_) {
         return false;
     }
     drawLoadedPage(run, {{11, 34}, {12, 36}, {13, 38}, {14, 40}, {15, 42}});
@@ -53,10 +54,8 @@ bool mdiSEITE1::load() {
 
 drawing::Drawing* mdiSEITE1::begin(ui::StepRunner& run, int number, std::int16_t OBJ, float XDL,
                                    float YDO, std::shared_ptr<drawing::PictureStore> store) {
-    if (!read_) {
-        // Before the page has read its data, or after its loading stopped, there is nothing to
-        // draw: the picture stays as it is.
-        return nullptr;
+    if (stopped_) {
+        return nullptr; // the loading stopped: the picture stays as it is
     }
     drawing::Drawing* g = nullptr;
     run.step([&] { g = beginPicture(number, OBJ, XDL, YDO, nullptr, std::move(store)); });
@@ -66,18 +65,19 @@ drawing::Drawing* mdiSEITE1::begin(ui::StepRunner& run, int number, std::int16_t
             g->setEIDOBJEKT(static_cast<std::int16_t>(number));
         });
     }
-    return run.left() ? nullptr : g;
+    // Before the page has read its data there is nothing to draw.
+    return run.left() || !tables_ ? nullptr : g;
 }
 
 void mdiSEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO, ExportDocument* AutoCADDatei) {
-    if (!read_) {
-        // Nothing to draw before the page has read its data; a loading that stopped at one of
-        // its checks has said why, and the data it left would only give error boxes.
+    if (stopped_) {
+        // A loading that stopped at one of its checks has said why; the data it left would
+        // only give error boxes.
         return;
     }
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Seite 1 - Schnitt")));
     DisplayOptions options;
-    {
+    if (tables_) {
         run.step([&] { options = readDisplayOptions(); });
         // The general data show or hide with every draw, whatever the target.
         run.step([&] {
@@ -88,8 +88,8 @@ void mdiSEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO, ExportDocument* A
     }
     drawing::Drawing* g = nullptr;
     run.step([&] { g = beginPicture(11, OBJ, XDL, YDO, AutoCADDatei); });
-    if (g == nullptr || run.left()) {
-        return;
+    if (g == nullptr || run.left() || !tables_) {
+        return; // nothing to draw before the page has read its data
     }
     if (OBJ == 1) {
         // Paper shows the part of the picture that is scrolled into view on the screen.
@@ -109,7 +109,7 @@ void mdiSEITE1::ALLGEMEINEANGABEN(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Seite 1 - Allgemeine Angaben")));
     page1::GeneralData general;
     run.step([&] {
-        if (read_) {
+        if (tables_ && !stopped_) {
             general = page1::readGeneralData(*tables_, data_.RR);
         }
     });
@@ -137,7 +137,7 @@ void mdiSEITE1::BILD13(std::int16_t OBJ, float XDL, float YDO) {
     run.step([&] {
         // Fresh results, or a row that is missing: the picture's defaults first.
         drawing::PictureStore& store = *registry().store();
-        if (read_ && (BONEU() || !hasSettings(store, data_.ID, 13))) {
+        if (tables_ && !stopped_ && (BONEU() || !hasSettings(store, data_.ID, 13))) {
             const Picture* p = picture(13);
             page1::writeScaleRatioSettings(store, data_.ID, mm(p->Width), mm(p->Height));
         }
@@ -181,7 +181,7 @@ void mdiSEITE1::LEGENDE(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Seite 1 - Legende")));
     run.step([&] {
         drawing::PictureStore& store = *registry().store();
-        if (read_ && (BONEU() || !hasSettings(store, data_.ID, 15))) {
+        if (tables_ && !stopped_ && (BONEU() || !hasSettings(store, data_.ID, 15))) {
             page1::writeLegendSettings(store, data_.ID);
         }
     });
