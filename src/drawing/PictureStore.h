@@ -92,7 +92,8 @@ public:
     // Writes one value into the row (id, picture), adding the row when there is none; a value
     // that the row holds already is not written again. On failure the message "Wert <value>
     // kann nicht in die Spalte <column> der Tabelle G0 gespeichert werden!" (title
-    // "Datenfehler", OK) and false.
+    // "Datenfehler", OK) and false. While a batch is open a store may keep the value until the
+    // batch ends, and show a failure then.
     virtual bool writeG0(std::int32_t id, std::int16_t picture, G0Column column, double value) = 0;
 
     // The picture's stored texts with the running numbers 1 to n, n being the number of its
