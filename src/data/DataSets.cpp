@@ -67,7 +67,9 @@ void writeCurrentFlags(db::Connection& connection, const std::vector<std::int32_
 }
 
 void makeOnlyCurrent(db::Connection& connection, std::int32_t id) {
-    connection.execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=?)"), {vb::Variant(id)});
+    // Only the rows that change: a data set current already writes nothing.
+    connection.execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=?) WHERE [AKT] IS NOT ([ID]=?)"),
+                       {vb::Variant(id), vb::Variant(id)});
 }
 
 bool hasDataSet(db::Connection& connection, std::int32_t id) {

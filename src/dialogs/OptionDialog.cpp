@@ -1,5 +1,6 @@
 #include "dialogs/OptionDialog.h"
 
+#include "drawing/PictureStore.h"
 #include "platform/controls/CommandButton.h"
 
 namespace dialogs {
@@ -36,6 +37,8 @@ void OptionDialog::cmdOK_Click() {
     if (window == nullptr || !window->checkFocusedBox()) {
         return;
     }
+    // The settings row OK writes and the redraw that follows are committed together.
+    drawing::SettingsBatch batch(store_);
     store();
 }
 

@@ -1,5 +1,7 @@
 #include "drawing/MemoryPictureStore.h"
 
+#include <limits>
+
 namespace drawing {
 
 bool MemoryPictureStore::readG0(std::int32_t id, std::int16_t picture,
@@ -18,6 +20,11 @@ bool MemoryPictureStore::readG0(std::int32_t id, std::int16_t picture,
 
 bool MemoryPictureStore::hasG0(std::int32_t id, std::int16_t picture) {
     return rows_.contains({id, picture});
+}
+
+bool MemoryPictureStore::hasAnyG0(std::int32_t id) {
+    const auto next = rows_.lower_bound({id, std::numeric_limits<std::int16_t>::min()});
+    return next != rows_.end() && next->first.first == id;
 }
 
 bool MemoryPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column column,

@@ -25,6 +25,7 @@ public:
     bool readG0(std::int32_t id, std::int16_t picture, std::span<const G0Column> columns,
                 std::span<double> values) override;
     bool hasG0(std::int32_t id, std::int16_t picture) override;
+    bool hasAnyG0(std::int32_t id) override;
     bool writeG0(std::int32_t id, std::int16_t picture, G0Column column, double value) override;
     std::vector<StoredText> readTexts(std::int32_t id, std::int16_t picture) override;
     std::vector<StoredPolyline> readPolylines(std::int32_t id, std::int16_t picture) override;

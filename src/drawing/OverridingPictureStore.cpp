@@ -41,6 +41,18 @@ bool OverridingPictureStore::hasG0(std::int32_t id, std::int16_t picture) {
     return beneath_->hasG0(id, picture);
 }
 
+bool OverridingPictureStore::hasAnyG0(std::int32_t id) {
+    return beneath_->hasAnyG0(id);
+}
+
+void OverridingPictureStore::beginBatch() {
+    beneath_->beginBatch();
+}
+
+void OverridingPictureStore::endBatch() {
+    beneath_->endBatch();
+}
+
 bool OverridingPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column column,
                                      double value) {
     const auto found = values_.find({picture, column});

@@ -3,7 +3,10 @@
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Conversions.h"
 
+#include <QtDebug>
 #include <array>
+#include <exception>
+#include <utility>
 
 namespace drawing {
 
@@ -40,6 +43,28 @@ void PictureStore::reportWriteFailure(G0Column column, double value) {
                              QStringLiteral(" kann nicht in die Spalte ") + columnName(column) +
                              QStringLiteral(" der Tabelle G0 gespeichert werden!"),
                          ui::vbExclamation, QStringLiteral("Datenfehler"));
+}
+
+SettingsBatch::SettingsBatch(std::shared_ptr<PictureStore> store) : store_(std::move(store)) {
+    if (store_) {
+        store_->beginBatch();
+    }
+}
+
+SettingsBatch::~SettingsBatch() {
+    try {
+        commit();
+    } catch (const std::exception& error) {
+        qWarning("picture settings: commit failed: %s", error.what());
+    } catch (...) {
+        qWarning("picture settings: commit failed");
+    }
+}
+
+void SettingsBatch::commit() {
+    if (const std::shared_ptr<PictureStore> store = std::exchange(store_, nullptr)) {
+        store->endBatch();
+    }
 }
 
 } // namespace drawing

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -80,13 +81,19 @@ public:
     virtual bool readG0(std::int32_t id, std::int16_t picture, std::span<const G0Column> columns,
                         std::span<double> values) = 0;
 
-    // Whether the row (id, picture) exists. A query that fails answers true, so that nothing
-    // is written over a row that could not be looked at.
+    // Whether the row (id, picture) exists with its window: a row whose XMIN, XMAX, YMIN or
+    // YMAX is empty (its writing was cut off) counts as missing, so that the page writes its
+    // defaults again. A query that fails answers true, so that nothing is written over a row
+    // that could not be looked at.
     virtual bool hasG0(std::int32_t id, std::int16_t picture) = 0;
+    // Whether the data set has a row of any picture with its window (failure: true).
+    virtual bool hasAnyG0(std::int32_t id) = 0;
 
-    // Writes one value into the row (id, picture), adding the row when there is none. On failure
-    // the message "Wert <value> kann nicht in die Spalte <column> der Tabelle G0 gespeichert
-    // werden!" (title "Datenfehler", OK) and false.
+    // Writes one value into the row (id, picture), adding the row when there is none; a value
+    // that the row holds already is not written again. On failure the message "Wert <value>
+    // kann nicht in die Spalte <column> der Tabelle G0 gespeichert werden!" (title
+    // "Datenfehler", OK) and false. While a batch is open a store may keep the value until the
+    // batch ends, and show a failure then.
     virtual bool writeG0(std::int32_t id, std::int16_t picture, G0Column column, double value) = 0;
 
     // The picture's stored texts with the running numbers 1 to n, n being the number of its
@@ -96,10 +103,33 @@ public:
     virtual std::vector<StoredPolyline> readPolylines(std::int32_t id, std::int16_t picture) = 0;
     virtual std::vector<StoredArc> readArcs(std::int32_t id, std::int16_t picture) = 0;
 
+    // The writes made while a batch is open are committed together when the outermost batch
+    // ends (SettingsBatch): one commit for a page's loading, a drawing or a print, and none when
+    // nothing changed. Stores without a database have nothing to commit.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+
 protected:
     // The two messages of the table-access layer, shown through the prompt service.
     static void reportReadFailure(G0Column column, double value);
     static void reportWriteFailure(G0Column column, double value);
+};
+
+// The settings written while it lives are committed together, once, when it ends: so a run
+// that is cut off leaves every settings row as it was before or as it is after, never a row
+// with some of its values. commit() ends it and raises when the commit fails; a batch that
+// was not ended commits when it goes (a failure is logged): what was drawn keeps its settings.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(std::shared_ptr<PictureStore> store);
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+    void commit();
+
+private:
+    std::shared_ptr<PictureStore> store_;
 };
 
 } // namespace drawing

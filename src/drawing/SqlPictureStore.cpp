@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace drawing {
 
@@ -28,6 +29,10 @@ bool flag(const vb::Variant& v) {
     return !v.isNull() && v.toBoolean();
 }
 
+// A row with every field of its window stored.
+const QString withWindow = QStringLiteral("[XMIN] IS NOT NULL AND [XMAX] IS NOT NULL AND "
+                                          "[YMIN] IS NOT NULL AND [YMAX] IS NOT NULL");
+
 double numberOf(const vb::Variant& value) {
     return value.isNull() || value.isEmpty() ? 0.0 : value.toDouble();
 }
@@ -43,6 +48,31 @@ vb::Variant bound(G0Column column, double value) {
 
 SqlPictureStore::SqlPictureStore(std::shared_ptr<db::Connection> connection)
     : connection_(std::move(connection)) {}
+
+SqlPictureStore::~SqlPictureStore() = default;
+
+void SqlPictureStore::beginBatch() {
+    ++batches_;
+}
+
+void SqlPictureStore::endBatch() {
+    if (batches_ == 0 || --batches_ > 0) {
+        return;
+    }
+    // The values as the batch left them, written where they differ from the stored ones, in
+    // one transaction that the first difference begins. A failing commit rolls it back as the
+    // transaction goes.
+    const auto pending = std::exchange(pending_, {});
+    std::unique_ptr<db::Transaction> changes;
+    for (const auto& [row, values] : pending) {
+        for (const auto& [column, value] : values) {
+            store(row.first, row.second, column, value, &changes);
+        }
+    }
+    if (changes) {
+        changes->commit();
+    }
+}
 
 std::int32_t SqlPictureStore::currentDataSet() {
     return data::currentDataSet(*connection_);
@@ -80,6 +110,13 @@ bool SqlPictureStore::readG0(std::int32_t id, std::int16_t picture,
                 read[current] = numberOf(rs.value(static_cast<int>(current)));
             }
         }
+        if (const auto row = pending_.find({id, picture}); row != pending_.end()) {
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                if (const auto value = row->second.find(columns[k]); value != row->second.end()) {
+                    read[k] = value->second;
+                }
+            }
+        }
         std::copy(read.begin(), read.end(), values.begin());
         return true;
     } catch (...) {
@@ -95,21 +132,69 @@ bool SqlPictureStore::readG0(std::int32_t id, std::int16_t picture,
 }
 
 bool SqlPictureStore::hasG0(std::int32_t id, std::int16_t picture) {
+    static constexpr G0Column window[] = {G0Column::XMIN, G0Column::XMAX, G0Column::YMIN,
+                                          G0Column::YMAX};
     try {
-        const vb::Variant count = connection_->scalar(
-            QStringLiteral("SELECT COUNT(*) FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?"),
+        db::Recordset rs = connection_->query(
+            QStringLiteral("SELECT [XMIN] IS NOT NULL, [XMAX] IS NOT NULL, [YMIN] IS NOT NULL, "
+                           "[YMAX] IS NOT NULL FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?"),
             {vb::Variant(id), vb::Variant(picture)});
-        return count.isNull() || count.toLong() > 0;
+        // The stored window, with what the open batch is about to write.
+        const auto row = pending_.find({id, picture});
+        for (int k = 0; k < 4; ++k) {
+            const bool stored = !rs.isEOF() && rs.value(k).toLong() != 0;
+            if (!stored && (row == pending_.end() || !row->second.contains(window[k]))) {
+                return false;
+            }
+        }
+        return true;
     } catch (...) {
         return true;
     }
 }
 
+bool SqlPictureStore::hasAnyG0(std::int32_t id) {
+    try {
+        const vb::Variant count = connection_->scalar(
+            QStringLiteral("SELECT COUNT(*) FROM [G0] WHERE [ID]=? AND %1").arg(withWindow),
+            {vb::Variant(id)});
+        if (count.isNull() || count.toLong() > 0) {
+            return true;
+        }
+    } catch (...) {
+        return true;
+    }
+    for (const auto& row : pending_) {
+        if (row.first.first == id && hasG0(id, row.first.second)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SqlPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column column,
                               double value) {
+    if (batches_ > 0) {
+        pending_[{id, picture}][column] = value;
+        return true;
+    }
+    return store(id, picture, column, value, nullptr);
+}
+
+bool SqlPictureStore::store(std::int32_t id, std::int16_t picture, G0Column column, double value,
+                            std::unique_ptr<db::Transaction>* changes) {
     const QString name = QLatin1Char('[') + columnName(column) + QLatin1Char(']');
     try {
         const vb::Variant v = bound(column, value);
+        const vb::Variant same = connection_->scalar(
+            QStringLiteral("SELECT %1 IS ? FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?").arg(name),
+            {v, vb::Variant(id), vb::Variant(picture)});
+        if (!same.isNull() && same.toLong() != 0) {
+            return true; // nothing changes
+        }
+        if (changes != nullptr && !*changes) {
+            *changes = std::make_unique<db::Transaction>(*connection_);
+        }
         db::Transaction transaction(*connection_);
         const int changed = connection_->execute(
             QStringLiteral("UPDATE [G0] SET %1=? WHERE [ID]=? AND [IDOBJEKT]=?").arg(name),

@@ -139,16 +139,24 @@ void setUp(CrossSection& page, const DisplayOptions& o, drawing::Drawing& g, ui:
 
     // A picture without settings is drawn as with fresh results: from its defaults, with the
     // window chosen from the data (it would come out mirrored or not at all).
+    // A row with a window but without axis directions (the option dialog wrote it) keeps its
+    // window and gets the directions alone.
     bool fresh = page.BONEU;
-    run.step([&] { fresh = page.BONEU || !hasSettings(store, d.ID, picture); });
+    StoredSettings stored = StoredSettings::Complete;
     run.step([&] {
+        stored = storedSettings(store, d.ID, picture);
+        fresh = page.BONEU || stored == StoredSettings::None;
+    });
+    run.step([&] {
+        // Scales of 0: the set-up computes them from the window it chooses.
+        const SettingValue defaults[] = {
+            {G0Column::OX, d.BR}, {G0Column::OY, 1}, {G0Column::RL, 12},
+            {G0Column::RR, 8},    {G0Column::RO, 8}, {G0Column::RU, 12},
+            {G0Column::MYMX, 1},  {G0Column::MX, 0}, {G0Column::MY, 0}};
         if (fresh) {
-            // Scales of 0: the set-up computes them from the window it chooses.
-            const SettingValue defaults[] = {
-                {G0Column::OX, d.BR}, {G0Column::OY, 1}, {G0Column::RL, 12},
-                {G0Column::RR, 8},    {G0Column::RO, 8}, {G0Column::RU, 12},
-                {G0Column::MYMX, 1},  {G0Column::MX, 0}, {G0Column::MY, 0}};
             writeSettings(store, d.ID, picture, defaults);
+        } else if (stored == StoredSettings::WithoutAxes) {
+            writeSettings(store, d.ID, picture, std::span(defaults, 2));
         }
     });
     if (page.BONEU) {

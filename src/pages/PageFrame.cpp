@@ -189,7 +189,11 @@ std::vector<int> PageFrame::pictures() const {
 void PageFrame::BILD(int number, std::int16_t OBJ, float XDL, float YDO,
                      ExportDocument* AutoCADDatei) {
     if (Picture* p = find(number); p != nullptr && p->routine) {
+        // The settings the drawing writes go into one commit.
+        drawing::SettingsBatch batch(registry_.store());
         p->routine(OBJ, XDL, YDO, AutoCADDatei);
+        ui::StepRunner commit(ui::ErrorBoxStyle::german(QString::fromLatin1(frame_.title)));
+        commit.step([&] { batch.commit(); });
     }
 }
 
@@ -426,6 +430,10 @@ void PageFrame::drawLoadedPage(ui::StepRunner& run,
             }
         });
     }
+    // Whatever the results, the settings rows the pictures write while the page loads are
+    // committed once, so that a loading cut off leaves none of them half written.
+    std::optional<drawing::SettingsBatch> settingsRows;
+    run.step([&] { settingsRows.emplace(registry_.store()); });
     for (const auto& [number, value] : progressAfterPicture) {
         run.step([&] {
             BILD(number, 0);
@@ -433,9 +441,12 @@ void PageFrame::drawLoadedPage(ui::StepRunner& run,
         });
         run.step([&] { progress.set(value); });
     }
+    // Also after Cancel: what the pictures stored so far stays.
+    ui::StepRunner commit(ui::ErrorBoxStyle::german(QString::fromLatin1(frame_.title)));
+    if (settingsRows) {
+        commit.step([&] { settingsRows->commit(); });
+    }
     if (defaults) {
-        // Also after Cancel: what the pictures stored so far stays.
-        ui::StepRunner commit(ui::ErrorBoxStyle::german(QString::fromLatin1(frame_.title)));
         commit.step([&] { defaults->commit(); });
     }
 }
@@ -446,6 +457,7 @@ void PageFrame::headerAddition(std::int16_t, draw::DrawingSurface&) {}
 
 void PageFrame::DRUCKEN(PrintJob& job) {
     ui::StepRunner run(ui::ErrorBoxStyle::german(texts::printTitle(frame_)));
+    run.step([&] { job.keepSettings(registry_.store()); });
     run.step([&] { printer_ = &job.beginSheet(frame_.landscape); });
     if (BOKF_) {
         run.step([&] { KOPFFUSS(1); });

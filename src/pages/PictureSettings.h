@@ -27,10 +27,19 @@ inline constexpr std::array<SettingValue, 6> inMillimetres = {{{drawing::G0Colum
 void writeSettings(drawing::PictureStore& store, std::int32_t id, std::int16_t picture,
                    std::span<const SettingValue> values);
 
-// True when the row (id, picture) gives both axis directions. A missing row reads 0 there, and
-// a picture drawn with it would come out mirrored (or, for a picture whose window the page
-// never chooses, not at all). A row that cannot be read counts as there: the store's message
-// has been shown, and writes would fail as well.
+// What the row (id, picture) holds for a page that is about to draw the picture.
+enum class StoredSettings {
+    None,        // no row, or one whose window is not complete (its writing was cut off)
+    WithoutAxes, // a window, but no axis directions (a row the option dialog began)
+    Complete,
+};
+// A row that cannot be read counts as complete: the store's message has been shown, and writes
+// would fail as well.
+StoredSettings storedSettings(drawing::PictureStore& store, std::int32_t id, std::int16_t picture);
+
+// True when the row (id, picture) is complete: its window and both axis directions. A missing
+// direction reads 0, and a picture drawn with it would come out mirrored (or, for a picture
+// whose window the page never chooses, not at all).
 bool hasSettings(drawing::PictureStore& store, std::int32_t id, std::int16_t picture);
 
 } // namespace pages

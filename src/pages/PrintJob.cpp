@@ -1,5 +1,6 @@
 #include "pages/PrintJob.h"
 
+#include "drawing/PictureStore.h"
 #include "platform/draw/RecordingSurface.h"
 #include "platform/vb/Units.h"
 
@@ -71,10 +72,19 @@ void PrintJob::killSheet() {
     current_.reset();
 }
 
+void PrintJob::keepSettings(std::shared_ptr<drawing::PictureStore> store) {
+    if (!settings_) {
+        settings_ = std::make_unique<drawing::SettingsBatch>(std::move(store));
+    }
+}
+
 void PrintJob::finish() {
     current_.reset();
     if (printer_ && printer_->isActive()) {
         printer_->EndDoc();
+    }
+    if (const std::unique_ptr<drawing::SettingsBatch> settings = std::move(settings_)) {
+        settings->commit();
     }
 }
 

@@ -12,6 +12,11 @@ class DrawingSurface;
 class RecordingSurface;
 } // namespace draw
 
+namespace drawing {
+class PictureStore;
+class SettingsBatch;
+} // namespace drawing
+
 namespace pages {
 
 // The printer of one print command: the sheets of every page printed, in order, in one
@@ -41,8 +46,13 @@ public:
     // The sheet is dropped; nothing of it is printed.
     void killSheet();
     // Ends the document; the file is written or the job goes to the printer. Raises 482 when
-    // the printer fails. Nothing is written when no sheet was ended.
+    // the printer fails. Nothing is written when no sheet was ended. Then the picture settings
+    // the pages wrote are committed (raising when that fails).
     void finish();
+
+    // The picture settings written while the pages print go into one commit, made when the job
+    // finishes (or goes): each page asks for it with its store before it draws its sheet.
+    void keepSettings(std::shared_ptr<drawing::PictureStore> store);
 
     struct Sheet {
         bool landscape = true;
@@ -57,6 +67,7 @@ private:
     std::unique_ptr<draw::RecordingSurface> current_;
     bool currentLandscape_ = true;
     std::vector<Sheet> sheets_;
+    std::unique_ptr<drawing::SettingsBatch> settings_;
 };
 
 } // namespace pages

@@ -131,7 +131,8 @@ void mdiESEITE1::DATEN() {
                                   if (const auto& dialog = registry().hooks().frmKONTEXT11) {
                                       dialog(*this);
                                   }
-                                  return hasSettings(*settings(), DSID_, 11);
+                                  // Any settings row of the data set lets it go on.
+                                  return settings()->hasAnyG0(DSID_);
                               }};
     readInputPage1(data_, tables(), reading);
     BTYP_ = data_.BTYP;
@@ -157,6 +158,8 @@ void mdiESEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO, ExportDocument* 
     }
     {
         Busy busy(drawing11_);
+        // Also when called by name (the digitising input): one commit for its settings.
+        drawing::SettingsBatch batch(registry().store());
         drawCrossSection(OBJ, XDL, YDO, AutoCADDatei);
     }
     if (redraw11_) {
@@ -184,9 +187,15 @@ void mdiESEITE1::drawCrossSection(std::int16_t OBJ, float XDL, float YDO,
                                      {G0::MX, 0},
                                      {G0::MY, 0},
                                      {G0::MSP, data_.MSP}};
-    const bool fresh = needsDefaults(run, 11);
+    // A row with a window but without axis directions (the option dialog wrote it before the
+    // picture was ever drawn) keeps its window and gets the directions alone.
+    StoredSettings stored = StoredSettings::None;
+    run.step([&] { stored = storedSettings(*store, DSID_, 11); });
+    const bool fresh = BONEU_ || stored == StoredSettings::None;
     if (fresh) {
         run.step([&] { writeSettings(*store, DSID_, 11, defaults); });
+    } else if (stored == StoredSettings::WithoutAxes) {
+        run.step([&] { writeSettings(*store, DSID_, 11, std::span(defaults, 2)); });
     }
     if (!fresh) {
         run.step([&] {

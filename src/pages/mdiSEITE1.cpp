@@ -40,11 +40,12 @@ bool mdiSEITE1::load() {
         return false;
     }
     const bool read = readResultPage1(data_, *tables_, registry().progress(), run);
+    stopped_ = !read;
     KEN_ = data_.KEN;
     KOM_ = data_.KOM;
     BONEU_ = data_.BONEU;
     BTYP_ = data_.BTYP;
-    if (!read) {
+    if (stopped_) {
         return false;
     }
     drawLoadedPage(run, {{11, 34}, {12, 36}, {13, 38}, {14, 40}, {15, 42}});
@@ -53,6 +54,9 @@ bool mdiSEITE1::load() {
 
 drawing::Drawing* mdiSEITE1::begin(ui::StepRunner& run, int number, std::int16_t OBJ, float XDL,
                                    float YDO, std::shared_ptr<drawing::PictureStore> store) {
+    if (stopped_) {
+        return nullptr; // the loading stopped: the picture stays as it is
+    }
     drawing::Drawing* g = nullptr;
     run.step([&] { g = beginPicture(number, OBJ, XDL, YDO, nullptr, std::move(store)); });
     if (g != nullptr) {
@@ -66,6 +70,11 @@ drawing::Drawing* mdiSEITE1::begin(ui::StepRunner& run, int number, std::int16_t
 }
 
 void mdiSEITE1::BILD11(std::int16_t OBJ, float XDL, float YDO, ExportDocument* AutoCADDatei) {
+    if (stopped_) {
+        // A loading that stopped at one of its checks has said why; the data it left would
+        // only give error boxes.
+        return;
+    }
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Seite 1 - Schnitt")));
     DisplayOptions options;
     if (tables_) {
@@ -100,7 +109,7 @@ void mdiSEITE1::ALLGEMEINEANGABEN(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Seite 1 - Allgemeine Angaben")));
     page1::GeneralData general;
     run.step([&] {
-        if (tables_) {
+        if (tables_ && !stopped_) {
             general = page1::readGeneralData(*tables_, data_.RR);
         }
     });
@@ -128,7 +137,7 @@ void mdiSEITE1::BILD13(std::int16_t OBJ, float XDL, float YDO) {
     run.step([&] {
         // Fresh results, or a row that is missing: the picture's defaults first.
         drawing::PictureStore& store = *registry().store();
-        if (tables_ && (BONEU() || !hasSettings(store, data_.ID, 13))) {
+        if (tables_ && !stopped_ && (BONEU() || !hasSettings(store, data_.ID, 13))) {
             const Picture* p = picture(13);
             page1::writeScaleRatioSettings(store, data_.ID, mm(p->Width), mm(p->Height));
         }
@@ -172,7 +181,7 @@ void mdiSEITE1::LEGENDE(std::int16_t OBJ, float XDL, float YDO) {
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Seite 1 - Legende")));
     run.step([&] {
         drawing::PictureStore& store = *registry().store();
-        if (tables_ && (BONEU() || !hasSettings(store, data_.ID, 15))) {
+        if (tables_ && !stopped_ && (BONEU() || !hasSettings(store, data_.ID, 15))) {
             page1::writeLegendSettings(store, data_.ID);
         }
     });

@@ -48,6 +48,9 @@ private:
 
     ResultPage1Data data_;
     std::unique_ptr<ResultPage1Tables> tables_;
+    // The loading stopped before the page's data were read to their end: the page draws
+    // nothing more.
+    bool stopped_ = false;
     section::Scales scales_;
     // The table object of the reliability numbers on the screen, drawn again by a call with
     // any other target.

@@ -207,7 +207,12 @@ void mdiSEITE2::BILD21(std::int16_t OBJ, float XDL, float YDO) {
         g->setEXBALKEN(p->hsc.get());
         g->setEYBALKEN(p->vsc.get());
     });
-    const auto decade = [&](std::int16_t E) { tables_->A1.DVTI(QStringLiteral("EXPMAX"), E); };
+    const auto decade = [&](std::int16_t E) {
+        // The decade as stored already is not written again.
+        if (options.A1.EXPMAX != E) {
+            tables_->A1.DVTI(QStringLiteral("EXPMAX"), E);
+        }
+    };
     drawForcePolygon(run, *g, *registry().store(), data_, options.A1, fresh, decade, scale21_);
 }
 

@@ -7,11 +7,13 @@
 #include "pages/PagesFixture.h"
 #include "pages/mdiSEITE1.h"
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/SSTab.h"
 #include "platform/controls/TextBox.h"
 #include "platform/draw/PictureBox.h"
 
 #include <QTest>
+#include <array>
 
 namespace {
 
@@ -99,6 +101,92 @@ TEST(EndToEnd, dialogs_installed_before_a_project_is_open_work_on_its_working_co
     EXPECT_EQ(installed->kontext21().controls().txtRL->Text(), "12,0");
     EXPECT_EQ(installed->kontext21().controls().txtMX->Text(), "25,0");
     installed->kontext21().cmdABBRECHEN_Click();
+}
+
+// Chooses the second entries of the window's lists for the lower bounds and the third for the
+// lengths; gives XMIN, XMAX, YMIN, YMAX as chosen.
+template <typename Controls> std::array<double, 4> chooseWindow(Controls& w) {
+    const auto number = [](const controls::ComboBox* box, int index) {
+        return box->List(index).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    const double XMIN = number(w.cboXMIN, 1), XDIFF = number(w.cboXDIFF, 2);
+    const double YMIN = number(w.cboYMIN, 1), YDIFF = number(w.cboYDIFF, 2);
+    w.cboXMIN->Text(w.cboXMIN->List(1));
+    w.cboXDIFF->Text(w.cboXDIFF->List(2));
+    w.cboYMIN->Text(w.cboYMIN->List(1));
+    w.cboYDIFF->Text(w.cboYDIFF->List(2));
+    return {XMIN, XMIN + XDIFF, YMIN, YMIN + YDIFF};
+}
+
+TEST(EndToEnd, a_window_chosen_in_the_options_survives_the_redraw_of_its_page) {
+    struct Case {
+        const char* name;
+        PageKind kind;
+        int picture;
+        bool calculated;
+    };
+    const Case cases[] = {
+        // Without layer boundaries the page asks for the window while it loads, before the
+        // picture has any settings.
+        {"input page 1 without layer boundaries", PageKind::ESEITE1, 11, false},
+        {"result page 1", PageKind::SEITE1, 11, true},
+        {"result page 2", PageKind::SEITE2, 21, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts prompts;
+        vb::ScopedNumberLocale locale(german);
+        fixtures::CalculatedProject project;
+        pages::HeadlessHost host;
+        pages::PageRegistry registry{host};
+        if (c.calculated) {
+            project.addCalculated(samples::homogeneousEmbankment());
+        } else {
+            project.add(samples::homogeneousEmbankment());
+            project.connection().execute(QStringLiteral("DELETE FROM E4"));
+        }
+        standInsBut(registry, {c.kind});
+        dialogs::frmKONTEXT11 crossSection(registry.store());
+        dialogs::frmKONTEXT21 forcePolygon(registry.store());
+        std::array<double, 4> chosen{};
+        const auto chooseAndOk = [&](pages::Page& page) {
+            if (c.picture == 21) {
+                forcePolygon.open(&page);
+                chosen = chooseWindow(forcePolygon.controls());
+                forcePolygon.cmdOK_Click();
+            } else {
+                crossSection.open(&page);
+                chosen = chooseWindow(crossSection.controls());
+                crossSection.cmdOK_Click();
+            }
+        };
+        if (!c.calculated) {
+            registry.hooks().frmKONTEXT11 = chooseAndOk;
+        }
+        pages::PageFrame* page = registry.load(c.kind);
+        ASSERT_NE(page, nullptr);
+        if (c.calculated) {
+            chooseAndOk(*page);
+        }
+        page->BILD(c.picture, 0);
+        const char* columns[] = {"XMIN", "XMAX", "YMIN", "YMAX"};
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_FLOAT_EQ(project.connection()
+                                .scalar(QStringLiteral("SELECT %1 FROM G0 WHERE IDOBJEKT = %2")
+                                            .arg(QString::fromLatin1(columns[k]))
+                                            .arg(c.picture))
+                                .toSingle(),
+                            float(chosen[k]))
+                << columns[k];
+        }
+        // The page's own directions, never 0 (a mirrored picture).
+        EXPECT_NE(
+            project.connection()
+                .scalar(QStringLiteral("SELECT OX * OY FROM G0 WHERE IDOBJEKT = %1").arg(c.picture))
+                .toDouble(),
+            0.0);
+        EXPECT_TRUE(prompts->recorded().empty());
+    }
 }
 
 } // namespace

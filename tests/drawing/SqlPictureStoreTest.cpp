@@ -6,6 +6,7 @@
 #include "platform/db/CreateDatabase.h"
 #include "platform/draw/RecordingSurface.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/CommitCounter.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>
@@ -147,4 +148,81 @@ TEST_F(SqlStoreTest, StoredPolylinesComeWithTheirPointsAndArcsWithTheirPens) {
     EXPECT_EQ(arcs[0].FB, 9);
     EXPECT_EQ(arcs[0].LAGEPFEIL, 4);
     EXPECT_TRUE(store->readArcs(6, 11).empty());
+}
+
+TEST_F(SqlStoreTest, ABatchCommitsItsWritesOnceAndAValueStoredAlreadyIsNotWrittenAgain) {
+    const std::pair<G0Column, double> row[] = {{G0Column::OX, 1},     {G0Column::OY, 1},
+                                               {G0Column::XMIN, -30}, {G0Column::XMAX, 50},
+                                               {G0Column::YMIN, 0},   {G0Column::YMAX, 40}};
+    quint32 before = dbfiles::commits(path);
+    {
+        drawing::SettingsBatch batch(store);
+        drawing::SettingsBatch inner(store); // a drawing inside a page's loading
+        for (const auto& [column, value] : row) {
+            EXPECT_TRUE(store->writeG0(5, 11, column, value));
+        }
+        inner.commit();
+        EXPECT_EQ(dbfiles::commits(path),
+                  before); // nothing is on the file before the outer batch ends
+        batch.commit();
+    }
+    EXPECT_EQ(dbfiles::commits(path), before + 1);
+    EXPECT_EQ(scalar("SELECT XMAX FROM G0 WHERE ID=5 AND IDOBJEKT=11").toDouble(), 50.0);
+
+    // The same values again, in a batch or alone: the file is not touched.
+    before = dbfiles::commits(path);
+    {
+        drawing::SettingsBatch batch(store);
+        for (const auto& [column, value] : row) {
+            EXPECT_TRUE(store->writeG0(5, 11, column, value));
+        }
+    }
+    EXPECT_TRUE(store->writeG0(5, 11, G0Column::XMIN, -30));
+    // Reset and computed again (as a picture's scales are): read back as written meanwhile,
+    // and nothing on the file.
+    {
+        drawing::SettingsBatch batch(store);
+        EXPECT_TRUE(store->writeG0(5, 11, G0Column::XMAX, 0));
+        const G0Column columns[] = {G0Column::XMIN, G0Column::XMAX};
+        double values[] = {-1, -1};
+        ASSERT_TRUE(store->readG0(5, 11, columns, values));
+        EXPECT_EQ(values[0], -30.0);
+        EXPECT_EQ(values[1], 0.0);
+        EXPECT_TRUE(store->writeG0(5, 11, G0Column::XMAX, 50));
+    }
+    EXPECT_EQ(dbfiles::commits(path), before);
+    // Without a batch each change is a commit of its own; a batch that goes commits too.
+    EXPECT_TRUE(store->writeG0(5, 11, G0Column::XMIN, -40));
+    EXPECT_EQ(dbfiles::commits(path), before + 1);
+    {
+        drawing::SettingsBatch batch(store);
+        EXPECT_TRUE(store->writeG0(5, 11, G0Column::MX, 0.5));
+    }
+    EXPECT_EQ(dbfiles::commits(path), before + 2);
+    EXPECT_FALSE(connection->inTransaction());
+}
+
+TEST_F(SqlStoreTest, ARowWithAnEmptyWindowFieldCountsAsMissing) {
+    // As a cut-off writing value by value left it: the axes and margins, no window yet.
+    connection->execute(QStringLiteral(
+        "INSERT INTO G0 (ID, IDOBJEKT, OX, OY, RL, XMIN, XMAX, YMIN, YMAX) VALUES "
+        "(5, 11, 1, 1, 12, NULL, NULL, NULL, NULL), (5, 13, 1, -1, 0, 0, 95, 0, NULL), "
+        "(5, 15, 1, 1, 0, 0, 70, 0, 65), (6, 11, 1, 1, 12, -10, NULL, 0, 30)"));
+    EXPECT_FALSE(store->hasG0(5, 11));
+    EXPECT_FALSE(store->hasG0(5, 13));
+    EXPECT_TRUE(store->hasG0(5, 15));
+    EXPECT_FALSE(store->hasG0(5, 12));
+    EXPECT_TRUE(store->hasAnyG0(5));
+    EXPECT_FALSE(store->hasAnyG0(6)); // its only row lacks XMAX
+    EXPECT_FALSE(store->hasAnyG0(7));
+    // A window being written in a batch counts before it is on the file.
+    drawing::SettingsBatch batch(store);
+    for (G0Column column : {G0Column::XMIN, G0Column::XMAX, G0Column::YMIN, G0Column::YMAX}) {
+        EXPECT_FALSE(store->hasG0(5, 11));
+        store->writeG0(5, 11, column, 1);
+    }
+    EXPECT_TRUE(store->hasG0(5, 11));
+    EXPECT_FALSE(store->hasG0(5, 13));
+    store->writeG0(6, 11, G0Column::XMAX, 40);
+    EXPECT_TRUE(store->hasAnyG0(6));
 }

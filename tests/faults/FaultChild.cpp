@@ -13,17 +13,24 @@
 #include "data/ProjectContext.h"
 #include "data/ProjectDatabase.h"
 #include "engine/clsBERECHNEN.h"
+#include "pages/PageFrame.h"
+#include "pages/PageHost.h"
+#include "pages/PageRegistry.h"
+#include "pages/PrintJob.h"
 #include "platform/db/Connection.h"
 #include "platform/env/Environment.h"
 #include "platform/ui/PromptService.h"
 #include "shell/ShellSession.h"
 #include "support/ShimVfs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -48,7 +55,14 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // The pages need widgets; every other operation runs without them.
+    const bool pagesPrinted = argc > 1 && std::strcmp(argv[1], "print") == 0;
+    if (pagesPrinted) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    std::unique_ptr<QCoreApplication> app = pagesPrinted
+                                                ? std::make_unique<QApplication>(argc, argv)
+                                                : std::make_unique<QCoreApplication>(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: zab_fault_child OPERATION ROOT\n");
@@ -118,6 +132,21 @@ int main(int argc, char* argv[]) {
         arm();
         engine::clsBERECHNEN run(nullptr, 1);
         run.BERECHNUNG();
+    } else if (operation == faults::nameOf(Operation::Print)) {
+        // Input graphics and the print command on every page it loaded.
+        data::SimpleProjectContext context;
+        context.workingCopy = db::Connection::open(layout.workingCopy());
+        context.workingCopyPath = layout.workingCopy();
+        data::ScopedProjectContext scope(context);
+        arm();
+        pages::HeadlessHost host;
+        pages::PageRegistry registry(host);
+        registry.load(pages::PageKind::ESEITE1);
+        pages::PrintJob job;
+        for (pages::PageFrame* page : registry.loadedPages()) {
+            page->DRUCKEN(job);
+        }
+        job.finish();
     } else {
         std::fprintf(stderr, "zab_fault_child: unknown operation %s\n", qPrintable(operation));
         return 2;

@@ -16,11 +16,12 @@ enum class Operation {
     Compact,    // Extras/Compact
     Export,     // an export of a data set into the project database
     Calculate,  // the result writes of a calculation in the working copy
+    Print,      // input page 1 loaded and its pages printed: the picture settings they store
 };
 
 inline const Operation allOperations[] = {
-    Operation::StartFresh, Operation::StartNo, Operation::StartYes, Operation::Save,
-    Operation::Compact,    Operation::Export,  Operation::Calculate};
+    Operation::StartFresh, Operation::StartNo, Operation::StartYes,  Operation::Save,
+    Operation::Compact,    Operation::Export,  Operation::Calculate, Operation::Print};
 
 inline QString nameOf(Operation operation) {
     switch (operation) {
@@ -38,6 +39,8 @@ inline QString nameOf(Operation operation) {
         return QStringLiteral("export");
     case Operation::Calculate:
         return QStringLiteral("calculate");
+    case Operation::Print:
+        return QStringLiteral("print");
     }
     return {};
 }

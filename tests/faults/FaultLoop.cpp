@@ -32,7 +32,8 @@ struct Stock {
     QString tornA; // A as a killed write left it: the file and a hot journal
     QString tornB;
     QString R0; // B with the first data set prepared for its calculation
-    QByteArray a, b, r0;
+    QString P0; // B with the first data set current, never shown: no picture settings yet
+    QByteArray a, b, r0, p0;
     bool torn = false; // the torn files could be made
 
     Stock() {
@@ -41,6 +42,7 @@ struct Stock {
         tornA = dir.filePath(QStringLiteral("tornA.mdb"));
         tornB = dir.filePath(QStringLiteral("tornB.mdb"));
         R0 = dir.filePath(QStringLiteral("R0.mdb"));
+        P0 = dir.filePath(QStringLiteral("P0.mdb"));
         samples::copyTemplate(QStringLiteral("ZAB.mdb"), A);
         const std::int32_t damm =
             data::writeDataSet(*db::Connection::open(A), samples::homogeneousEmbankment());
@@ -64,11 +66,21 @@ struct Stock {
             data::resetResults(*cnn, damm);
             transaction.commit();
         }
+        QFile::copy(B, P0);
+        {
+            auto cnn = db::Connection::open(P0);
+            db::Transaction transaction(*cnn);
+            data::makeOnlyCurrent(*cnn, damm);
+            cnn->execute(QStringLiteral("DELETE FROM G0"));
+            cnn->execute(QStringLiteral("DELETE FROM A1"));
+            transaction.commit();
+        }
         torn = dbfiles::makeTornCopy(A, tornA, neverCommitted) &&
                dbfiles::makeTornCopy(B, tornB, neverCommitted);
         a = dbfiles::content(A);
         b = dbfiles::content(B);
         r0 = dbfiles::content(R0);
+        p0 = dbfiles::content(P0);
     }
 };
 
@@ -105,6 +117,10 @@ void lay(Operation operation, const Stock& stock, const Layout& layout) {
     case Operation::Calculate:
         copyInto(stock.A, layout.project());
         copyInto(stock.R0, layout.workingCopy());
+        break;
+    case Operation::Print:
+        copyInto(stock.A, layout.project());
+        copyInto(stock.P0, layout.workingCopy());
         break;
     }
 }
@@ -164,6 +180,7 @@ public:
             exported_ = dbfiles::content(layout_.project());
             break;
         case Operation::Calculate:
+        case Operation::Print:
             calculated_ = dbfiles::content(layout_.workingCopy());
             break;
         default:
@@ -193,6 +210,9 @@ public:
         case Operation::Calculate:
             return {{project, l.project(), a, a},
                     {workingCopy, l.workingCopy(), stock_.r0, calculated_}};
+        case Operation::Print:
+            return {{project, l.project(), a, a},
+                    {workingCopy, l.workingCopy(), stock_.p0, calculated_}};
         }
         return {};
     }
@@ -230,6 +250,29 @@ public:
             if (!startedFrom.isEmpty() && e.path == layout_.project() && content != startedFrom) {
                 failures << run + QStringLiteral(": the next start copied another project");
             }
+        }
+        if (operation_ == Operation::Print && !ended) {
+            checkPrintedAgain(run, failures);
+        }
+    }
+
+    // After a print that was cut off, the next print must find whole settings rows, or none:
+    // it leaves the working copy as an uninterrupted print does, the cross-section's row with
+    // its window.
+    void checkPrintedAgain(const QString& run, QStringList& failures) const {
+        if (runChild(Operation::Print, layout_, 0).killed) {
+            failures << run + QStringLiteral(": the next print failed");
+            return;
+        }
+        if (dbfiles::content(layout_.workingCopy()) != calculated_) {
+            failures << run + QStringLiteral(": the next print left other settings");
+        }
+        const auto cnn = db::Connection::open(layout_.workingCopy());
+        const vb::Variant whole = cnn->scalar(
+            QStringLiteral("SELECT COUNT(*) FROM G0 WHERE IDOBJEKT=11 AND XMIN IS NOT NULL AND "
+                           "XMAX IS NOT NULL AND YMIN IS NOT NULL AND YMAX IS NOT NULL"));
+        if (whole.toLong() != 1) {
+            failures << run + QStringLiteral(": the cross-section has no whole settings row");
         }
     }
 

@@ -2,6 +2,7 @@
 // The long loops (hundreds of kills each) are bench/bench_faults.
 #include "FaultLoop.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +16,17 @@ TEST(FaultLoop, no_cut_off_operation_leaves_a_torn_or_mixed_database) {
         for (const QString& failure : report.failures) {
             ADD_FAILURE() << failure.toStdString();
         }
+    }
+}
+
+TEST(FaultLoop, a_print_killed_at_any_write_leaves_whole_settings_rows) {
+    // Every write of loading input page 1 and printing its pages, on a data set without
+    // settings rows: each kill leaves the rows as before or after, and the next print whole.
+    const faults::Report report = faults::runLoop(faults::Operation::Print, 200, 0, 7);
+    EXPECT_GT(report.writes, 0);
+    EXPECT_EQ(report.killedAtWrite, std::min(report.writes, 200));
+    for (const QString& failure : report.failures) {
+        ADD_FAILURE() << failure.toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "samples/Boreholes.h"
 #include "samples/SampleDataSets.h"
 #include "samples/Templates.h"
+#include "support/CommitCounter.h"
 #include "support/Tolerances.h"
 
 #include <QDir>
@@ -238,30 +239,44 @@ TEST_F(InputPage, loads_draws_its_pictures_and_the_chain_and_moves_the_progress_
 TEST_F(InputPage, the_cross_section_writes_its_default_settings_only_for_fresh_results_or_none) {
     const std::int32_t id = project.add(samples::layeredCutting());
     execute("UPDATE E2 SET BR=-1");
+    enum class Then { Defaults, Kept, KeptWithAxes };
     struct Case {
         const char* name;
-        bool calculated;   // fresh results (A1.BONEU)
-        bool storedBefore; // a row of picture 11 with other margins
-        bool defaults;
+        bool calculated; // fresh results (A1.BONEU)
+        // The row of picture 11 before: OX, OY, margins, XMIN, XMAX, YMIN, YMAX, MYMX, MX, MY.
+        const char* stored;
+        Then then;
     };
-    const Case cases[] = {{"fresh results", true, true, true},
-                          {"stored settings", false, true, false},
-                          {"no settings yet", false, false, true}};
+    const char* const other = "1, 1, 20, 20, 20, 20, -40, 60, 0, 40, 1, 0.5, 0.5";
+    const Case cases[] = {
+        {"fresh results", true, other, Then::Defaults},
+        {"stored settings", false, other, Then::Kept},
+        {"no settings yet", false, nullptr, Then::Defaults},
+        // A writing cut off before the window: the row counts as missing.
+        {"a row without its window", false, "1, 1, 20, 20, 20, 20, NULL, NULL, NULL, NULL, 1, 0, 0",
+         Then::Defaults},
+        {"a row without YMAX", false, "1, 1, 20, 20, 20, 20, -40, 60, 0, NULL, 1, 0.5, 0.5",
+         Then::Defaults},
+        // The option dialog chose the window before the picture was drawn: the window stays,
+        // the axis directions are added.
+        {"a window without axes", false, "NULL, NULL, 20, 20, 20, 20, -40, 60, 0, 40, 0, 0.5, 0.5",
+         Then::KeptWithAxes},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         execute("DELETE FROM G0; DELETE FROM A1");
         if (c.calculated) {
             ASSERT_TRUE(project.calculate(id));
         }
-        if (c.storedBefore) {
-            execute("INSERT INTO G0 (ID, IDOBJEKT, OX, OY, RL, RR, RO, RU, XMIN, XMAX, YMIN, "
-                    "YMAX, MYMX, MX, MY) SELECT ID, 11, 1, 1, 20, 20, 20, 20, -40, 60, 0, 40, 1, "
-                    "0.5, 0.5 FROM E1");
+        if (c.stored != nullptr) {
+            execute(QStringLiteral("INSERT INTO G0 (ID, IDOBJEKT, OX, OY, RL, RR, RO, RU, XMIN, "
+                                   "XMAX, YMIN, YMAX, MYMX, MX, MY) SELECT ID, 11, %1 FROM E1")
+                        .arg(QString::fromLatin1(c.stored)));
         }
         pages::mdiESEITE1* page = load();
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(prompts->recorded().empty());
-        if (c.defaults) {
+        if (c.then == Then::Defaults) {
             EXPECT_EQ(g0(11, "OX"), -1.0); // as the data set's x axis
             EXPECT_EQ(g0(11, "OY"), 1.0);
             EXPECT_EQ(g0(11, "RL"), 12.0);
@@ -290,11 +305,32 @@ TEST_F(InputPage, the_cross_section_writes_its_default_settings_only_for_fresh_r
             EXPECT_EQ(g0(11, "RL"), 20.0);
             EXPECT_EQ(g0(11, "XMIN"), -40.0);
             EXPECT_EQ(g0(11, "XMAX"), 60.0);
+            EXPECT_EQ(g0(11, "YMAX"), 40.0);
             EXPECT_EQ(g0(11, "MX"), 0.5);
             EXPECT_EQ(page->MX(), 0.5f);
+            EXPECT_EQ(g0(11, "OX"), c.then == Then::KeptWithAxes ? -1.0 : 1.0);
+            EXPECT_EQ(g0(11, "OY"), 1.0);
         }
         registry.unloadAll();
     }
+}
+
+TEST_F(InputPage, loading_stores_its_settings_in_one_commit_and_printing_them_stores_nothing) {
+    project.add(samples::layeredCutting()); // never calculated: no settings rows yet
+    const quint32 before = dbfiles::commits(project.path());
+    pages::mdiESEITE1* page = load();
+    ASSERT_NE(page, nullptr);
+    EXPECT_GE(g0(11, "XMAX"), 50.0);
+    EXPECT_EQ(g0(15, "YMAX"), 65.0);
+    EXPECT_EQ(dbfiles::commits(project.path()), before + 1);
+    // Printed and drawn again with the settings as stored: nothing to write.
+    pages::PrintJob job;
+    page->DRUCKEN(job);
+    job.finish();
+    page->BILD(11, 0);
+    EXPECT_EQ(job.sheets().size(), 1u);
+    EXPECT_EQ(dbfiles::commits(project.path()), before + 1);
+    EXPECT_TRUE(prompts->recorded().empty());
 }
 
 TEST_F(InputPage, the_profiles_are_drawn_only_from_the_profile_database_when_switched_on) {

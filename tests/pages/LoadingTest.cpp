@@ -2,6 +2,7 @@
 // the chain it loads.
 #include "PagesFixture.h"
 #include "drawing/clsKOPFFUSS.h"
+#include "pages/PrintJob.h"
 #include "pages/mdiSEITE1.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -134,6 +135,19 @@ TEST_F(Loading, each_check_leaves_the_page_without_pictures_and_loads_no_further
         EXPECT_TRUE(loaded.empty());
         EXPECT_TRUE(page->BONEU()); // as read: the results stay fresh
         EXPECT_EQ(pagesOf.loaded(PageKind::SEITE1), page);
+        // Redrawn or printed later, the page stays empty and says nothing more.
+        const std::size_t boxes = prompts->recorded().size();
+        for (int picture : {11, 12, 13, 14, 15}) {
+            page->BILD(picture, 0);
+        }
+        pages::PrintJob job;
+        page->DRUCKEN(job);
+        job.finish();
+        EXPECT_EQ(job.sheets().size(), 1u);
+        EXPECT_EQ(prompts->recorded().size(), boxes);
+        for (int picture : page->pictures()) {
+            EXPECT_EQ(page->drawingObject(picture), nullptr) << picture;
+        }
     }
 }
 

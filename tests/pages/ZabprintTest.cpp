@@ -7,6 +7,7 @@
 #include "platform/vb/Format.h"
 #include "samples/SampleDataSets.h"
 #include "samples/Templates.h"
+#include "support/CommitCounter.h"
 
 #include <QDir>
 #include <QProcess>
@@ -178,6 +179,26 @@ TEST_F(Zabprint, prints_the_eight_sheets_of_the_monte_carlo_data_set_without_a_r
     for (const char* shown :
          {"Seite 4/11", "Seite 11/11", "Anzahl d. Variationen", "Zufallszahl", "Klasse"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+    }
+}
+
+TEST_F(Zabprint, a_print_of_current_results_and_settings_writes_nothing) {
+    const QString id = QString::number(ids.back()); // the Monte Carlo embankment
+    struct Case {
+        const char* name;
+        QStringList options;
+    };
+    const Case cases[] = {{"result sheets", {"--seed", "1"}}, {"input sheets", {"--input"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The first print calculates and stores the pictures' settings, in one commit each.
+        const ToolRun first = zabprint(c.options + QStringList{project, id, pdf("first")});
+        ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+        const quint32 before = dbfiles::commits(project);
+        const ToolRun again = zabprint(c.options + QStringList{project, id, pdf("again")});
+        EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+        EXPECT_EQ(again.out, first.out);
+        EXPECT_EQ(dbfiles::commits(project), before);
     }
 }
 

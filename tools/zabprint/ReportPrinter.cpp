@@ -138,11 +138,10 @@ Outcome print(const Request& request) {
             }
         }
     }
-    {
-        db::Transaction transaction(*project);
-        data::makeOnlyCurrent(*project, id);
-        transaction.commit();
-    }
+    // One commit for everything the run writes: the current data set, and the picture settings
+    // that loading and printing store (none when nothing changes).
+    db::Transaction writes(*project);
+    data::makeOnlyCurrent(*project, id);
 
     // The project as the main window would know it: its folder, the folder above, the user.
     data::SimpleProjectContext context;
@@ -173,6 +172,7 @@ Outcome print(const Request& request) {
         // YES in the export dialog: the whole picture.
         cad::writePageDrawing(*firstPage, false, request.dxf);
         outcome.sheets.push_back({firstPage->frame().sheet, 1});
+        writes.commit();
         return outcome;
     }
 
@@ -218,6 +218,7 @@ Outcome print(const Request& request) {
     if (job.sheets().size() != outcome.sheets.size()) {
         vb::raise(vb::PathFileAccessError);
     }
+    writes.commit();
     pdf.place();
     return outcome;
 }
