@@ -45,9 +45,11 @@ public:
     explicit TabSwitchGuard(mdiEINGABE& form) : QObject(&form), form_(form) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A press on the tab bar (presses elsewhere on a page that reach the tab control are
+        // none of its business).
         if (event->type() == QEvent::MouseButtonPress) {
-            return !form_.commitOpenEditors();
+            return watched == form_.SSTab->tabBar() && !form_.commitOpenEditors();
         }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
