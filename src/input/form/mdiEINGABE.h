@@ -164,6 +164,9 @@ private:
     void saveByKeyboard();
     void layOut();
     void watchTabSwitches();
+    // Part of OK's checks: every non-empty cell of a grid column stored as a number holds one;
+    // else the message names table, row and column, and the cell becomes current.
+    bool numbersWhereNumbersGo();
 
     FormGrids grids_;
     std::vector<std::unique_ptr<grid::clsFLX>> editors_;

@@ -552,6 +552,79 @@ std::pair<bool, bool> storedTextsIntact(data::clsDATEN& e1, std::int32_t id) {
 
 } // namespace
 
+bool mdiEINGABE::numbersWhereNumbersGo() {
+    const std::shared_ptr<db::Connection>& connection = table(QStringLiteral("E1"))->connection();
+    if (!connection) {
+        return true;
+    }
+    // A text in a number column would be stored as Null (after a message per column): the save
+    // is refused instead, on the cell, whatever its column's limits (some have none).
+    const auto refuse = [&](int k, int r, int c, const QString& tableName, const QString& column) {
+        const int tab = gridSetting(k).tab;
+        if (tab != currentTab()) {
+            SSTab->Tab(tab);
+        }
+        controls::MSFlexGrid& g = *grid(k).msgFLX;
+        g.Row(r);
+        g.Col(c);
+        g.SetFocus();
+        ui::prompts().MsgBox(tableName +
+                                 QStringLiteral(", Zeile %1, Spalte %2:\n").arg(r).arg(column) +
+                                 QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!"),
+                             ui::vbOKOnly | ui::vbExclamation);
+        return false;
+    };
+    const auto isNumber = [](const QString& text) {
+        const QString trimmed = text.trimmed();
+        const std::optional<double> number = vb::parseNumber(trimmed);
+        return trimmed.isEmpty() || (number && vb::fitsSingle(*number));
+    };
+    for (const char* name : readOrder) {
+        const QString tableName = QString::fromLatin1(name);
+        if (isSingleValueTable(tableName)) {
+            continue;
+        }
+        const GridTable& t = gridTable(name);
+        controls::MSFlexGrid& g = *grid(t.grid).msgFLX;
+        if (!g.Enabled()) {
+            continue;
+        }
+        const db::TableInfo& info = connection->table(tableName);
+        for (const GridItem& item : t.items) {
+            const int index = info.columnIndex(QString::fromLatin1(item.column));
+            if (item.kind != GridItem::Kind::Column || index < 0) {
+                continue;
+            }
+            const db::ColumnType type = info.columns[std::size_t(index)].type;
+            if (type == db::ColumnType::Text || type == db::ColumnType::Memo ||
+                type == db::ColumnType::Unknown || type == db::ColumnType::Date) {
+                continue;
+            }
+            for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+                if (!isNumber(g.TextMatrix(r, item.gridColumn))) {
+                    return refuse(t.grid, r, item.gridColumn, tableName,
+                                  QString::fromLatin1(item.column));
+                }
+            }
+        }
+    }
+    // The Coulomb and Mohr parameters, each cell a number.
+    for (const int k : {flx::coulomb, flx::mohr}) {
+        controls::MSFlexGrid& g = *grid(k).msgFLX;
+        if (!g.Enabled()) {
+            continue;
+        }
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            for (int c = 0; c < g.Cols(); ++c) {
+                if (!isNumber(g.TextMatrix(r, c))) {
+                    return refuse(k, r, c, QStringLiteral("E3"), QString::number(c));
+                }
+            }
+        }
+    }
+    return true;
+}
+
 bool mdiEINGABE::OK(std::int32_t& AKTID) {
     // 1. Values still open in an overlay editor go into their cells. A value its cell's check
     //    refuses is never dropped in favour of the cell's old one: the form stays on it and
@@ -581,6 +654,9 @@ bool mdiEINGABE::OK(std::int32_t& AKTID) {
     checked.randomVariables = enabledGrid(flx::randomVariables);
     if (const std::optional<SaveRefusal> refusal = gridRefusal(checked)) {
         ui::prompts().MsgBox(refusal->text, refusal->style);
+        return false;
+    }
+    if (!numbersWhereNumbersGo()) {
         return false;
     }
     // 4. The writes as one piece of work (inside the caller's transaction, a part of it): any

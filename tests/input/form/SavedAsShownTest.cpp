@@ -244,6 +244,30 @@ TEST_F(SavedAsShown, the_corners_of_a_centre_grid_are_saved_in_the_order_they_we
     EXPECT_EQ(stored, corners);
 }
 
+TEST_F(SavedAsShown, a_text_in_a_number_column_without_limits_refuses_the_save_on_its_cell) {
+    // The force of an element has no limits, so its cell takes any text; the save would store
+    // Null for it.
+    loadNamed();
+    showTab(7, form->tab0.chkZ4);
+    constexpr int force = 6;
+    type(elements, 1, force, QStringLiteral("viel"));
+    EXPECT_EQ(grid(elements).TextMatrix(1, force), "viel");
+    showTab(0);
+    std::int32_t id = 1;
+    prompts->answer(ui::vbOK);
+    EXPECT_FALSE(form->OK(id));
+    EXPECT_EQ(prompts->last().text,
+              "E9, Zeile 1, Spalte SHHH:\nEingegeber Wert ist kein gültiges Zahlenformat!");
+    EXPECT_EQ(form->SSTab->Tab(), 7);
+    EXPECT_EQ(grid(elements).Row(), 1);
+    EXPECT_EQ(grid(elements).Col(), force);
+    EXPECT_EQ(cnn().scalar("SELECT COUNT(*) FROM E1").toLong(), 0);
+
+    type(elements, 1, force, QStringLiteral("12,5"));
+    ASSERT_TRUE(form->OK(id));
+    EXPECT_EQ(cnn().scalar("SELECT SHHH FROM E9 WHERE ID=1").toDouble(), 12.5);
+}
+
 class PartialLoad : public SavedAsShown {
 protected:
     std::int32_t store(const data::DataSet& set) {
