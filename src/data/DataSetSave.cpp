@@ -5,8 +5,10 @@
 
 namespace data {
 
-DataSetSave::DataSetSave(db::Connection& connection, const QString& name)
-    : connection_(connection), transaction_(connection), existing_(dataSetNamed(connection, name)) {
+DataSetSave::DataSetSave(db::Connection& connection, const QString& name,
+                         std::optional<std::int32_t> opened)
+    : connection_(connection), transaction_(connection) {
+    existing_ = opened && hasDataSet(connection, *opened) ? opened : dataSetNamed(connection, name);
     id_ = existing_ ? *existing_ : nextDataSetId(connection);
 }
 

@@ -26,8 +26,13 @@ namespace data {
 class DataSetSave {
 public:
     // Begins the transaction and looks the name up (see dataSetNamed); without a data set of
-    // that name the save gets a new ID (see nextDataSetId). Raises the database's error.
-    DataSetSave(db::Connection& connection, const QString& name);
+    // that name the save gets a new ID (see nextDataSetId). A data set that was opened for the
+    // save (`opened`, while its name stands unchanged) is the existing one by its ID, as long
+    // as it exists: the stored name is never read back and compared, so a name that does not
+    // come back as typed, or a namesake with a lower ID, never makes the save write elsewhere.
+    // Raises the database's error.
+    DataSetSave(db::Connection& connection, const QString& name,
+                std::optional<std::int32_t> opened = std::nullopt);
     DataSetSave(const DataSetSave&) = delete;
     DataSetSave& operator=(const DataSetSave&) = delete;
 

@@ -46,14 +46,20 @@ std::vector<DataSetEntry> currentDataSets(db::Connection& connection) {
 }
 
 std::int32_t currentDataSet(db::Connection& connection) {
-    const std::vector<DataSetEntry> current = currentDataSets(connection);
-    return current.empty() ? 0 : current.front().id;
+    const vb::Variant id = connection.scalar(QStringLiteral(
+        "SELECT [ID] FROM [E1] WHERE [ID]>0 AND [AKT]=true ORDER BY [KEN],[ID] LIMIT 1"));
+    return id.isNull() || id.isEmpty() ? 0 : id.toLong();
 }
 
 std::vector<DataSetEntry> listedDataSets(db::Connection& connection) {
-    std::vector<DataSetEntry> entries = dataSets(connection);
-    std::erase_if(entries, [](const DataSetEntry& entry) { return entry.name.isEmpty(); });
-    return entries;
+    return dataSets(connection);
+}
+
+QString listedName(const DataSetEntry& entry, int language) {
+    if (!entry.name.trimmed().isEmpty()) {
+        return entry.name;
+    }
+    return language == 1 ? QStringLiteral("(no name)") : QStringLiteral("(ohne Namen)");
 }
 
 void writeCurrentFlags(db::Connection& connection, const std::vector<std::int32_t>& listed,

@@ -39,11 +39,18 @@ std::vector<DataSetEntry> dataSets(db::Connection& connection);
 // set takes the first one; the commands that act on it require exactly one.
 std::vector<DataSetEntry> currentDataSets(db::Connection& connection);
 
-// The ID of the first current data set; 0 when none is current.
+// The ID of the first current data set; 0 when none is current. Reads the IDs alone (no name,
+// no comment), since every table-access object asks for it.
 std::int32_t currentDataSet(db::Connection& connection);
 
-// The data sets that the data-set list offers: those with a name, in the order above.
+// The data sets that the data-set list offers: every data set, in the order above. One without
+// a name (stored by older versions) is offered under a placeholder (listedName), so that it can
+// be opened, renamed or deleted.
 std::vector<DataSetEntry> listedDataSets(db::Connection& connection);
+
+// The name a list shows for a data set: its name, or "(ohne Namen)" ("(no name)" for language
+// code 1) when it has none or only blanks.
+QString listedName(const DataSetEntry& entry, int language);
 
 // The write-back of the data-set list: among the listed data sets `listed` exactly `chosen` is
 // current afterwards, or none of them when nothing is chosen. Rows are found by their ID, so

@@ -151,6 +151,8 @@ public:
     void BEARBEITEN(int BOB = 0, float X = 0);
     // 0 and 13 commit the open overlay editor into its cell after the column's check, −1
     // pastes the clipboard into the selection, −2 fills the selection from the current cell.
+    // A pasted value goes through the same check as a typed one: a refused cell keeps its
+    // text, and one message names the first refused cell.
     void EINFUEGEN(int BOE = 0);
     void ZEILEEINFUEGEN();
     void ZEILEENTFERNEN();
@@ -179,11 +181,24 @@ public:
     const drawing::FontSlots& fontSlots() const { return slots_; }
     // Whether a press in the fill corner started a fill.
     bool fillMode() const { return fillMode_; }
+    // Whether an overlay editor is open: a value typed but not yet in its cell (also after its
+    // check refused it on a commit).
+    bool overlayOpen() const;
+    // The overlay editor that is open, if any.
+    QWidget* openOverlayEditor() const;
 
 private:
     // The cell check with its message box; trims `value` in place.
     bool PRUEFEN(QString& value, float lower, float upper, bool wholeNumber, bool date,
                  const QString& titlePart);
+    // Why a value typed or pasted into column c is refused: the message and the part of the
+    // box's title that names the column; nothing when it passes. Trims `value` in place.
+    struct CellFault {
+        QString message;
+        QString titlePart;
+    };
+    std::optional<CellFault> cellFault(int c, QString& value) const;
+    void paste(const QString& text);
     void TEXT(draw::DrawingSurface& target, double x, double y, const QString& text);
     controls::MSFlexGrid& grid() const;
     bool coupledGridSet();

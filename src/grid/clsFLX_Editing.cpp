@@ -16,6 +16,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPoint>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
 
 namespace grid {
 
@@ -157,7 +161,7 @@ void clsFLX::EINFUEGEN(int BOE) {
         run.step([&] {
             const QMimeData* data = QGuiApplication::clipboard()->mimeData();
             if (data != nullptr && data->hasText()) {
-                grid().Clip(data->text());
+                paste(data->text());
             }
         });
     } else if (BOE == fillCommand) {
@@ -177,43 +181,13 @@ void clsFLX::commitOverlay() {
                             const std::function<void(const QString&)>& setText,
                             const std::function<void()>& clear) {
         if (!text().isEmpty()) {
-            float lower = 0.0f;
-            float upper = 0.0f;
-            run.step([&] {
-                const std::optional<double>& lo = element(lower_, c);
-                const std::optional<double>& hi = element(upper_, c);
-                if (lo && hi) {
-                    lower = vb::CSng(*lo);
-                    upper = vb::CSng(*hi);
-                }
-            });
             bool accepted = true;
             run.step([&] {
-                const QString heading = headings1_ ? element(*headings1_, c) : QString();
                 QString value = text();
-                switch (*type) {
-                case IndexLevel1:
-                case IndexLevel2:
-                case IndexLevel3:
-                    if (lower < upper) {
-                        accepted = PRUEFEN(value, lower, upper, true, false,
-                                           QStringLiteral("Indexspalte ") + heading);
-                    }
-                    break;
-                case DateColumn:
-                    accepted = PRUEFEN(value, 0, 0, false, true,
-                                       QStringLiteral("Datumsspalte ") + heading);
-                    break;
-                case TimeColumn:
-                    accepted = PRUEFEN(value, 0, 0, false, true,
-                                       QStringLiteral("Uhrzeitspalte ") + heading);
-                    break;
-                default:
-                    if (lower < upper) {
-                        accepted = PRUEFEN(value, lower, upper, false, false,
-                                           QStringLiteral("Spalte ") + heading);
-                    }
-                    break;
+                if (const std::optional<CellFault> fault = cellFault(c, value)) {
+                    ui::prompts().MsgBox(fault->message, ui::vbOKOnly | ui::vbExclamation,
+                                         editorTitle(fault->titlePart));
+                    accepted = false;
                 }
             });
             if (!accepted) {
@@ -244,6 +218,112 @@ void clsFLX::commitOverlay() {
             box, [&] { return box.Text(); }, [&](const QString& s) { box.Text(s); },
             [&] { clearComboText(box); });
     }
+}
+
+std::optional<clsFLX::CellFault> clsFLX::cellFault(int c, QString& value) const {
+    const int type = element(types_, c);
+    float lower = 0.0f;
+    float upper = 0.0f;
+    const std::optional<double>& lo = element(lower_, c);
+    const std::optional<double>& hi = element(upper_, c);
+    if (lo && hi) {
+        lower = vb::CSng(*lo);
+        upper = vb::CSng(*hi);
+    }
+    const QString heading = headings1_ ? element(*headings1_, c) : QString();
+    const auto checked = [&](float lo, float hi, bool whole, bool date,
+                             const QString& titlePart) -> std::optional<CellFault> {
+        if (auto message = checkCell(value, lo, hi, whole, date)) {
+            return CellFault{*message, titlePart};
+        }
+        return std::nullopt;
+    };
+    switch (type) {
+    case IndexLevel1:
+    case IndexLevel2:
+    case IndexLevel3:
+        if (lower < upper) {
+            return checked(lower, upper, true, false, QStringLiteral("Indexspalte ") + heading);
+        }
+        return std::nullopt;
+    case DateColumn:
+        return checked(0, 0, false, true, QStringLiteral("Datumsspalte ") + heading);
+    case TimeColumn:
+        return checked(0, 0, false, true, QStringLiteral("Uhrzeitspalte ") + heading);
+    case PickListColumn: {
+        // A column with a list takes only its entries, as they are written (the codes behind
+        // them are told apart by the exact text).
+        value = vb::Trim(value);
+        const PickList entries = element(pickLists_, c).value_or(PickList());
+        if (value.isEmpty() || entries.empty() ||
+            std::find(entries.begin(), entries.end(), value) != entries.end()) {
+            return std::nullopt;
+        }
+        QStringList names;
+        for (const QString& entry : entries) {
+            names << entry;
+        }
+        return CellFault{QStringLiteral("Eingegebener Wert ist kein Eintrag der Auswahlliste (") +
+                             names.join(QStringLiteral("; ")) + QStringLiteral(")!"),
+                         QStringLiteral("Spalte ") + heading};
+    }
+    default:
+        if (lower < upper) {
+            return checked(lower, upper, false, false, QStringLiteral("Spalte ") + heading);
+        }
+        return std::nullopt;
+    }
+}
+
+void clsFLX::paste(const QString& text) {
+    controls::MSFlexGrid& g = grid();
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    lines.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    if (lines.endsWith(QLatin1Char('\r'))) {
+        lines.chop(1);
+    }
+    // Every value the selection takes is checked as if it were typed into its cell; a refused
+    // one is replaced by the cell's own text, so the cell keeps it.
+    const controls::CellRange range = g.model().selection();
+    QStringList rows = lines.split(QLatin1Char('\r'));
+    std::optional<std::pair<QPoint, CellFault>> first;
+    for (int i = 0; i < rows.size() && range.top + i <= range.bottom; ++i) {
+        QStringList cells = rows[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size() && range.left + j <= range.right; ++j) {
+            const int r = range.top + i;
+            const int c = range.left + j;
+            QString value = cells[j];
+            if (const std::optional<CellFault> fault = cellFault(c, value)) {
+                if (!first) {
+                    first.emplace(QPoint(c, r), *fault);
+                }
+                cells[j] = g.TextMatrix(r, c);
+            }
+        }
+        rows[i] = cells.join(QLatin1Char('\t'));
+    }
+    g.Clip(rows.join(QLatin1Char('\r')));
+    if (first) {
+        ui::prompts().MsgBox(
+            QStringLiteral("Zeile ") + QString::number(first->first.y()) + QStringLiteral(", ") +
+                first->second.titlePart + QStringLiteral(":\n") + first->second.message,
+            ui::vbOKOnly | ui::vbExclamation, editorTitle(first->second.titlePart));
+    }
+}
+
+bool clsFLX::overlayOpen() const {
+    return openOverlayEditor() != nullptr;
+}
+
+QWidget* clsFLX::openOverlayEditor() const {
+    if (textBox_ && textBox_->Visible()) {
+        return textBox_;
+    }
+    if (comboBox_ && comboBox_->Visible()) {
+        return comboBox_;
+    }
+    return nullptr;
 }
 
 void clsFLX::fill() {

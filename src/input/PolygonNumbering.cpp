@@ -24,24 +24,30 @@ void renumberPolygons(GridCells& points, NewPolygonX newPolygonX, ui::StepRunner
             points.setRows(3);
         }
     });
+    // A polygon is a run of rows with the same number as they stand before the renumbering
+    // (a row without a number continues the run above); the runs are numbered 0, 1, 2, ... and
+    // their points from 0. Compared with the numbers already rewritten, the rows after a
+    // deleted or renamed polygon would leave their polygon.
+    QString runNumber;
     run.step([&] {
+        runNumber = points.text(1, polygonColumn);
         points.setText(1, polygonColumn, QStringLiteral("0"));
         points.setText(1, pointColumn, QStringLiteral("0"));
-        points.setText(2, polygonColumn, QStringLiteral("0"));
-        points.setText(2, pointColumn, QStringLiteral("1"));
     });
     const int rows = points.rows();
-    for (int i = 3; i < rows && !run.left(); ++i) {
+    for (int i = 2; i < rows && !run.left(); ++i) {
         run.step([&] {
             QString polygon = points.text(i, polygonColumn);
             if (!holdsNumber(polygon)) {
-                polygon = points.text(i - 1, polygonColumn);
-                points.setText(i, polygonColumn, polygon);
+                polygon = runNumber;
             }
-            if (polygon == points.text(i - 1, polygonColumn)) {
+            if (polygon == runNumber || (i == 2 && !holdsNumber(runNumber))) {
+                runNumber = polygon;
+                points.setText(i, polygonColumn, points.text(i - 1, polygonColumn));
                 points.setText(i, pointColumn, nextNumber(points, i - 1, pointColumn));
                 return;
             }
+            runNumber = polygon;
             points.setText(i, polygonColumn, nextNumber(points, i - 1, polygonColumn));
             points.setText(i, pointColumn, QStringLiteral("0"));
             if (!holdsNumber(points.text(i, xColumn))) {

@@ -77,6 +77,23 @@ std::optional<SaveRefusal> prismKeyFault(const std::vector<schema::row::E13_1>& 
                     QStringLiteral("Gleitfläche"));
 }
 
+std::optional<SaveRefusal> layerBoundaryXFault(const std::vector<schema::row::E4>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const schema::row::E4& previous = points[i - 1];
+        const schema::row::E4& p = points[i];
+        if (p.POLYNR == previous.POLYNR && !(p.X1 > previous.X1)) {
+            return SaveRefusal{
+                QStringLiteral("Schichtpolygone, Polygon %1, Punkt %2:\n")
+                        .arg(p.POLYNR)
+                        .arg(p.PKTNR) +
+                    QStringLiteral("Die x-Koordinate muss größer als die des vorigen Punktes "
+                                   "sein!"),
+                ui::vbOKOnly | ui::vbExclamation};
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // A cell in the user's locale, else its leading number with a point ("1.5" under a decimal
@@ -136,6 +153,25 @@ std::optional<SaveRefusal> gridRefusal(const SaveGrids& grids) {
             return refusal;
         }
     }
+    if (grids.layerBoundaries != nullptr) {
+        // The keys passed above: every row has whole numbers in columns 0 and 1.
+        std::vector<E4> points;
+        const GridCells& cells = *grids.layerBoundaries;
+        for (int r = 1; r < cells.rows(); ++r) {
+            const auto x = vb::parseNumber(cells.textOrEmpty(r, 2));
+            if (!x || !vb::fitsSingle(*x)) {
+                continue;
+            }
+            E4 point;
+            point.POLYNR = static_cast<std::int16_t>(*vb::parseNumber(cells.text(r, 0)));
+            point.PKTNR = static_cast<std::int16_t>(*vb::parseNumber(cells.text(r, 1)));
+            point.X1 = static_cast<float>(*x);
+            points.push_back(point);
+        }
+        if (auto refusal = layerBoundaryXFault(points)) {
+            return refusal;
+        }
+    }
     if (grids.elements != nullptr) {
         std::vector<schema::row::E9> elements;
         for (int r = 1; r < grids.elements->rows(); ++r) {
@@ -174,7 +210,7 @@ std::vector<SaveRefusal> saveRefusals(const data::DataSet& set) {
     std::vector<SaveRefusal> refusals;
     for (const auto& refusal :
          {layerPolygonKeyFault(set.E4), heightLineKeyFault(set.E5), prismKeyFault(set.E13_1),
-          elementFault(set.E9), randomVariableFault(set.P1)}) {
+          layerBoundaryXFault(set.E4), elementFault(set.E9), randomVariableFault(set.P1)}) {
         if (refusal) {
             refusals.push_back(*refusal);
         }

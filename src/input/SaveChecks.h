@@ -43,6 +43,12 @@ std::optional<SaveRefusal> layerPolygonKeyFault(const std::vector<schema::row::E
 std::optional<SaveRefusal> heightLineKeyFault(const std::vector<schema::row::E5>& points);
 std::optional<SaveRefusal> prismKeyFault(const std::vector<schema::row::E13_1>& points);
 
+// The first point of a layer boundary (polygon 0 is the ground line) whose x is not greater
+// than that of the point before it in its polygon: a boundary is a line over x, and the
+// calculation divides by the x step of every segment. Checked with the keys, before anything
+// is written; the points are in key order (see layerPolygonKeyFault).
+std::optional<SaveRefusal> layerBoundaryXFault(const std::vector<schema::row::E4>& points);
+
 // Every refusal of the data set, in the order the save meets them: the keys before anything is
 // written, the elements with E9, the random variables before P1. Empty when the save passes.
 std::vector<SaveRefusal> saveRefusals(const data::DataSet& set);
@@ -50,14 +56,17 @@ std::vector<SaveRefusal> saveRefusals(const data::DataSet& set);
 // The grids of a save whose rows the checks read, as their texts (row 0 the header); nullptr
 // for a disabled grid, which writes no rows.
 struct SaveGrids {
-    const GridCells* layerBoundaries = nullptr; // E4: polygon 0, point 1
+    const GridCells* layerBoundaries = nullptr; // E4: polygon 0, point 1, x 2
     const GridCells* heightLines = nullptr;     // E5: line 0, point 1
     const GridCells* prismPoints = nullptr;     // E13_1: prism 0, point 1
     const GridCells* elements = nullptr;        // E9: start x 1, end x 3
     const GridCells* randomVariables = nullptr; // P1: type 4, coefficient of variation 5
 };
 
-// The first refusal of a save over the grids' texts, in the order of saveRefusals. A typed key
+// The first refusal of a save over the grids' texts, in the order of saveRefusals. The x of a
+// layer boundary is read in the user's locale; a point without a number for x is passed over
+// (its neighbours are compared).
+// A typed key
 // that is no whole number refuses the save as well (its row would be stored without a key and
 // shift the values of the rows after it), naming its grid row. The element check reads the x
 // cells in the user's locale and passes rows whose x cells hold no number; the random

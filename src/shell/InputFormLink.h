@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +20,13 @@ public:
     virtual QString txtKEN() const = 0;
     virtual bool OK(std::int32_t& AKTID) = 0;
     virtual void OEFFNEN(std::int32_t& AKTID) = 0;
+    // Runs before a save decides where to write: the checks of what is still being typed
+    // (the focused box, an open cell, the name). False when one refused with its message; the
+    // form stays open on it and nothing is saved.
+    virtual bool checkBeforeSave() { return true; }
+    // The data set the form was opened with while its name is unchanged: the save writes over
+    // it by its ID.
+    virtual std::optional<std::int32_t> openedDataSet() const { return std::nullopt; }
 };
 
 // Makes the input form for File/New and File/Open: a new form, loaded but not shown, with no

@@ -18,6 +18,8 @@ public:
     QString txtKEN() const override { return form_.txtKEN->Text(); }
     bool OK(std::int32_t& AKTID) override { return form_.OK(AKTID); }
     void OEFFNEN(std::int32_t& AKTID) override { form_.OEFFNEN(AKTID); }
+    bool checkBeforeSave() override { return form_.checkBeforeSave(); }
+    std::optional<std::int32_t> openedDataSet() const override { return form_.openedDataSet(); }
 
 private:
     input::mdiEINGABE& form_;

@@ -72,9 +72,9 @@ void frmAUSWAHL::Form_Load(int languageCode) {
             entries_ = data::listedDataSets(*cnnX_);
         });
         // The list keeps the database's order (it never sorts by itself), so entry i is the
-        // data set entries_[i].
+        // data set entries_[i]; a data set without a name stands under a placeholder.
         for (const data::DataSetEntry& entry : entries_) {
-            lstKEN_->addItem(entry.name);
+            lstKEN_->addItem(data::listedName(entry, languageCode));
             if (entry.current) {
                 lstKEN_->setCurrentRow(lstKEN_->count() - 1);
             }

@@ -392,11 +392,15 @@ void frmMAIN::savePanel8() {
     if (form == nullptr || !hasWorkingCopy()) {
         return;
     }
+    // What is still being typed is checked first: a refused value keeps the form open on it.
+    if (!form->checkBeforeSave()) {
+        return;
+    }
     const QString title = stbMAIN_->Panels(8)->Text();
     const QString name = form->txtKEN();
     // Deleting the old row and writing the data set is one piece of work: when the save fails,
     // the data set stays as it was.
-    data::DataSetSave save(*session_.cnnX(), name);
+    data::DataSetSave save(*session_.cnnX(), name, form->openedDataSet());
     if (save.existing()) {
         const QString question = session_.SPRACHE() == 1
                                      ? QStringLiteral("Do you want to overwrite the file") +

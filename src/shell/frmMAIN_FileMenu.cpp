@@ -207,10 +207,10 @@ void frmMAIN::mnuLOESCHEN_Click() {
     });
     for (const data::DataSetEntry& set : current) {
         run.step([&] {
+            const QString name = data::listedName(set, session_.SPRACHE());
             const QString message =
-                english
-                    ? QStringLiteral("File ") + set.name + QStringLiteral(" will be deleted!")
-                    : QStringLiteral("Datensatz ") + set.name + QStringLiteral(" wird gelöscht!");
+                english ? QStringLiteral("File ") + name + QStringLiteral(" will be deleted!")
+                        : QStringLiteral("Datensatz ") + name + QStringLiteral(" wird gelöscht!");
             if (ui::prompts().MsgBox(message, ui::vbOKCancel | ui::vbExclamation, title) ==
                 ui::vbOK) {
                 // The data set goes with all its rows, not only its list row.

@@ -71,9 +71,9 @@ TEST_F(DataSets, come_by_name_then_id_and_leave_out_ids_of_0_and_below) {
          data::currentDataSets,
          {"5 <Null>", "7 ", "2 Ärger", "3 arm", "4 b", "8 b", "9 B"}},
         {"all", data::dataSets, {"5 <Null>", "7 ", "2 Ärger", "3 arm", "4 b", "8 b", "9 B", "6 C"}},
-        {"listed (named) ones",
+        {"listed ones (those without a name too)",
          data::listedDataSets,
-         {"2 Ärger", "3 arm", "4 b", "8 b", "9 B", "6 C"}},
+         {"5 <Null>", "7 ", "2 Ärger", "3 arm", "4 b", "8 b", "9 B", "6 C"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -221,25 +221,53 @@ TEST_F(Editing, enter_in_the_last_cell_appends_a_row_also_to_the_coupled_grid) {
 
 TEST_F(Editing, copy_and_paste_two_by_three_cells_also_from_text_with_line_feeds) {
     grid->Rows(6);
-    const QStringList texts = {"a", "b", "c", "d", "e", "f"};
+    const QStringList texts = {"1", "b", "A", "2", "e", "B"};
     for (int i = 0; i < 6; ++i) {
         grid->TextMatrix(1 + i / 3, 1 + i % 3, texts[i]);
     }
     select(1, 1, 2, 3);
     flx.BEARBEITEN(-1);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb\tc\r\nd\te\tf");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\tb\tA\r\n2\te\tB");
 
     select(4, 1, 5, 3);
     flx.EINFUEGEN(-1);
-    EXPECT_EQ(row(4).mid(1, 3), QStringList({"a", "b", "c"}));
-    EXPECT_EQ(row(5).mid(1, 3), QStringList({"d", "e", "f"}));
+    EXPECT_EQ(row(4).mid(1, 3), QStringList({"1", "b", "A"}));
+    EXPECT_EQ(row(5).mid(1, 3), QStringList({"2", "e", "B"}));
 
-    // Pasted without checks, formats or numbering: letters go into the number column.
+    // Pasted without formats or numbering: the index column takes the pasted numbers.
     QGuiApplication::clipboard()->setText("1\t2\tx\n3\t4\ty\n");
     select(2, 0, 3, 2);
     flx.EINFUEGEN(-1);
     EXPECT_EQ(row(2).mid(0, 3), QStringList({"1", "2", "x"}));
     EXPECT_EQ(row(3).mid(0, 3), QStringList({"3", "4", "y"}));
+}
+
+TEST_F(Editing, pasted_cells_are_checked_like_typed_ones_and_a_refused_one_keeps_its_text) {
+    grid->Rows(4);
+    for (int c = 1; c <= 3; ++c) {
+        grid->TextMatrix(2, c, QStringLiteral("old"));
+        grid->TextMatrix(3, c, QStringLiteral("old"));
+    }
+    // x is a number from 0 to 10, the text column takes anything, the pick list A or B.
+    QGuiApplication::clipboard()->setText("abc\tfree\tA\r\n5\t\tC");
+    select(2, 1, 3, 3);
+    prompts->answer(ui::vbOK);
+    flx.EINFUEGEN(-1);
+    EXPECT_EQ(row(2).mid(1, 3), QStringList({"old", "free", "A"}));
+    EXPECT_EQ(row(3).mid(1, 3), QStringList({"5", "", "old"}));
+    // One message, for the first refused cell.
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_EQ(prompts->last().text,
+              "Zeile 2, Spalte x:\nEingegeber Wert ist kein gültiges Zahlenformat!");
+    EXPECT_EQ(prompts->last().style, ui::vbOKOnly | ui::vbExclamation);
+
+    // Beyond the limits, and a letter that is not exactly an entry.
+    QGuiApplication::clipboard()->setText("11\tx\ta");
+    select(1, 1, 1, 3);
+    prompts->answer(ui::vbOK);
+    flx.EINFUEGEN(-1);
+    EXPECT_EQ(row(1).mid(1, 3), QStringList({"", "x", ""}));
+    EXPECT_TRUE(prompts->last().text.startsWith("Zeile 1, Spalte x:\nZahlenwert außerhalb"));
 }
 
 TEST_F(Editing, a_press_in_the_fill_corner_fills_the_selection_dragged_down_or_right) {

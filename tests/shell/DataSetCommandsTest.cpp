@@ -20,13 +20,14 @@ TEST_F(DataSetCommands, open_shows_the_list_again_until_exactly_one_data_set_is_
     installStandIns();
     addRow(1, "B", false);
     addRow(2, "C", false);
-    addRow(3, "", false); // unnamed: never listed
+    addRow(3, "", false); // unnamed: listed under a placeholder
     dialogs.then(choose(""))
         .then([&](QDialog& d) {
-            cnn().execute("UPDATE E1 SET AKT=true WHERE ID=3");
             choose("B")(d);
+            // Made current behind the list's back.
+            cnn().execute("UPDATE E1 SET AKT=true WHERE ID=3");
         })
-        .then(choose(""));
+        .then(choose("(ohne Namen)"));
     prompts->answer(ui::vbOK).answer(ui::vbOK);
     window.mnuOEFFNEN_Click();
 
@@ -38,7 +39,7 @@ TEST_F(DataSetCommands, open_shows_the_list_again_until_exactly_one_data_set_is_
         EXPECT_EQ(p.title, "Öffnen");
         EXPECT_EQ(p.style, ui::vbOKCancel | ui::vbExclamation);
     }
-    // Nothing of the list was chosen the last time: the unnamed data set is the one opened.
+    // The unnamed data set was chosen under its placeholder the last time and is opened.
     EXPECT_EQ(opened, std::vector<std::int32_t>{3});
     EXPECT_NE(window.inputForm(), nullptr);
     EXPECT_TRUE(panelVisible(8));
@@ -95,7 +96,7 @@ TEST_F(DataSetCommands, select_makes_the_chosen_data_set_the_only_current_one_by
         for (int i = 0; i < list->count(); ++i) {
             names << list->item(i)->text();
         }
-        EXPECT_EQ(names, (QStringList{"B", "C", "D", "E"}));
+        EXPECT_EQ(names, (QStringList{"(ohne Namen)", "B", "C", "D", "E"}));
         // Of several current data sets the last one by name is selected.
         ASSERT_EQ(list->selectedItems().size(), 1);
         EXPECT_EQ(list->selectedItems().front()->text(), "D");
@@ -103,10 +104,10 @@ TEST_F(DataSetCommands, select_makes_the_chosen_data_set_the_only_current_one_by
     });
     window.mnuAUSWAHL_Click();
     EXPECT_EQ(dialogs.shown, QStringList{"Datei/Auswahl"});
-    EXPECT_EQ(rows(), (QStringList{"-1 Y *", "0 Z *", "2 C -", "3 E -", "4 B -", "5  *", "9 D *"}));
+    EXPECT_EQ(rows(), (QStringList{"-1 Y *", "0 Z *", "2 C -", "3 E -", "4 B -", "5  -", "9 D *"}));
     EXPECT_EQ(window.Tag(), "OK");
     EXPECT_TRUE(window.session().modified());
-    EXPECT_EQ(window.stbMAIN()->Panels(6)->Text(), ",...");
+    EXPECT_EQ(window.stbMAIN()->Panels(6)->Text(), "D");
 }
 
 TEST_F(DataSetCommands, select_pairs_each_entry_with_its_own_row_whatever_the_letter_case) {
@@ -187,12 +188,13 @@ TEST_F(DataSetCommands, the_list_shows_comments_as_tool_tips_and_names_its_mode)
     }
 }
 
-TEST_F(DataSetCommands, the_list_of_a_project_without_listable_data_sets_is_empty_and_ok) {
+TEST_F(DataSetCommands, the_list_leaves_out_the_placeholder_row_and_names_an_unnamed_data_set) {
     addRow(0, "Z", true);
     addRow(1, "", false);
     QString tag = "A";
     frmAUSWAHL dialog(window.session().cnnX(), 3, tag);
-    EXPECT_EQ(dialog.lstKEN()->count(), 0);
+    ASSERT_EQ(dialog.lstKEN()->count(), 1);
+    EXPECT_EQ(dialog.lstKEN()->item(0)->text(), "(ohne Namen)");
     dialog.cmdOK()->click();
     EXPECT_EQ(tag, "OK");
     EXPECT_EQ(rows(), (QStringList{"0 Z *", "1  -"}));
@@ -203,18 +205,19 @@ TEST_F(DataSetCommands, delete_removes_the_data_set_from_every_table) {
     const std::int32_t cutting = data::writeDataSet(cnn(), samples::layeredCutting());
     fillEveryTable(cnn(), damm);
     fillEveryTable(cnn(), cutting);
-    addRow(7, "", true); // current, not listed
-    cnn().execute("UPDATE E1 SET AKT=true WHERE ID IN (?,?)",
-                  {vb::Variant(damm), vb::Variant(cutting)});
+    addRow(7, "", false); // without a name
     const QStringList cuttingRows = rowCounts(cnn(), cutting);
     ASSERT_EQ(rowCounts(cnn(), damm).size(), 35); // something in every table
-    dialogs.then(choose("Damm"));
+    dialogs.then([&](QDialog& d) {
+        choose("Damm")(d);
+        cnn().execute("UPDATE E1 SET AKT=true WHERE ID=7"); // current beside it
+    });
     prompts->answer(ui::vbOK).answer(ui::vbCancel);
     window.mnuLOESCHEN_Click();
 
     ASSERT_EQ(prompts->recorded().size(), 2u);
     EXPECT_EQ(prompts->recorded()[0].text, "Datensatz Damm wird gelöscht!");
-    EXPECT_EQ(prompts->recorded()[1].text, "Datensatz  wird gelöscht!");
+    EXPECT_EQ(prompts->recorded()[1].text, "Datensatz (ohne Namen) wird gelöscht!");
     EXPECT_EQ(prompts->recorded()[0].title, "Löschen");
     EXPECT_EQ(prompts->recorded()[0].style, ui::vbOKCancel | ui::vbExclamation);
     EXPECT_TRUE(rowCounts(cnn(), damm).isEmpty());

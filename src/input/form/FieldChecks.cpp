@@ -130,6 +130,16 @@ std::optional<FieldMessage> checkField(QString& text, const FieldCheck& check, i
 }
 
 std::optional<NameMessage> checkDataSetName(const QString& name, int language) {
+    if (name.size() > dataSetNameLimit) {
+        return language == 1
+                   ? NameMessage{QStringLiteral("The file name is longer than %1 characters!")
+                                     .arg(dataSetNameLimit),
+                                 QStringLiteral("Data error"), ui::vbOKOnly | ui::vbExclamation}
+                   : NameMessage{QStringLiteral("Die Datensatzkennzeichnung ist länger als %1 "
+                                                "Zeichen!")
+                                     .arg(dataSetNameLimit),
+                                 QStringLiteral("Datenfehler"), ui::vbOKOnly | ui::vbExclamation};
+    }
     if (!vb::Trim(name).isEmpty()) {
         return std::nullopt;
     }
@@ -139,6 +149,32 @@ std::optional<NameMessage> checkDataSetName(const QString& name, int language) {
     }
     return NameMessage{QStringLiteral("Datensatzkennzeichnung fehlt!"),
                        QStringLiteral("Datenfehler"), ui::vbOKOnly | ui::vbExclamation};
+}
+
+std::optional<NameMessage> checkDataSetComment(const QString& comment, int language) {
+    if (comment.size() <= dataSetCommentLimit) {
+        return std::nullopt;
+    }
+    return language == 1
+               ? NameMessage{QStringLiteral("The comment is longer than %1 characters!")
+                                 .arg(dataSetCommentLimit),
+                             QStringLiteral("Data error"), ui::vbOKOnly | ui::vbExclamation}
+               : NameMessage{QStringLiteral("Der Kommentar ist länger als %1 Zeichen!")
+                                 .arg(dataSetCommentLimit),
+                             QStringLiteral("Datenfehler"), ui::vbOKOnly | ui::vbExclamation};
+}
+
+NameMessage unreadableDataSetTexts(int language) {
+    return language == 1
+               ? NameMessage{QStringLiteral("The name or the comment of this data set holds "
+                                            "characters that cannot be read. Please type them "
+                                            "anew before saving."),
+                             QStringLiteral("Data error"), ui::vbOKOnly | ui::vbExclamation}
+               : NameMessage{QStringLiteral("Die Kennzeichnung oder der Kommentar dieses "
+                                            "Datensatzes enthält Zeichen, die nicht gelesen "
+                                            "werden können. Bitte vor dem Speichern neu "
+                                            "eingeben."),
+                             QStringLiteral("Datenfehler"), ui::vbOKOnly | ui::vbExclamation};
 }
 
 } // namespace input

@@ -48,4 +48,15 @@ struct NameMessage {
 };
 std::optional<NameMessage> checkDataSetName(const QString& name, int language);
 
+// The longest name and comment of a data set, in characters. The columns declare no size; a
+// name stands in one line of every list and page header, a comment in one line of the page
+// headers, and a text box takes no more than 32,767 characters.
+inline constexpr int dataSetNameLimit = 255;
+inline constexpr int dataSetCommentLimit = 2000;
+// A comment longer than its limit is refused (the name's length is checkDataSetName's).
+std::optional<NameMessage> checkDataSetComment(const QString& comment, int language);
+// A name or comment that was stored with bytes that are no UTF-8 cannot be shown as stored:
+// saving the boxes as they are would replace it, so the save is refused until it is retyped.
+NameMessage unreadableDataSetTexts(int language);
+
 } // namespace input

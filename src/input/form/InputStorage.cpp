@@ -4,6 +4,7 @@
 #include "platform/controls/TextBox.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstring>
 
 namespace input {
@@ -196,6 +197,22 @@ std::vector<Field> singleValueFields(mdiEINGABE& form, const char* table) {
                 text("MINM", p.txtMINM),      text("MAXM", p.txtMAXM)};
     }
     return {};
+}
+
+std::vector<Field> loadFields(mdiEINGABE& form, const char* table) {
+    std::vector<Field> fields = singleValueFields(form, table);
+    const auto named = [&](const char* column) {
+        return std::find_if(fields.begin(), fields.end(),
+                            [&](const Field& f) { return std::strcmp(f.column, column) == 0; });
+    };
+    if (std::strcmp(table, "E2") == 0) {
+        const auto z11 = named("Z11");
+        const auto na3 = named("NA3");
+        if (z11 != fields.end() && na3 != fields.end() && z11 < na3) {
+            std::rotate(z11, z11 + 1, na3 + 1);
+        }
+    }
+    return fields;
 }
 
 const GridTable& gridTable(const char* table) {

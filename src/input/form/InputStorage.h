@@ -49,6 +49,9 @@ struct Field {
 // The fields of a one-row table ("E1", "E2", "E11", "E15", "P2") in the order a save writes
 // them.
 std::vector<Field> singleValueFields(mdiEINGABE& form, const char* table);
+// The same fields in the order a load reads them: as a save writes them, except that the
+// negative pore-water pressures (E2.Z11) are read after the layer numbers NA1 to NA3.
+std::vector<Field> loadFields(mdiEINGABE& form, const char* table);
 
 // --- Tables from a grid --------------------------------------------------------------------------
 

@@ -12,8 +12,11 @@
 #include "platform/controls/TextBox.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/StepRunner.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Units.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -34,6 +37,35 @@ const char* const tabCaptions[13] = {
 
 // Inside a tab's page, the frame of the tab leaves a small margin.
 constexpr double pageMargin = 60;
+
+// A switch of tab (a press on the tab bar, the tab control's keys) first commits the overlay
+// editors that are still open; one that refuses its value keeps the form on its tab.
+class TabSwitchGuard : public QObject {
+public:
+    explicit TabSwitchGuard(mdiEINGABE& form) : QObject(&form), form_(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A press on the tab bar (presses elsewhere on a page that reach the tab control are
+        // none of its business).
+        if (event->type() == QEvent::MouseButtonPress) {
+            return watched == form_.SSTab->tabBar() && !form_.commitOpenEditors();
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+            const bool switchKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                   key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+            if (ctrl && switchKey) {
+                return !form_.commitOpenEditors();
+            }
+        }
+        return false;
+    }
+
+private:
+    mdiEINGABE& form_;
+};
 
 } // namespace
 
@@ -56,6 +88,7 @@ mdiEINGABE::mdiEINGABE(QWidget* parent) : QWidget(parent) {
     tab12.build(*fraREITER[12], grids_);
     connectChecks();
     installKeyPreview();
+    watchTabSwitches();
     resize(sizeHint());
     layOut();
 }
@@ -191,6 +224,66 @@ void mdiEINGABE::SSTab_Click() {
     FORMATIEREN(tab);
 }
 
+void mdiEINGABE::watchTabSwitches() {
+    auto* guard = new TabSwitchGuard(*this);
+    SSTab->installEventFilter(guard);
+    SSTab->tabBar()->installEventFilter(guard);
+}
+
+bool mdiEINGABE::commitOpenEditors() {
+    for (int k = 0; k < gridCount && k < int(editors_.size()); ++k) {
+        grid::clsFLX& editor = FLX(k);
+        if (!editor.overlayOpen()) {
+            continue;
+        }
+        editor.EINFUEGEN(0);
+        if (QWidget* open = editor.openOverlayEditor()) {
+            // Refused: the user corrects the value where it was typed.
+            const int tab = gridSetting(k).tab;
+            if (tab != currentTab()) {
+                SSTab->Tab(tab);
+            }
+            open->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool mdiEINGABE::checkBeforeSave() {
+    if (auto* box = qobject_cast<controls::TextBox*>(QApplication::focusWidget());
+        box != nullptr && isAncestorOf(box) && box->isVisible() && !box->validate()) {
+        return false;
+    }
+    const int language = data::projectContext().SPRACHE();
+    const auto refuse = [&](const NameMessage& message, controls::TextBox& box) {
+        ui::prompts().MsgBox(message.text, message.style, message.title);
+        box.SetFocus();
+        return false;
+    };
+    if (const auto refusal = checkDataSetName(txtKEN->Text(), language)) {
+        return refuse(*refusal, *txtKEN);
+    }
+    if (const auto refusal = checkDataSetComment(txtKOM->Text(), language)) {
+        return refuse(*refusal, *txtKOM);
+    }
+    if (openedId_ && !openedNameIntact_ && txtKEN->Text() == openedName_) {
+        return refuse(unreadableDataSetTexts(language), *txtKEN);
+    }
+    if (openedId_ && !openedCommentIntact_ && txtKOM->Text() == openedComment_) {
+        return refuse(unreadableDataSetTexts(language), *txtKOM);
+    }
+    return commitOpenEditors();
+}
+
+std::optional<std::int32_t> mdiEINGABE::openedDataSet() const {
+    if (openedId_ &&
+        (txtKEN->Text() == openedName_ || !openedNameIntact_ || vb::Trim(openedName_).isEmpty())) {
+        return openedId_;
+    }
+    return std::nullopt;
+}
+
 void mdiEINGABE::cboOPT_Click() {
     FORMATIEREN(TabCircles::number);
 }
@@ -223,6 +316,13 @@ void mdiEINGABE::connectChecks() {
     connect(txtKEN, &controls::TextBox::Validate, this, [this](bool& cancel) {
         if (const auto refusal =
                 checkDataSetName(txtKEN->Text(), data::projectContext().SPRACHE())) {
+            ui::prompts().MsgBox(refusal->text, refusal->style, refusal->title);
+            cancel = true;
+        }
+    });
+    connect(txtKOM, &controls::TextBox::Validate, this, [this](bool& cancel) {
+        if (const auto refusal =
+                checkDataSetComment(txtKOM->Text(), data::projectContext().SPRACHE())) {
             ui::prompts().MsgBox(refusal->text, refusal->style, refusal->title);
             cancel = true;
         }

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace controls {
@@ -67,6 +68,21 @@ public:
     // loaded form and brings tab 0 up to date; a failing read ends it after its message.
     bool OK(std::int32_t& AKTID);
     void OEFFNEN(std::int32_t& AKTID);
+
+    // What every save runs before it decides where to write: the check of the focused box, the
+    // data set's name (not blank, not too long) and comment, then every overlay editor still
+    // open committed through its cell check. False when one of them refuses: its message was
+    // shown and the box or the cell's overlay has the focus on its tab; nothing may be saved.
+    bool checkBeforeSave();
+    // The overlay editors still open committed into their cells with their checks (before a
+    // save and before a switch of tab). False when one refuses: it stays open with the focus,
+    // on its tab.
+    bool commitOpenEditors();
+    // The data set this form was opened with, while the name box still holds its name as it
+    // was read (or whatever it holds when the stored name was blank or did not read back): a
+    // save writes over that data set by its ID, whatever other data sets are called. Nothing
+    // for a new data set or a renamed one.
+    std::optional<std::int32_t> openedDataSet() const;
 
     // The update and the enabling rules of tab TAB; a number outside 0 to 12 does nothing. Both
     // show their own error box ("Aktualisieren", "Formatieren"): OK goes on with the next
@@ -147,6 +163,10 @@ private:
     // Ctrl+S: the focused box's check first; a refused value saves nothing.
     void saveByKeyboard();
     void layOut();
+    void watchTabSwitches();
+    // Part of OK's checks: every non-empty cell of a grid column stored as a number holds one;
+    // else the message names table, row and column, and the cell becomes current.
+    bool numbersWhereNumbersGo();
 
     FormGrids grids_;
     std::vector<std::unique_ptr<grid::clsFLX>> editors_;
@@ -156,6 +176,13 @@ private:
     std::vector<std::int32_t> profileIds_;
     std::vector<QString> profileNames_;
     KeyPreview* keyPreview_ = nullptr;
+    // What OEFFNEN read: the data set, its name and comment as the boxes show them, and
+    // whether the stored texts are UTF-8, which the boxes show as stored.
+    std::optional<std::int32_t> openedId_;
+    QString openedName_;
+    QString openedComment_;
+    bool openedNameIntact_ = true;
+    bool openedCommentIntact_ = true;
 };
 
 } // namespace input

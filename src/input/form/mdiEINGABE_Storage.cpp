@@ -15,6 +15,7 @@
 #include "platform/controls/SSTab.h"
 #include "platform/controls/TextBox.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/StepRunner.h"
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace input {
 
@@ -266,7 +268,7 @@ public:
             data::clsDATEN& t = *form_.table(table);
             bool read = true;
             if (isSingleValueTable(table)) {
-                read = readFields(t, singleValueFields(form_, name));
+                read = readFields(t, loadFields(form_, name));
             } else {
                 read = readGrid(t, gridTable(name));
                 if (read && table == "E3") {
@@ -388,7 +390,8 @@ private:
 
     bool readGrid(data::clsDATEN& t, const GridTable& table) {
         controls::MSFlexGrid& grid = *form_.grid(table.grid).msgFLX;
-        for (const GridItem& item : table.items) {
+        for (std::size_t i = 0; i < table.items.size(); ++i) {
+            const GridItem& item = table.items[i];
             const QString column = QString::fromLatin1(item.column);
             switch (item.kind) {
             case GridItem::Kind::Column:
@@ -398,11 +401,19 @@ private:
                     return false;
                 }
                 break;
-            case GridItem::Kind::Letter:
-                if (!decodePerKey(t, table, item, grid)) {
+            case GridItem::Kind::Letter: {
+                // The codes that follow each other are decoded together, key by key.
+                std::size_t end = i + 1;
+                while (end < table.items.size() &&
+                       table.items[end].kind == GridItem::Kind::Letter) {
+                    ++end;
+                }
+                if (!decodePerKey(t, table, i, end, grid)) {
                     return false;
                 }
+                i = end - 1;
                 break;
+            }
             case GridItem::Kind::CellLetter:
                 if (!read([&] {
                         return t.DTFF(column, grid, columnText(item.gridColumn), allKeys(table));
@@ -433,32 +444,36 @@ private:
         return true;
     }
 
-    // A code stored once per key: keys 0 to the last one, each into row key + 1 (a gap reads as
-    // 0; a key beyond the grid's rows shows the error box and OK goes on with the next key).
-    bool decodePerKey(data::clsDATEN& t, const GridTable& table, const GridItem& item,
+    // The codes stored once per key (items first to end − 1 of the table): keys 0 to the last
+    // one, each key's codes in turn into row key + 1 (a gap reads as 0; a key beyond the grid's
+    // rows shows the error box and OK goes on with the next code).
+    bool decodePerKey(data::clsDATEN& t, const GridTable& table, std::size_t first, std::size_t end,
                       controls::MSFlexGrid& grid) {
         const QString key = QString::fromLatin1(table.keys[0]);
-        std::int16_t first = 0;
+        std::int16_t lowest = 0;
         std::int16_t last = 0;
         std::int16_t count = 0;
-        t.Index(first, last, count, {data::Key(key)});
+        t.Index(lowest, last, count, {data::Key(key)});
         if (count <= 0) {
             return true;
         }
         for (int k = 0; k <= last; ++k) {
-            std::int16_t value = 0;
-            if (!read([&] {
-                    return t.DTVI(QString::fromLatin1(item.column), value, {data::Key(key, k)});
-                })) {
-                return false;
-            }
-            run_.step([&] {
-                if (const auto text = letterText(item.letter, value)) {
-                    grid.TextMatrix(k + 1, item.gridColumn, *text);
+            for (std::size_t i = first; i < end; ++i) {
+                const GridItem& item = table.items[i];
+                std::int16_t value = 0;
+                if (!read([&] {
+                        return t.DTVI(QString::fromLatin1(item.column), value, {data::Key(key, k)});
+                    })) {
+                    return false;
                 }
-            });
-            if (run_.left()) {
-                return false;
+                run_.step([&] {
+                    if (const auto text = letterText(item.letter, value)) {
+                        grid.TextMatrix(k + 1, item.gridColumn, *text);
+                    }
+                });
+                if (run_.left()) {
+                    return false;
+                }
             }
         }
         return true;
@@ -507,12 +522,115 @@ private:
     ui::StepRunner run_;
 };
 
+// Whether the name and the comment of data set `id` are stored as UTF-8 text, which the boxes
+// show as stored (bytes that are no UTF-8 come into a box as replacement characters).
+std::pair<bool, bool> storedTextsIntact(data::clsDATEN& e1, std::int32_t id) {
+    std::pair<bool, bool> intact{true, true};
+    const std::shared_ptr<db::Connection>& connection = e1.connection();
+    if (!connection) {
+        return intact;
+    }
+    const auto isUtf8 = [](const vb::Variant& hex) {
+        const QByteArray bytes = QByteArray::fromHex(
+            hex.isNull() || hex.isEmpty() ? QByteArray() : hex.toString().toLatin1());
+        return QString::fromUtf8(bytes).toUtf8() == bytes;
+    };
+    try {
+        const bool comments = connection->table(QStringLiteral("E1")).columnIndex(u"KOM") >= 0;
+        auto rs = connection->query(
+            QStringLiteral("SELECT hex([KEN]),%1 FROM [E1] WHERE [ID]=?")
+                .arg(comments ? QStringLiteral("hex([KOM])") : QStringLiteral("''")),
+            {vb::Variant(id)});
+        if (!rs.isEOF()) {
+            intact = {isUtf8(rs.value(0)), isUtf8(rs.value(1))};
+        }
+    } catch (const std::exception&) {
+        // The load's read of E1 has shown its own message.
+    }
+    return intact;
+}
+
 } // namespace
 
+bool mdiEINGABE::numbersWhereNumbersGo() {
+    const std::shared_ptr<db::Connection>& connection = table(QStringLiteral("E1"))->connection();
+    if (!connection) {
+        return true;
+    }
+    // A text in a number column would be stored as Null (after a message per column): the save
+    // is refused instead, on the cell, whatever its column's limits (some have none).
+    const auto refuse = [&](int k, int r, int c, const QString& tableName, const QString& column) {
+        const int tab = gridSetting(k).tab;
+        if (tab != currentTab()) {
+            SSTab->Tab(tab);
+        }
+        controls::MSFlexGrid& g = *grid(k).msgFLX;
+        g.Row(r);
+        g.Col(c);
+        g.SetFocus();
+        ui::prompts().MsgBox(tableName +
+                                 QStringLiteral(", Zeile %1, Spalte %2:\n").arg(r).arg(column) +
+                                 QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!"),
+                             ui::vbOKOnly | ui::vbExclamation);
+        return false;
+    };
+    const auto isNumber = [](const QString& text) {
+        const QString trimmed = text.trimmed();
+        const std::optional<double> number = vb::parseNumber(trimmed);
+        return trimmed.isEmpty() || (number && vb::fitsSingle(*number));
+    };
+    for (const char* name : readOrder) {
+        const QString tableName = QString::fromLatin1(name);
+        if (isSingleValueTable(tableName)) {
+            continue;
+        }
+        const GridTable& t = gridTable(name);
+        controls::MSFlexGrid& g = *grid(t.grid).msgFLX;
+        if (!g.Enabled()) {
+            continue;
+        }
+        const db::TableInfo& info = connection->table(tableName);
+        for (const GridItem& item : t.items) {
+            const int index = info.columnIndex(QString::fromLatin1(item.column));
+            if (item.kind != GridItem::Kind::Column || index < 0) {
+                continue;
+            }
+            const db::ColumnType type = info.columns[std::size_t(index)].type;
+            if (type == db::ColumnType::Text || type == db::ColumnType::Memo ||
+                type == db::ColumnType::Unknown || type == db::ColumnType::Date) {
+                continue;
+            }
+            for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+                if (!isNumber(g.TextMatrix(r, item.gridColumn))) {
+                    return refuse(t.grid, r, item.gridColumn, tableName,
+                                  QString::fromLatin1(item.column));
+                }
+            }
+        }
+    }
+    // The Coulomb and Mohr parameters, each cell a number.
+    for (const int k : {flx::coulomb, flx::mohr}) {
+        controls::MSFlexGrid& g = *grid(k).msgFLX;
+        if (!g.Enabled()) {
+            continue;
+        }
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            for (int c = 0; c < g.Cols(); ++c) {
+                if (!isNumber(g.TextMatrix(r, c))) {
+                    return refuse(k, r, c, QStringLiteral("E3"), QString::number(c));
+                }
+            }
+        }
+    }
+    return true;
+}
+
 bool mdiEINGABE::OK(std::int32_t& AKTID) {
-    // 1. Values still open in an overlay editor go into their cells.
-    for (int k = 0; k < gridCount; ++k) {
-        FLX(k).EINFUEGEN(0);
+    // 1. Values still open in an overlay editor go into their cells. A value its cell's check
+    //    refuses is never dropped in favour of the cell's old one: the form stays on it and
+    //    nothing is saved.
+    if (!commitOpenEditors()) {
+        return false;
     }
     // 2. Every tab up to date: defaults, numbering, dependent lists.
     for (int tab = 0; tab < SSTab->Tabs(); ++tab) {
@@ -538,6 +656,9 @@ bool mdiEINGABE::OK(std::int32_t& AKTID) {
         ui::prompts().MsgBox(refusal->text, refusal->style);
         return false;
     }
+    if (!numbersWhereNumbersGo()) {
+        return false;
+    }
     // 4. The writes as one piece of work (inside the caller's transaction, a part of it): any
     //    failure leaves every table as it was.
     const std::shared_ptr<db::Connection>& connection = table(QStringLiteral("E1"))->connection();
@@ -555,7 +676,15 @@ void mdiEINGABE::OEFFNEN(std::int32_t& AKTID) {
         table(QString::fromLatin1(name))->ESPIDW(AKTID);
     }
     Load load(*this);
-    if (load.readAll()) {
+    const bool read = load.readAll();
+    // What was read, so that a save finds this data set by its ID while the name stays.
+    openedId_ = AKTID;
+    openedName_ = txtKEN->Text();
+    openedComment_ = txtKOM->Text();
+    const auto [nameIntact, commentIntact] = storedTextsIntact(*table(QStringLiteral("E1")), AKTID);
+    openedNameIntact_ = nameIntact;
+    openedCommentIntact_ = commentIntact;
+    if (read) {
         AKTUALISIEREN(0);
         FORMATIEREN(0);
     }

@@ -134,6 +134,11 @@ protected:
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(&grid(k), Qt::Key_V, Qt::ControlModifier);
     }
+    // A text put into a cell as a stored data set can bring it (typing and pasting refuse what
+    // their cell's check refuses); the next click updates the tab.
+    void stored(int k, int row, int col, const QString& text) {
+        grid(k).TextMatrix(row, col, text);
+    }
     // Enter on the last cell of a grid appends a row.
     void appendRow(int k) {
         controls::MSFlexGrid& g = grid(k);

@@ -32,20 +32,28 @@ TEST_F(RowDefaults, soil_rows_get_their_layer_numbers_and_defaults) {
     type(mohr, 1, 5, QString());
     EXPECT_EQ(row(mohr, 1), (QStringList{"0", "28,00", "0", "28,00", "0", "10", "100"}));
 
-    // A failure condition other than exactly "C" or "M" becomes "C".
+    // A stored failure condition other than exactly "C" or "M" becomes "C".
     appendRow(unitWeights);
     choose(unitWeights, 2, 1, QStringLiteral("M"));
     EXPECT_EQ(grid(unitWeights).TextMatrix(2, 1), "M");
-    paste(unitWeights, 2, 1, QStringLiteral("m"));
+    stored(unitWeights, 2, 1, QStringLiteral("m"));
+    clickCell(unitWeights, 2, 1);
     EXPECT_EQ(grid(unitWeights).TextMatrix(2, 1), "C");
-    // A letter typed on a pick-list cell opens its list with the letter after the cell's text.
+    // A letter typed on a pick-list cell opens its list with the letter after the cell's text;
+    // that is no entry of the list and is refused.
     clickCell(unitWeights, 2, 1);
     QTest::keyClicks(&grid(unitWeights), QStringLiteral("M"));
     controls::ComboBox& list = *form->grid(unitWeights).cboFLX;
     ASSERT_TRUE(list.isVisible());
     EXPECT_EQ(list.Text(), "CM");
+    prompts->answer(ui::vbOK);
     QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(prompts->last().text, "Eingegebener Wert ist kein Eintrag der Auswahlliste (C; M)!");
+    EXPECT_TRUE(list.isVisible());
     EXPECT_EQ(grid(unitWeights).TextMatrix(2, 1), "C");
+    list.Text(QStringLiteral("M"));
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(grid(unitWeights).TextMatrix(2, 1), "M");
     picture(QStringLiteral("tab04_soil"));
 }
 
@@ -84,10 +92,10 @@ TEST_F(RowDefaults, construction_elements_get_the_defaults_of_their_type) {
     constexpr int action = 10;
     constexpr int angle = 11;
     constexpr int secondAngle = 12;
-    // One row per case, each edited from empty in order: a chosen type, a pasted type, a typed
-    // or pasted value before or after.
+    // One row per case, each edited from empty in order: a chosen type, a stored type, a typed
+    // or stored value before or after.
     struct Edit {
-        enum Kind { Choose, Paste, Type } kind;
+        enum Kind { Choose, Stored, Type } kind;
         int col;
         const char* text;
     };
@@ -100,12 +108,12 @@ TEST_F(RowDefaults, construction_elements_get_the_defaults_of_their_type) {
         {"reinforcement", {{Edit::Choose, 5, "B"}}, {"h", "T", "5", "75"}},
         {"anchor", {{Edit::Choose, 5, "A"}}, {"h", "", "5", ""}},
         {"no type", {}, {"h", "", "", ""}},
-        {"a type in lower case is none", {{Edit::Paste, 5, "d"}}, {"h", "", "", ""}},
+        {"a type in lower case is none", {{Edit::Stored, 5, "d"}}, {"h", "", "", ""}},
         {"a typed angle stays",
          {{Edit::Type, angle, "30"}, {Edit::Choose, 5, "B"}},
          {"h", "T", "30,00", "75"}},
         {"letters are no angle",
-         {{Edit::Paste, angle, "abc"}, {Edit::Choose, 5, "B"}},
+         {{Edit::Stored, angle, "abc"}, {Edit::Choose, 5, "B"}},
          {"h", "T", "5", "75"}},
         {"a chosen kind and force action stay",
          {{Edit::Choose, resistance, "K"}, {Edit::Choose, 5, "B"}, {Edit::Choose, action, "N,T"}},
@@ -124,8 +132,8 @@ TEST_F(RowDefaults, construction_elements_get_the_defaults_of_their_type) {
             const QString text = QString::fromUtf8(e.text);
             if (e.kind == Edit::Choose) {
                 choose(elements, r, e.col, text);
-            } else if (e.kind == Edit::Paste) {
-                paste(elements, r, e.col, text);
+            } else if (e.kind == Edit::Stored) {
+                stored(elements, r, e.col, text);
             } else {
                 type(elements, r, e.col, text);
             }
@@ -167,8 +175,8 @@ TEST_F(RowDefaults, load_magnitudes_are_0_where_empty) {
     EXPECT_EQ(column(loadMagnitudes, 1), (QStringList{"0", "1", "2", "3", "0", "1", "2", "3"}));
     EXPECT_EQ(column(loadMagnitudes, 3), QStringList(8, QStringLiteral("0")));
 
-    // Any text stays; only an empty magnitude is filled.
-    paste(loadMagnitudes, 5, 2, QStringLiteral("abc"));
+    // Any stored text stays; only an empty magnitude is filled.
+    stored(loadMagnitudes, 5, 2, QStringLiteral("abc"));
     type(loadMagnitudes, 6, 3, QStringLiteral("-12,5"));
     type(loadMagnitudes, 7, 2, QString());
     EXPECT_EQ(row(loadMagnitudes, 5).mid(2), (QStringList{"abc", "0"}));
@@ -186,7 +194,7 @@ TEST_F(RowDefaults, circle_centres_keep_the_smallest_radius_at_most_the_largest)
 
     const struct {
         const char* name;
-        const char* rMin; // typed first; "~" pasted
+        const char* rMin; // typed first; "~" stored
         const char* rMax;
         const char* expected;
     } cases[] = {
@@ -208,7 +216,7 @@ TEST_F(RowDefaults, circle_centres_keep_the_smallest_radius_at_most_the_largest)
         }
         const QString typedMin = QString::fromUtf8(c.rMin);
         if (typedMin.startsWith(QLatin1Char('~'))) {
-            paste(circleCentres, r, rMin, typedMin.mid(1));
+            stored(circleCentres, r, rMin, typedMin.mid(1));
         } else if (!typedMin.isEmpty()) {
             type(circleCentres, r, rMin, typedMin);
         }
@@ -240,7 +248,7 @@ TEST_F(RowDefaults, prism_variation_gets_0_and_N_where_empty) {
     showTab(12);
     EXPECT_EQ(row(prismVariation, 1), (QStringList{"0", "0", "0", "0", "N", "0", "0"}));
     appendRow(prismVariation);
-    paste(prismVariation, 2, 1, QStringLiteral("abc"));
+    stored(prismVariation, 2, 1, QStringLiteral("abc"));
     choose(prismVariation, 2, 4, QStringLiteral("J"));
     EXPECT_EQ(row(prismVariation, 2), (QStringList{"1", "abc", "0", "0", "J", "0", "0"}));
 }

@@ -6,6 +6,8 @@
 #include "platform/controls/SSTab.h"
 #include "platform/ui/PromptService.h"
 
+#include <string>
+
 namespace {
 
 using namespace formtest;
@@ -68,6 +70,9 @@ TEST_F(Validate, values_are_tested_against_inclusive_limits_and_wholeness) {
     };
     const char* limitsGerman = "Zahlenwert außerhalb der vorgegeben Schranken:\r\n";
     const char* limitsEnglish = "Numeric value out of preset limits:\r\n";
+    // Name and comment at and beyond their limits.
+    const std::string name255(255, 'n'), name256(256, 'n');
+    const std::string comment2000(2000, 'k'), comment2001(2001, 'k');
     const Row rows[] = {
         {"txtGAW", 0, "9", 3, nullptr, nullptr},
         {"txtGAW", 0, "11", 3, nullptr, nullptr},
@@ -95,6 +100,14 @@ TEST_F(Validate, values_are_tested_against_inclusive_limits_and_wholeness) {
         {"txtKEN", 0, "Damm", 3, nullptr, nullptr},
         {"txtKEN", 0, "  ", 3, "Datensatzkennzeichnung fehlt!", "Datenfehler"},
         {"txtKEN", 0, "", 1, "File name is missing!", "Data error"},
+        {"txtKEN", 0, name255.c_str(), 3, nullptr, nullptr},
+        {"txtKEN", 0, name256.c_str(), 3, "Die Datensatzkennzeichnung ist länger als 255 Zeichen!",
+         "Datenfehler"},
+        {"txtKEN", 0, name256.c_str(), 1, "The file name is longer than 255 characters!",
+         "Data error"},
+        {"txtKOM", 0, comment2000.c_str(), 3, nullptr, nullptr},
+        {"txtKOM", 0, comment2001.c_str(), 3, "Der Kommentar ist länger als 2000 Zeichen!",
+         "Datenfehler"},
     };
     loadAllOffered();
     for (const Row& row : rows) {

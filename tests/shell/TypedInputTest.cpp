@@ -1,0 +1,349 @@
+// What the user typed into the real input form reaches the project exactly as typed, or is
+// refused with a message while the form stays open on it: a cell still being typed, pasted
+// cells, pick-list letters, the data set's name and comment, and data sets stored without a name
+// or with a name that does not read back.
+#include "ShellWindow.h"
+#include "data/DataSet.h"
+#include "data/DataSets.h"
+#include "input/form/mdiEINGABE.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/MSFlexGrid.h"
+#include "platform/controls/SSTab.h"
+#include "platform/controls/TextBox.h"
+#include "platform/db/Recordset.h"
+#include "platform/vb/Units.h"
+#include "samples/SampleDataSets.h"
+#include "shell/InputForms.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using input::mdiEINGABE;
+namespace flx = input::flx;
+
+const QString notANumber = QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!");
+
+class TypedInput : public ShellWindow {
+protected:
+    void SetUp() override {
+        ShellWindow::SetUp();
+        window.setInputForms(std::make_unique<shell::InputForms>());
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The sample embankment "Damm" stored and opened through File/Open.
+    mdiEINGABE* openDamm() {
+        if (damm == 0) {
+            damm = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+        }
+        return open(QStringLiteral("Damm"));
+    }
+    mdiEINGABE* open(const QString& listed) {
+        dialogs.then(choose(listed));
+        window.mnuOEFFNEN_Click();
+        return form();
+    }
+    mdiEINGABE* form() {
+        return window.inputForm() != nullptr
+                   ? qobject_cast<mdiEINGABE*>(window.inputForm()->window())
+                   : nullptr;
+    }
+
+    controls::MSFlexGrid& grid(int k) { return *form()->grid(k).msgFLX; }
+    QPoint cellPoint(int k, int row, int col) {
+        const controls::GridModel& m = grid(k).model();
+        return {units::twipsToPixels(m.colLeft(col).value_or(0) + m.colWidth(col) / 2),
+                units::twipsToPixels(m.rowTop(row).value_or(0) + m.rowHeight(row) / 2)};
+    }
+    void clickCell(int k, int row, int col) {
+        QTest::mouseClick(grid(k).viewport(), Qt::LeftButton, {}, cellPoint(k, row, col));
+    }
+    // Types into a cell without Enter: the first key on the grid opens the overlay editor.
+    void typeWithoutEnter(int k, int row, int col, const QString& text) {
+        clickCell(k, row, col);
+        QTest::keyClicks(&grid(k), text.left(1));
+        ASSERT_TRUE(form()->grid(k).txtFLX->isVisible());
+        QTest::keyClicks(form()->grid(k).txtFLX, text.mid(1));
+    }
+
+    // Every row of a table for the data set, as text.
+    QStringList stored(const char* table, std::int32_t id) {
+        auto rs =
+            cnn().query(QStringLiteral("SELECT * FROM [%1] WHERE ID=? ORDER BY rowid").arg(table),
+                        {vb::Variant(id)});
+        QStringList rows;
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            QStringList cells;
+            for (int c = 0; c < rs.fieldCount(); ++c) {
+                const vb::Variant v = rs.value(c);
+                cells << (v.isNull() ? QStringLiteral("Null") : v.toString());
+            }
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    vb::Variant value(const QString& sql) { return cnn().scalar(sql); }
+
+    std::int32_t damm = 0;
+};
+
+TEST_F(TypedInput,
+       a_cell_still_being_typed_is_checked_by_every_way_of_saving_and_of_leaving_its_tab) {
+    // "qq" typed into a y cell of the layer tab, Enter not pressed: every way out checks it
+    // first, shows the check's message, saves nothing and leaves the overlay open with the
+    // focus, on its tab.
+    const struct {
+        const char* name;
+        std::function<void(mdiEINGABE&)> way;
+    } ways[] = {
+        {"panel 8", [&](mdiEINGABE&) { window.stbMAIN_PanelClick(8); }},
+        {"Ctrl+S",
+         [&](mdiEINGABE& f) {
+             QTest::keyClick(f.grid(flx::layerBoundaries).txtFLX, Qt::Key_S, Qt::ControlModifier);
+         }},
+        {"a click on another tab",
+         [&](mdiEINGABE& f) {
+             controls::SSTabBar& bar = *f.SSTab->tabBar();
+             QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(4).center());
+         }},
+        {"Ctrl+PageDown",
+         [&](mdiEINGABE& f) {
+             QTest::keyClick(f.grid(flx::layerBoundaries).txtFLX, Qt::Key_PageDown,
+                             Qt::ControlModifier);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        mdiEINGABE* f = openDamm();
+        ASSERT_NE(f, nullptr);
+        const QStringList before = stored("E4", damm);
+        f->SSTab->Tab(3);
+        typeWithoutEnter(flx::layerBoundaries, 2, 3, QStringLiteral("qq"));
+        prompts->clear();
+        prompts->answer(ui::vbOK);
+        w.way(*f);
+        ASSERT_EQ(prompts->recorded().size(), 1u);
+        EXPECT_EQ(prompts->last().text, notANumber);
+        ASSERT_EQ(form(), f); // still open
+        EXPECT_EQ(f->SSTab->Tab(), 3);
+        controls::TextBox& overlay = *f->grid(flx::layerBoundaries).txtFLX;
+        EXPECT_TRUE(overlay.isVisible());
+        EXPECT_EQ(overlay.Text(), "qq");
+        EXPECT_EQ(QApplication::focusWidget(), &overlay);
+        EXPECT_EQ(stored("E4", damm), before);
+        window.stbMAIN_PanelClick(9);
+    }
+
+    // Corrected, the value is stored as typed.
+    mdiEINGABE* f = openDamm();
+    f->SSTab->Tab(3);
+    typeWithoutEnter(flx::layerBoundaries, 2, 3, QStringLiteral("12"));
+    prompts->clear();
+    prompts->answer(ui::vbYes); // overwrite "Damm"
+    window.stbMAIN_PanelClick(8);
+    EXPECT_EQ(form(), nullptr);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Y1 FROM E4 WHERE ID=%1 AND POLYNR=0 AND PKTNR=1").arg(damm))
+            .toDouble(),
+        12.0);
+}
+
+TEST_F(TypedInput, pasted_cells_are_checked_and_a_refused_one_keeps_its_value) {
+    mdiEINGABE* f = openDamm();
+    ASSERT_NE(f, nullptr);
+    f->SSTab->Tab(11);
+    controls::MSFlexGrid& centres = grid(flx::circleCentres);
+    const QString xm = centres.TextMatrix(1, 1);
+    // xM, yM of centre 0 selected; "garbage" is no number, "31" is.
+    clickCell(flx::circleCentres, 1, 1);
+    centres.ColSel(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("garbage\t31"));
+    prompts->clear();
+    prompts->answer(ui::vbOK);
+    QTest::keyClick(&centres, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_TRUE(prompts->last().text.startsWith("Zeile 1, Spalte "))
+        << prompts->last().text.toStdString();
+    EXPECT_TRUE(prompts->last().text.endsWith(notANumber));
+    EXPECT_EQ(centres.TextMatrix(1, 1), xm);
+    EXPECT_EQ(centres.TextMatrix(1, 2), "31");
+
+    // A pick-list letter outside its list ("NN") is refused on paste as well.
+    clickCell(flx::circleCentres, 2, 7);
+    const QString letter = centres.TextMatrix(2, 7);
+    QGuiApplication::clipboard()->setText(QStringLiteral("NN"));
+    prompts->answer(ui::vbOK);
+    QTest::keyClick(&centres, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(prompts->last().text.contains("Auswahlliste"));
+    EXPECT_EQ(centres.TextMatrix(2, 7), letter);
+
+    // Saved: the old xM, the pasted yM, no Null.
+    prompts->answer(ui::vbYes);
+    window.stbMAIN_PanelClick(8);
+    ASSERT_EQ(form(), nullptr);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT YM FROM E12 WHERE ID=%1 AND MPKTNR=0").arg(damm)).toDouble(),
+        31.0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM E12 WHERE ID=%1 AND (XM IS NULL OR "
+                                   "PKTK IS NULL)")
+                        .arg(damm))
+                  .toLong(),
+              0);
+}
+
+TEST_F(TypedInput, a_pick_list_cell_takes_only_an_entry_of_its_list) {
+    mdiEINGABE* f = openDamm();
+    ASSERT_NE(f, nullptr);
+    f->SSTab->Tab(11);
+    controls::MSFlexGrid& centres = grid(flx::circleCentres);
+    controls::ComboBox& list = *f->grid(flx::circleCentres).cboFLX;
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"NN", false}, {"NNJ", false}, {"j", false},
+                 {"Ja", false}, {"J", true},    {"N", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = centres.TextMatrix(1, 7);
+        const QPoint at = cellPoint(flx::circleCentres, 1, 7);
+        QTest::mouseClick(centres.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(centres.viewport(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(list.isVisible());
+        list.Text(QString::fromLatin1(c.typed));
+        prompts->clear();
+        if (!c.accepted) {
+            prompts->answer(ui::vbOK);
+        }
+        QTest::keyClick(&list, Qt::Key_Return);
+        if (c.accepted) {
+            EXPECT_TRUE(prompts->recorded().empty());
+            EXPECT_FALSE(list.isVisible());
+            EXPECT_EQ(centres.TextMatrix(1, 7), QString::fromLatin1(c.typed));
+        } else {
+            ASSERT_EQ(prompts->recorded().size(), 1u);
+            EXPECT_EQ(prompts->last().text,
+                      "Eingegebener Wert ist kein Eintrag der Auswahlliste (J; N)!");
+            EXPECT_TRUE(list.isVisible());
+            EXPECT_EQ(centres.TextMatrix(1, 7), before);
+            list.Text(before);
+            QTest::keyClick(&list, Qt::Key_Return);
+        }
+    }
+}
+
+TEST_F(TypedInput, a_data_set_is_not_saved_without_a_name_or_with_texts_beyond_their_limits) {
+    const struct {
+        const char* name;
+        QString KEN;
+        QString KOM;
+        const char* message;
+    } cases[] = {
+        {"no name", QString(), QString(), "Datensatzkennzeichnung fehlt!"},
+        {"blanks", QStringLiteral("   "), QString(), "Datensatzkennzeichnung fehlt!"},
+        {"a name of 256 characters", QString(256, QLatin1Char('n')), QString(),
+         "Die Datensatzkennzeichnung ist länger als 255 Zeichen!"},
+        {"a comment of 2001 characters", QStringLiteral("Neu"), QString(2001, QLatin1Char('k')),
+         "Der Kommentar ist länger als 2000 Zeichen!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.mnuNEU_Click();
+        mdiEINGABE* f = form();
+        ASSERT_NE(f, nullptr);
+        f->txtKEN->Text(c.KEN);
+        f->txtKOM->Text(c.KOM);
+        prompts->clear();
+        prompts->answer(ui::vbOK);
+        window.stbMAIN_PanelClick(8);
+        ASSERT_EQ(prompts->recorded().size(), 1u);
+        EXPECT_EQ(prompts->last().text, c.message);
+        EXPECT_EQ(form(), f);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM E1").toLong(), 0);
+        window.stbMAIN_PanelClick(9);
+    }
+    // At the limits the data set is saved whole.
+    window.mnuNEU_Click();
+    form()->txtKEN->Text(QString(255, QLatin1Char('n')));
+    form()->txtKOM->Text(QString(2000, QLatin1Char('k')));
+    window.stbMAIN_PanelClick(8);
+    EXPECT_EQ(form(), nullptr);
+    EXPECT_EQ(value("SELECT length(KEN) || '/' || length(KOM) FROM E1").toString(), "255/2000");
+}
+
+TEST_F(TypedInput, a_data_set_without_a_name_is_listed_opened_renamed_and_deleted) {
+    const std::int32_t id = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+    cnn().execute("UPDATE E1 SET KEN=NULL");
+    mdiEINGABE* f = open(QStringLiteral("(ohne Namen)"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txtKEN->Text(), "");
+    EXPECT_EQ(grid(flx::layerBoundaries).Rows(), 7);
+    // Saved under a name, it is the same data set with its name.
+    f->txtKEN->Text(QStringLiteral("Damm neu"));
+    prompts->answer(ui::vbYes); // overwrite the data set that was opened
+    window.stbMAIN_PanelClick(8);
+    ASSERT_EQ(form(), nullptr);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("%1 Damm neu *").arg(id)});
+
+    // Deleted from the list under its placeholder.
+    cnn().execute("UPDATE E1 SET KEN=''");
+    dialogs.then(choose(QStringLiteral("(ohne Namen)")));
+    prompts->answer(ui::vbOK);
+    window.mnuLOESCHEN_Click();
+    EXPECT_EQ(prompts->last().text, "Datensatz (ohne Namen) wird gelöscht!");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM E1").toLong(), 0);
+}
+
+TEST_F(TypedInput, a_save_writes_over_the_data_set_it_opened_by_its_id) {
+    // A namesake with a lower ID (named so after the form opened, as an import of another
+    // "Damm" could): the name's look-up would find that one.
+    const std::int32_t first = data::writeDataSet(cnn(), samples::layeredCutting());
+    openDamm();
+    ASSERT_NE(form(), nullptr);
+    cnn().execute("UPDATE E1 SET KEN='Damm' WHERE ID=?", {vb::Variant(first)});
+    EXPECT_EQ(form()->txtKEN->Text(), "Damm");
+    EXPECT_GT(damm, first);
+    const QStringList namesake = stored("E4", first);
+    prompts->answer(ui::vbYes);
+    window.stbMAIN_PanelClick(8);
+    ASSERT_EQ(form(), nullptr);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM E1").toLong(), 2);
+    EXPECT_EQ(stored("E4", first), namesake);
+    EXPECT_EQ(value(QStringLiteral("SELECT AKT FROM E1 WHERE ID=%1").arg(damm)).toBoolean(), true);
+}
+
+TEST_F(TypedInput, a_name_or_comment_that_does_not_read_back_is_never_saved_over) {
+    // Bytes that are no UTF-8 ("Damm" and 0xFF), and a comment beyond what a text box takes.
+    damm = data::writeDataSet(cnn(), samples::homogeneousEmbankment());
+    cnn().execute("UPDATE E1 SET KEN=CAST(x'44616d6dff' AS TEXT)");
+    mdiEINGABE* f = open(QStringLiteral("Damm\uFFFD"));
+    ASSERT_NE(f, nullptr);
+    prompts->answer(ui::vbOK);
+    window.stbMAIN_PanelClick(8);
+    EXPECT_TRUE(prompts->last().text.startsWith("Die Kennzeichnung oder der Kommentar"));
+    EXPECT_EQ(form(), f);
+    EXPECT_EQ(value("SELECT hex(KEN) FROM E1").toString(), "44616D6DFF");
+    // Typed anew, the name replaces the damaged one in the same data set.
+    f->txtKEN->Text(QStringLiteral("Damm"));
+    prompts->answer(ui::vbYes);
+    window.stbMAIN_PanelClick(8);
+    ASSERT_EQ(form(), nullptr);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("%1 Damm *").arg(damm)});
+
+    const QString longComment(40000, QLatin1Char('k'));
+    cnn().execute("UPDATE E1 SET KOM=?", {vb::Variant(longComment)});
+    f = openDamm();
+    ASSERT_NE(f, nullptr);
+    prompts->answer(ui::vbOK);
+    window.stbMAIN_PanelClick(8);
+    EXPECT_EQ(prompts->last().text, "Der Kommentar ist länger als 2000 Zeichen!");
+    EXPECT_EQ(form(), f);
+    EXPECT_EQ(value("SELECT KOM FROM E1").toString(), longComment);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM E1").toLong(), 1);
+}
+
+} // namespace
