@@ -1,9 +1,3 @@
-# The standard and Qt headers that nearly every source file includes, parsed once per target
-# instead of once per file (most of a file's compile time is spent in them).
-set(ZAB_COMMON_HEADERS
-    <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map> <memory> <optional>
-    <utility> <variant> <vector> <QString> <QStringList>)
-
 # zab_library(<name> SOURCES ... [DEPENDS ...])
 # One static library per source folder; DEPENDS are linked publicly so that the one-way
 # dependency chain of the folders is visible in one place per folder.
@@ -12,7 +6,6 @@ function(zab_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-    target_precompile_headers(${name} PRIVATE ${ZAB_COMMON_HEADERS})
 endfunction()
 
 # zab_test(<name> [GUI] SOURCES ... [DEPENDS ...])
@@ -33,9 +26,8 @@ function(zab_test name)
     endif()
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} ${qt_lib} GTest::gtest GTest::gmock)
-    # GoogleTest's header is the heaviest one of a test file. The tests' own code needs line
-    # tables only: a failure names file and line, a crash gets its backtrace.
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${ZAB_COMMON_HEADERS})
+    # The tests' own code needs line tables only: a failure names file and line, a crash gets
+    # its backtrace; full debug information made a fifth of their compile time.
     target_compile_options(${name} PRIVATE -g1)
     # Tests copy the template databases of the program folder; the test main puts its path and
     # the source tree into ZAB_PROGRAM_DIR and ZAB_SOURCE_DIR unless they are set already.
@@ -55,7 +47,6 @@ endfunction()
 function(zab_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_precompile_headers(${name} PRIVATE ${ZAB_COMMON_HEADERS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark
                                           benchmark::benchmark_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
