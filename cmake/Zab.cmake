@@ -27,7 +27,7 @@ function(zab_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} ${qt_lib} GTest::gtest GTest::gmock)
     # The tests' own code needs line tables only: a failure names file and line, a crash gets
-    # its backtrace; full debug information made a fifth of their compile time.
+    # its backtrace; full debug information cost a tenth of their compile time.
     target_compile_options(${name} PRIVATE -g1)
     # Tests copy the template databases of the program folder; the test main puts its path and
     # the source tree into ZAB_PROGRAM_DIR and ZAB_SOURCE_DIR unless they are set already.
