@@ -6,8 +6,10 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/FileError.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -60,8 +62,14 @@ QString writePageDocument(pages::PageFrame* page, const QString& folder) {
         }
     }
     const std::unique_ptr<QTextDocument> document = pageDocument(page);
-    QTextDocumentWriter writer(path, "odf");
-    if (!writer.write(document.get())) {
+    // The document is made in memory and saved whole: a file that cannot be written leaves
+    // nothing half-written (and Qt's document writer leaks its zip writer when its file fails).
+    QBuffer odf;
+    odf.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&odf, "odf");
+    QSaveFile file(path);
+    if (!writer.write(document.get()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(odf.data()) != odf.size() || !file.commit()) {
         vb::raiseFileError(
             vb::PathFileAccessError, path,
             vb::Phrase{QStringLiteral("The document %1 cannot be written"),
