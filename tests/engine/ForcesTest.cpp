@@ -109,11 +109,26 @@ TEST(BaseStrength, MohrLayersAndResidualValues) {
     EXPECT_THROW(baseParameters(in, above, SlipLine{}, 0, f), vb::RuntimeError);
 }
 
+// A slice 2 m wide centred on the toe (30, 25) of a 1:2 slope, its base on the ground or a
+// rounding above it: a surface that runs below the ground on both sides of the toe puts the base
+// into the top layer; one that comes out of the air there leaves it in no layer (error 9).
+void expectTheToeInTheTopLayer(const SlipLine& inSoil, const SlipLine& fromTheAir) {
+    const Input in = layeredInput({{{0, 25}, {30, 25}, {50, 35}, {90, 35}}, {{0, 20}, {90, 20}}});
+    SliceForces f;
+    f.size(1);
+    for (const float yS : {25.0f, std::nextafter(25.0f, 26.0f)}) {
+        SCOPED_TRACE(yS);
+        const SliceGeometry g = column({25, 20}, yS, 0, 0, 29, 2);
+        f.layer(0) = -2;
+        baseParameters(in, g, inSoil, 0, f);
+        EXPECT_EQ(f.layer(0), 0);
+        EXPECT_THROW(baseParameters(in, g, fromTheAir, 0, f), vb::RuntimeError);
+    }
+}
+
 TEST(BaseStrength, ABaseOnACornerPassedInTheSoilLiesInTheTopLayer) {
-    // A slice 2 m wide centred on the toe (30, 25) of a 1:2 slope, its base on the ground or a
-    // rounding above it. The circle through the toe from (25.6, 40.4) runs below the ground on
-    // both sides of the toe; the one from (34, 45) leaves the ground there.
-    Input in = layeredInput({{{0, 25}, {30, 25}, {50, 35}, {90, 35}}, {{0, 20}, {90, 20}}});
+    // The circle through the toe from (25.6, 40.4) stays in the soil; the one from (34, 45)
+    // leaves the ground there.
     const auto through = [](float XM, float YM) {
         SlipLine line;
         line.XM = XM;
@@ -121,22 +136,12 @@ TEST(BaseStrength, ABaseOnACornerPassedInTheSoilLiesInTheTopLayer) {
         line.R = float(std::hypot(XM - 30.0, YM - 25.0));
         return line;
     };
-    SliceForces f;
-    f.size(1);
-    for (const float yS : {25.0f, std::nextafter(25.0f, 26.0f)}) {
-        SCOPED_TRACE(yS);
-        const SliceGeometry g = column({25, 20}, yS, 0, 0, 29, 2);
-        f.layer(0) = -2;
-        baseParameters(in, g, through(25.6f, 40.4f), 0, f);
-        EXPECT_EQ(f.layer(0), 0);
-        EXPECT_THROW(baseParameters(in, g, through(34, 45), 0, f), vb::RuntimeError);
-    }
+    expectTheToeInTheTopLayer(through(25.6f, 40.4f), through(34, 45));
 }
 
 TEST(BaseStrength, ABaseWhereAPrismMeetsTheGroundInTheSoilLiesInTheTopLayer) {
-    // The same slice on the toe: the prism through it from (20, 23) to (40, 28) runs below the
-    // ground on both sides; the one from (24, 26) comes out of the air there.
-    Input in = layeredInput({{{0, 25}, {30, 25}, {50, 35}, {90, 35}}, {{0, 20}, {90, 20}}});
+    // The prism from (20, 23) to (40, 28) runs below the ground on both sides of the toe; the one
+    // from (24, 26) comes out of the air there.
     const PrismPolygon inSoil = prismPolygon({{20, 23}, {30, 25}, {40, 28}});
     const PrismPolygon fromTheAir = prismPolygon({{24, 26}, {30, 25}, {40, 28}});
     const auto along = [](const PrismPolygon& prism) {
@@ -145,16 +150,7 @@ TEST(BaseStrength, ABaseWhereAPrismMeetsTheGroundInTheSoilLiesInTheTopLayer) {
         line.prism = &prism;
         return line;
     };
-    SliceForces f;
-    f.size(1);
-    for (const float yS : {25.0f, std::nextafter(25.0f, 26.0f)}) {
-        SCOPED_TRACE(yS);
-        const SliceGeometry g = column({25, 20}, yS, 0, 0, 29, 2);
-        f.layer(0) = -2;
-        baseParameters(in, g, along(inSoil), 0, f);
-        EXPECT_EQ(f.layer(0), 0);
-        EXPECT_THROW(baseParameters(in, g, along(fromTheAir), 0, f), vb::RuntimeError);
-    }
+    expectTheToeInTheTopLayer(along(inSoil), along(fromTheAir));
 }
 
 TEST(Weight, SumsTheLayerPartsOfTheColumn) {

@@ -358,6 +358,14 @@ protected:
     pages::mdiESEITE3* pageThree(pages::PageRegistry& pages) {
         return static_cast<pages::mdiESEITE3*>(pages.loaded(PageKind::ESEITE3));
     }
+    // More soil layers than the soil table's picture shows at once.
+    void thirtySoilLayers() {
+        execute(QStringLiteral("DELETE FROM E3 WHERE ID=%1").arg(id));
+        for (int layer = 0; layer < 30; ++layer) {
+            insert("E3", "SCHICHTNR, GAOH, KSCH",
+                   {qPrintable(QStringLiteral("%1, %2, 1").arg(layer).arg(layer + 0.5))});
+        }
+    }
 };
 
 TEST_F(InputPages, load_with_their_progress_headers_and_tables) {
@@ -447,11 +455,7 @@ TEST_F(InputPages, print_their_tables_with_the_notes_and_the_factor_text) {
 }
 
 TEST_F(InputPages, a_long_soil_table_scrolls_alone_and_paper_prints_the_rows_in_view) {
-    execute(QStringLiteral("DELETE FROM E3 WHERE ID=%1").arg(id));
-    for (int layer = 0; layer < 30; ++layer) {
-        insert("E3", "SCHICHTNR, GAOH, KSCH",
-               {qPrintable(QStringLiteral("%1, %2, 1").arg(layer).arg(layer + 0.5))});
-    }
+    thirtySoilLayers();
     pages::mdiESEITE2* two = load(registry);
     ASSERT_NE(two, nullptr);
     const pages::PageFrame::Picture* soil = two->picture(21);
@@ -502,11 +506,7 @@ TEST_F(InputPages, a_long_soil_table_scrolls_alone_and_paper_prints_the_rows_in_
 }
 
 TEST_F(InputPages, the_report_prints_the_soil_rows_beyond_the_picture_on_continuation_sheets) {
-    execute(QStringLiteral("DELETE FROM E3 WHERE ID=%1").arg(id));
-    for (int layer = 0; layer < 30; ++layer) {
-        insert("E3", "SCHICHTNR, GAOH, KSCH",
-               {qPrintable(QStringLiteral("%1, %2, 1").arg(layer).arg(layer + 0.5))});
-    }
+    thirtySoilLayers();
     pages::mdiESEITE2* two = load(registry);
     ASSERT_NE(two, nullptr);
     pages::PrintJob job;

@@ -164,6 +164,19 @@ protected:
         form->SSTab->Tab(tab);
     }
 
+    // A polygon tab (3 layer boundaries, 5 height lines, 12 prism points) shown with the choices
+    // that offer it made.
+    void showPolygonTab(int tab) {
+        if (tab == 5) {
+            showTab(5, form->tab0.chkZ1);
+        } else if (tab == 12) {
+            form->tab0.cboBVERF[0]->ListIndex(1); // prismatic
+            showTab(12);
+        } else {
+            showTab(tab);
+        }
+    }
+
     // A picture of the form as it stands, for looking at: saved as <name>.png into the folder
     // that ZAB_FORM_PICTURES names, and only then (xvfb-run with that variable set).
     void picture(const QString& name) const {

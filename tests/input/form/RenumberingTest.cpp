@@ -52,14 +52,7 @@ protected:
     // The tab shown with its offering choices made; the current tab is updated.
     void open(const PolygonTab& t) {
         loadNamed();
-        if (t.tab == 5) {
-            showTab(5, form->tab0.chkZ1);
-        } else if (t.tab == 12) {
-            form->tab0.cboBVERF[0]->ListIndex(1); // prismatic
-            showTab(12);
-        } else {
-            showTab(t.tab);
-        }
+        showPolygonTab(t.tab);
     }
     void apply(const PolygonTab& t, const Edit& e) {
         switch (e.kind) {

@@ -33,16 +33,7 @@ protected:
     db::Connection& cnn() { return *context.workingCopy; }
 
     // A form whose polygon tab is shown (its offering choices made).
-    void show(const PolygonTab& t) {
-        if (t.tab == 5) {
-            showTab(5, form->tab0.chkZ1);
-        } else if (t.tab == 12) {
-            form->tab0.cboBVERF[0]->ListIndex(1); // prismatic
-            showTab(12);
-        } else {
-            showTab(t.tab);
-        }
-    }
+    void show(const PolygonTab& t) { showPolygonTab(t.tab); }
 
     // Saves the form as data set `id` and reads it into a fresh form, which replaces it.
     void saveAndReopen(const PolygonTab& t, std::int32_t id) {
