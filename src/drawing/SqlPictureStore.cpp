@@ -65,8 +65,12 @@ void SqlPictureStore::endBatch() {
     const auto pending = std::exchange(pending_, {});
     std::unique_ptr<db::Transaction> changes;
     for (const auto& [row, values] : pending) {
+        const std::vector<bool> same = storedAlready(row.first, row.second, values);
+        std::size_t k = 0;
         for (const auto& [column, value] : values) {
-            store(row.first, row.second, column, value, &changes);
+            if (!same[k++]) {
+                store(row.first, row.second, column, value, &changes, false);
+            }
         }
     }
     if (changes) {
@@ -181,16 +185,44 @@ bool SqlPictureStore::writeG0(std::int32_t id, std::int16_t picture, G0Column co
     return store(id, picture, column, value, nullptr);
 }
 
+std::vector<bool> SqlPictureStore::storedAlready(std::int32_t id, std::int16_t picture,
+                                                 const std::map<G0Column, double>& values) {
+    std::vector<bool> same(values.size(), false);
+    try {
+        QStringList comparisons;
+        std::vector<vb::Variant> parameters;
+        for (const auto& [column, value] : values) {
+            comparisons << QLatin1Char('[') + columnName(column) + QStringLiteral("] IS ?");
+            parameters.push_back(bound(column, value));
+        }
+        parameters.push_back(vb::Variant(id));
+        parameters.push_back(vb::Variant(picture));
+        db::Recordset rs =
+            connection_->query(QStringLiteral("SELECT %1 FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?")
+                                   .arg(comparisons.join(QStringLiteral(", "))),
+                               parameters);
+        for (std::size_t k = 0; !rs.isEOF() && k < same.size(); ++k) {
+            const vb::Variant v = rs.value(static_cast<int>(k));
+            same[k] = !v.isNull() && v.toLong() != 0;
+        }
+    } catch (...) {
+        std::fill(same.begin(), same.end(), false);
+    }
+    return same;
+}
+
 bool SqlPictureStore::store(std::int32_t id, std::int16_t picture, G0Column column, double value,
-                            std::unique_ptr<db::Transaction>* changes) {
+                            std::unique_ptr<db::Transaction>* changes, bool compare) {
     const QString name = QLatin1Char('[') + columnName(column) + QLatin1Char(']');
     try {
         const vb::Variant v = bound(column, value);
-        const vb::Variant same = connection_->scalar(
-            QStringLiteral("SELECT %1 IS ? FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?").arg(name),
-            {v, vb::Variant(id), vb::Variant(picture)});
-        if (!same.isNull() && same.toLong() != 0) {
-            return true; // nothing changes
+        if (compare) {
+            const vb::Variant same = connection_->scalar(
+                QStringLiteral("SELECT %1 IS ? FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=?").arg(name),
+                {v, vb::Variant(id), vb::Variant(picture)});
+            if (!same.isNull() && same.toLong() != 0) {
+                return true; // nothing changes
+            }
         }
         if (changes != nullptr && !*changes) {
             *changes = std::make_unique<db::Transaction>(*connection_);

@@ -46,7 +46,11 @@ private:
     // Writes one value where it differs from the stored one; the first change begins the
     // transaction `changes` (when given). Failures show the store's message.
     bool store(std::int32_t id, std::int16_t picture, G0Column column, double value,
-               std::unique_ptr<db::Transaction>* changes);
+               std::unique_ptr<db::Transaction>* changes, bool compare = true);
+    // Which of a row's values the stored row holds already, looked up in one query (all false
+    // when the row is missing or cannot be read: store() then writes and reports as it goes).
+    std::vector<bool> storedAlready(std::int32_t id, std::int16_t picture,
+                                    const std::map<G0Column, double>& values);
 
     int batches_ = 0; // batches open
     // What the open batches wrote, by row (ID, IDOBJEKT): written when the outermost ends, and
