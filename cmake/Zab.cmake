@@ -29,6 +29,11 @@ function(zab_test name)
     # The tests' own code needs line tables only: a failure names file and line, a crash gets
     # its backtrace; full debug information cost a tenth of their compile time.
     target_compile_options(${name} PRIVATE -g1)
+    # In a unity batch every test file is an included file, and GCC takes a test of a fixture
+    # in an anonymous namespace for a class of a header that uses a type of this file only.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
     # Tests copy the template databases of the program folder; the test main puts its path and
     # the source tree into ZAB_PROGRAM_DIR and ZAB_SOURCE_DIR unless they are set already.
     if(TARGET zab_templates)

@@ -11,19 +11,19 @@ namespace data {
 namespace {
 
 // A table's rows of the data set: one row or a list of them.
-template <class Row> void insert(db::Connection& connection, std::int32_t id, const Row& row) {
+template <class Row> void insertTable(db::Connection& connection, std::int32_t id, const Row& row) {
     insertRow(connection, id, row);
 }
 template <class Row>
-void insert(db::Connection& connection, std::int32_t id, const std::vector<Row>& rows) {
+void insertTable(db::Connection& connection, std::int32_t id, const std::vector<Row>& rows) {
     insertRows(connection, id, rows);
 }
 
-template <class Row> void read(db::Connection& connection, std::int32_t id, Row& row) {
+template <class Row> void readTable(db::Connection& connection, std::int32_t id, Row& row) {
     row = readRow<Row>(connection, id);
 }
 template <class Row>
-void read(db::Connection& connection, std::int32_t id, std::vector<Row>& rows) {
+void readTable(db::Connection& connection, std::int32_t id, std::vector<Row>& rows) {
     rows = readRows<Row>(connection, id);
 }
 
@@ -40,7 +40,7 @@ std::int32_t writeDataSet(db::Connection& connection, const DataSet& set,
         connection.execute(QStringLiteral("DELETE FROM [%1] WHERE [ID]=?").arg(table),
                            {vb::Variant(key)});
     }
-    std::apply([&](auto... table) { (insert(connection, key, set.*table), ...); },
+    std::apply([&](auto... table) { (insertTable(connection, key, set.*table), ...); },
                DataSet::tables());
     writeRow(connection, key, schema::row::E10{}); // the ID alone: the template's defaults
     transaction.commit();
@@ -49,7 +49,7 @@ std::int32_t writeDataSet(db::Connection& connection, const DataSet& set,
 
 DataSet readDataSet(db::Connection& connection, std::int32_t id) {
     DataSet set;
-    std::apply([&](auto... table) { (read(connection, id, set.*table), ...); }, DataSet::tables());
+    std::apply([&](auto... table) { (readTable(connection, id, set.*table), ...); }, DataSet::tables());
     return set;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 const QString idColumn = QStringLiteral("ID");
 
-QString text(const vb::Variant& value) {
+QString textOrBlank(const vb::Variant& value) {
     return value.isNull() || value.isEmpty() ? QString() : value.toString();
 }
 
@@ -65,7 +65,7 @@ std::vector<TransferEntry> transferEntries(db::Connection& connection) {
     }
     for (; !rs.isEOF(); rs.MoveNext()) {
         entries.push_back(
-            {text(rs.value(1)) + QStringLiteral(" (") + text(rs.value(2)) + QLatin1Char(')'),
+            {textOrBlank(rs.value(1)) + QStringLiteral(" (") + textOrBlank(rs.value(2)) + QLatin1Char(')'),
              rs.value(0).toLong(), false});
     }
     return entries;

@@ -10,18 +10,18 @@ public:
     void mnuBEENDEN_Click() override {}
 };
 
-MainWindowCommands* installed = nullptr;
+MainWindowCommands* installedCommands = nullptr;
 
 } // namespace
 
 MainWindowCommands& mainWindowCommands() {
     static NoCommands none;
-    return installed != nullptr ? *installed : none;
+    return installedCommands != nullptr ? *installedCommands : none;
 }
 
 MainWindowCommands* setMainWindowCommands(MainWindowCommands* commands) {
-    MainWindowCommands* previous = installed;
-    installed = commands;
+    MainWindowCommands* previous = installedCommands;
+    installedCommands = commands;
     return previous;
 }
 

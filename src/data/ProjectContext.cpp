@@ -9,17 +9,17 @@ SimpleProjectContext& emptyContext() {
     return context;
 }
 
-ProjectContext* installed = nullptr;
+ProjectContext* installedContext = nullptr;
 
 } // namespace
 
 ProjectContext& projectContext() {
-    return installed != nullptr ? *installed : emptyContext();
+    return installedContext != nullptr ? *installedContext : emptyContext();
 }
 
 ProjectContext* setProjectContext(ProjectContext* context) {
-    ProjectContext* previous = installed;
-    installed = context;
+    ProjectContext* previous = installedContext;
+    installedContext = context;
     return previous;
 }
 

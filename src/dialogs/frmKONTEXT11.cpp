@@ -24,9 +24,9 @@ namespace dialogs {
 
 namespace {
 
-constexpr std::int16_t picture = 11;
+constexpr std::int16_t kontext11Picture = 11;
 
-ui::ErrorBoxStyle errorBox() {
+ui::ErrorBoxStyle kontext11ErrorBox() {
     return ui::ErrorBoxStyle::german(QStringLiteral("Kontext 11"), ui::PrefixForm::NoBlank);
 }
 
@@ -97,13 +97,13 @@ OptionWindow* frmKONTEXT11::open(pages::Page* page) {
 
 void frmKONTEXT11::Form_Load() {
     ui::BusyCursor hourglass;
-    ui::StepRunner run(errorBox());
+    ui::StepRunner run(kontext11ErrorBox());
     KONTEXT11Window& w = w_;
     const std::int32_t id = store_->currentDataSet();
 
     run.step([&] { w.windowLists().fill(crossSectionMinima(), crossSectionWidths()); });
     run.step([&] {
-        const PictureValues values = readPicture(*store_, id, picture);
+        const PictureValues values = readPicture(*store_, id, kontext11Picture);
         w.txtRL->Text(values.RL);
         w.txtRR->Text(values.RR);
         w.txtRO->Text(values.RO);
@@ -279,7 +279,7 @@ void frmKONTEXT11::chkBO77_Click() {
 
 void frmKONTEXT11::store() {
     ui::BusyCursor hourglass;
-    ui::StepRunner run(errorBox());
+    ui::StepRunner run(kontext11ErrorBox());
     KONTEXT11Window& w = w_;
     const std::int32_t id = store_->currentDataSet();
 
@@ -298,7 +298,7 @@ void frmKONTEXT11::store() {
     scale(SPMG, w.txtSPMG);
     scale(SPMUS, w.txtSPMUS);
 
-    OptionWriter writer(*store_, id, picture);
+    OptionWriter writer(*store_, id, kontext11Picture);
     const bool verticalSections = w.box("BO77").Value() == 1;
     for (const OptionColumn& c : crossSectionColumns(served_, BVERF_, OPT_)) {
         const QString column = QString::fromLatin1(c.column);

@@ -27,9 +27,9 @@ namespace b = input::build;
 
 namespace {
 
-constexpr std::int16_t picture = 21;
+constexpr std::int16_t kontext21Picture = 21;
 
-ui::ErrorBoxStyle errorBox() {
+ui::ErrorBoxStyle kontext21ErrorBox() {
     return ui::ErrorBoxStyle::german(QStringLiteral("Kontext 21"), ui::PrefixForm::NoBlank);
 }
 
@@ -159,7 +159,7 @@ OptionWindow* frmKONTEXT21::open(pages::Page* page) {
 
 void frmKONTEXT21::Form_Load() {
     ui::BusyCursor hourglass;
-    ui::StepRunner run(errorBox());
+    ui::StepRunner run(kontext21ErrorBox());
     KONTEXT21Window& w = w_;
     const std::int32_t id = store_->currentDataSet();
 
@@ -172,7 +172,7 @@ void frmKONTEXT21::Form_Load() {
     });
     PictureValues values;
     run.step([&] {
-        values = readPicture(*store_, id, picture);
+        values = readPicture(*store_, id, kontext21Picture);
         w.txtRL->Text(values.RL);
         w.txtRR->Text(values.RR);
         w.txtRO->Text(values.RO);
@@ -201,7 +201,7 @@ void frmKONTEXT21::Form_Load() {
 
 void frmKONTEXT21::store() {
     ui::BusyCursor hourglass;
-    ui::StepRunner run(errorBox());
+    ui::StepRunner run(kontext21ErrorBox());
     KONTEXT21Window& w = w_;
     const std::int32_t id = store_->currentDataSet();
 
@@ -209,7 +209,7 @@ void frmKONTEXT21::store() {
     float MX = vb::CSng(double(scale_) / 10.0);
     run.assign(MX, [&] { return vb::CSng(double(optionSingle(w.txtMX->Text())) / 10.0); });
 
-    OptionWriter writer(*store_, id, picture);
+    OptionWriter writer(*store_, id, kontext21Picture);
     const std::array<std::pair<const char*, controls::TextBox*>, 4> margins = {
         {{"RL", w.txtRL}, {"RR", w.txtRR}, {"RO", w.txtRO}, {"RU", w.txtRU}}};
     for (const auto& [column, box] : margins) {

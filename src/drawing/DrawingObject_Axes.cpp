@@ -1,6 +1,7 @@
 // SKALEN's shared parts: the window's automatic choice and coupling, the bounds and scales
 // written back, and the two axes with their ticks, grid lines, labels and captions.
 #include "drawing/DrawingObject.h"
+#include "drawing/SharedRoutines.h"
 #include "drawing/geometry/Numbers.h"
 #include "drawing/geometry/Polyline.h"
 #include "drawing/geometry/Scales.h"
@@ -17,8 +18,6 @@ namespace drawing {
 using geometry::single;
 
 namespace {
-
-enum Corner { PXMIN = 0, PYMIN = 1, PXMAX = 2, PYMAX = 3 };
 
 bool contains(const std::vector<int>& indices, int i) {
     return std::find(indices.begin(), indices.end(), i) != indices.end();

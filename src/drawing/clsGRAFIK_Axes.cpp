@@ -2,6 +2,7 @@
 // both drawing classes share (DrawingObject_Axes.cpp, DrawingObject_StoredItems.cpp).
 #include "drawing/Palette.h"
 #include "drawing/clsGRAFIK.h"
+#include "drawing/SharedRoutines.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/ScrollBar.h"
@@ -12,13 +13,6 @@
 #include <cmath>
 
 namespace drawing {
-
-namespace {
-
-// Corners of the window rectangle: paper x of XMIN and XMAX, paper y of YMIN and YMAX.
-enum Corner { PXMIN = 0, PYMIN = 1, PXMAX = 2, PYMAX = 3 };
-
-} // namespace
 
 // While a scroll bar shows, the picture does not fit: no axes, only the stored items.
 bool clsGRAFIK::axesHidden() const {

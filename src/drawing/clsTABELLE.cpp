@@ -90,15 +90,9 @@ void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, std::int16_t SC
 
 // ---- Texts -----------------------------------------------------------------------------------
 
-namespace {
-
-// A cell or title as the table writes it: Null and Empty as empty text, numbers in the
-// locale's way.
 QString textOf(const vb::Variant& v) {
     return v.isNull() || v.isEmpty() ? QString() : vb::CStr(v);
 }
-
-} // namespace
 
 double clsTABELLE::left() const {
     return static_cast<double>(EXDL_) + ERL_;

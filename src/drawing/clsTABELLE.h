@@ -20,6 +20,10 @@ class StepRunner;
 
 namespace drawing {
 
+// A cell or title as the table writes it: Null and Empty as empty text, numbers in the
+// locale's way.
+QString textOf(const vb::Variant& v);
+
 // The cells of a table part, indexed (column, row) from 0.
 class CellArray {
 public:

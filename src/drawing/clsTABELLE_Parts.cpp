@@ -23,10 +23,6 @@ template <class T> const T& at(const std::vector<T>& list, int i) {
     return list[static_cast<std::size_t>(i)];
 }
 
-QString textOf(const vb::Variant& v) {
-    return v.isNull() || v.isEmpty() ? QString() : vb::CStr(v);
-}
-
 } // namespace
 
 void clsTABELLE::frame(ui::StepRunner& run, double innerTop, double height, int n,

@@ -84,7 +84,7 @@ struct Codes {
     std::int16_t BTYP = 0;
 };
 
-std::int16_t code(const vb::Variant& value) {
+std::int16_t storedCode(const vb::Variant& value) {
     return value.isNull() || value.isEmpty() ? std::int16_t(0) : vb::CInt(value);
 }
 
@@ -102,9 +102,9 @@ std::variant<Codes, QString> readCodes(db::Connection& project, std::int32_t id)
     for (const auto& [name, target] : columns) {
         const vb::Variant value = e2.value(field++);
         try {
-            *target = code(value);
+            *target = storedCode(value);
         } catch (const vb::RuntimeError& error) {
-            return QStringLiteral("E2.%1 of data set %2 is no code (\"%3\"): %4 %5")
+            return QStringLiteral("E2.%1 of data set %2 is no storedCode (\"%3\"): %4 %5")
                 .arg(QString::fromLatin1(name), QString::number(id), value.toString(),
                      QString::number(error.number()), error.error().english);
         }

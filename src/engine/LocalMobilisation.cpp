@@ -66,7 +66,7 @@ namespace {
 
 // pi as the Single the angles are held in: a vertical resultant (theta = pi / 2) on a level
 // base then meets its normal exactly (psi = 0) and mobilises no shear at all.
-constexpr double pi = float(std::numbers::pi);
+constexpr double singlePi = float(std::numbers::pi);
 
 // What ends a slice early.
 enum class Ending {
@@ -156,18 +156,18 @@ Ending LocalMethod::slice(int i, bool start, int& softened) {
     Q_ = single(std::sqrt(double(H) * H + double(V) * V));
     double theta;
     if (H == 0.0f) {
-        theta = V >= 0.0f ? pi / 2 : -pi / 2;
+        theta = V >= 0.0f ? singlePi / 2 : -singlePi / 2;
     } else if (H > 0.0f) {
         theta = std::atan(double(V) / H);
     } else {
-        theta = (V >= 0.0f ? pi : -pi) + std::atan(double(V) / H);
+        theta = (V >= 0.0f ? singlePi : -singlePi) + std::atan(double(V) / H);
     }
     r_.theta(i) = single(theta);
     CK_ = single(divide(double(f_.c(i)) * b, cosA) + f_.TD(i));
     r_.N(i) = single(double(V) * cosA - double(H) * sinA);
 
     if (r_.N(i) > 0.0f) {
-        r_.psi(i) = single(alpha + pi / 2 - r_.theta(i));
+        r_.psi(i) = single(alpha + singlePi / 2 - r_.theta(i));
     } else {
         // The resultant pulls the slice off its base.
         if (in_.tensionExcluded()) {
@@ -176,9 +176,9 @@ Ending LocalMethod::slice(int i, bool start, int& softened) {
         result_.valid = false;
         const double deltaLeft = f_.delta(i - 1);
         if (f_.delta(i - 1) >= g_.alpha(i)) {
-            r_.psi(i) = single(pi / 2 - alpha + r_.theta(i));
+            r_.psi(i) = single(singlePi / 2 - alpha + r_.theta(i));
         } else {
-            r_.psi(i) = single(alpha + pi / 2 - r_.theta(i));
+            r_.psi(i) = single(alpha + singlePi / 2 - r_.theta(i));
         }
         E_ = single(double(Q_) * std::sin(double(r_.psi(i))) * std::cos(alpha - deltaLeft));
         // E^2 + Q^2 - 2 Q E sin(...) >= (Q - E)^2 >= 0; only rounding can make it negative.

@@ -25,7 +25,7 @@ struct Line {
     std::vector<float> x, y;
     std::vector<std::int16_t> on;
 };
-Line line(const engine::Table2<float>& X, const engine::Table2<float>& Y,
+Line groundLine(const engine::Table2<float>& X, const engine::Table2<float>& Y,
           const engine::Table2<int16>& BOL, int J, int n) {
     Line l;
     for (int k = 0; k <= n; ++k) {
@@ -42,7 +42,7 @@ int last(const engine::Table<int>& KMAX, int J) {
 }
 
 // A line drawn with its switched-off segments (with = 1), without them (0), or not at all.
-void drawLine(drawing::Drawing& g, const Line& l, int with) {
+void drawGroundLine(drawing::Drawing& g, const Line& l, int with) {
     if (with == 0) {
         g.POLYGON(l.x, l.y, 0, 0, 0, QString(), 0, 0, false, std::span<const std::int16_t>(l.on));
     } else if (with == 1) {
@@ -73,9 +73,9 @@ void layers(CrossSection& page, const DisplayOptions& o, drawing::Drawing& g, ui
         }
         Line l;
         run.step([&] {
-            l = line(d.X1, d.Y1, d.BOLS, q, n);
+            l = groundLine(d.X1, d.Y1, d.BOLS, q, n);
             pen(g, 0, 0.3f, 0);
-            drawLine(g, l, option(o.E10.BOLSE));
+            drawGroundLine(g, l, option(o.E10.BOLSE));
         });
         if (q == 0 && l.x.size() >= 2) {
             run.step([&] {
@@ -103,9 +103,9 @@ void heightLine(CrossSection& page, drawing::Drawing& g, ui::StepRunner& run, in
     }
     Line l;
     run.step([&] {
-        l = line(d.X2, d.Y2, d.BOLH, J, n);
+        l = groundLine(d.X2, d.Y2, d.BOLH, J, n);
         pen(g, style, 0.2f, 9);
-        drawLine(g, l, with);
+        drawGroundLine(g, l, with);
     });
     run.step([&] {
         const float MX = page.scales.MX;

@@ -14,9 +14,9 @@ using int16 = std::int16_t;
 // Every value of the reading goes through this box: OK goes on, Cancel ends the reading.
 const QString readingTitle = QStringLiteral("Daten auf Seite 1");
 
-class Reader {
+class InputReader {
 public:
-    Reader(InputPage1Data& data, InputPage1Tables& tables, const InputPage1Reading& reading,
+    InputReader(InputPage1Data& data, InputPage1Tables& tables, const InputPage1Reading& reading,
            ui::StepRunner& run)
         : d_(data), t_(tables), r_(reading), run_(run) {}
 
@@ -58,11 +58,11 @@ private:
     float M_ = 0.0f;
 };
 
-template <class T> void size(engine::Table<T>& table, int first, int last) {
+template <class T> void sizeFromTo(engine::Table<T>& table, int first, int last) {
     table.resize(first, last);
 }
 
-bool Reader::read() {
+bool InputReader::read() {
     if (!general()) {
         return false;
     }
@@ -88,7 +88,7 @@ bool Reader::read() {
     return circles() && prisms() && profiles();
 }
 
-bool Reader::general() {
+bool InputReader::general() {
     PageRows E2(t_.E2, {}, run_);
     if (!E2.load({"BTYP", "BVERF", "BR", "RR", "Z1", "Z3", "Z4"})) {
         return false;
@@ -103,7 +103,7 @@ bool Reader::general() {
     return going();
 }
 
-bool Reader::layers() {
+bool InputReader::layers() {
     PageRows E4(t_.E4, {"POLYNR", "PKTNR"}, run_);
     if (!E4.load({"X1", "Y1", "BOLS"})) {
         return false;
@@ -119,9 +119,9 @@ bool Reader::layers() {
     d_.X1.resize(0, IMAX, 0, JMAX);
     d_.Y1.resize(0, IMAX, 0, JMAX);
     d_.BOLS.resize(0, IMAX, 0, JMAX);
-    size(d_.X1LAST, 0, IMAX);
-    size(d_.X1ENDE, 0, IMAX);
-    size(d_.Y1ENDE, 0, IMAX);
+    sizeFromTo(d_.X1LAST, 0, IMAX);
+    sizeFromTo(d_.X1ENDE, 0, IMAX);
+    sizeFromTo(d_.Y1ENDE, 0, IMAX);
     for (int I = 0; I <= IMAX && going(); ++I) {
         const int last = E4.largestInner(I);
         for (int J = 0; J <= last && going(); ++J) {
@@ -141,7 +141,7 @@ bool Reader::layers() {
     return going();
 }
 
-bool Reader::heightLines() {
+bool InputReader::heightLines() {
     if (d_.Z1 == 0) {
         return true;
     }
@@ -158,8 +158,8 @@ bool Reader::heightLines() {
     d_.X2.resize(firstLine, lastLine, firstPoint, lastPoint);
     d_.Y2.resize(firstLine, lastLine, firstPoint, lastPoint);
     d_.BOLH.resize(firstLine, lastLine, firstPoint, lastPoint);
-    size(d_.X2ROWS, firstLine, lastLine);
-    size(d_.X2LAST, firstLine, lastLine);
+    sizeFromTo(d_.X2ROWS, firstLine, lastLine);
+    sizeFromTo(d_.X2LAST, firstLine, lastLine);
     for (int I = firstLine; I <= lastLine && going(); ++I) {
         const int last = E5.largestInner(I);
         d_.X2ROWS(I) = E5.count(I);
@@ -173,7 +173,7 @@ bool Reader::heightLines() {
     return going();
 }
 
-void Reader::nodes() {
+void InputReader::nodes() {
     // A node that cannot be read does not end the reading.
     PageRows E6(t_.E6, {"KPKTNR"}, run_);
     E6.load({"XU", "YU", "HU"});
@@ -182,9 +182,9 @@ void Reader::nodes() {
         return;
     }
     const int last = E6.largestOuter();
-    size(d_.XU, 0, last);
-    size(d_.YU, 0, last);
-    size(d_.HU, 0, last);
+    sizeFromTo(d_.XU, 0, last);
+    sizeFromTo(d_.YU, 0, last);
+    sizeFromTo(d_.HU, 0, last);
     for (int I = 0; I <= last && going(); ++I) {
         E6.read("XU", d_.XU(I), I);
         E6.read("YU", d_.YU(I), I);
@@ -192,7 +192,7 @@ void Reader::nodes() {
     }
 }
 
-bool Reader::loads() {
+bool InputReader::loads() {
     PageRows E8_1(t_.E8_1, {"LASTNR"}, run_);
     if (!E8_1.load({"X3", "Y3", "X5", "Y5"})) {
         return false;
@@ -204,7 +204,7 @@ bool Reader::loads() {
     d_.E8rows = E8_1.count();
     const int IMAX = E8_1.largestOuter();
     for (auto* table : {&d_.X3, &d_.Y3, &d_.X5, &d_.Y5}) {
-        size(*table, 0, IMAX);
+        sizeFromTo(*table, 0, IMAX);
     }
     d_.P1.resize(0, IMAX, 0, 3);
     d_.P2.resize(0, IMAX, 0, 3);
@@ -229,16 +229,16 @@ bool Reader::loads() {
     return going();
 }
 
-bool Reader::elements() {
+bool InputReader::elements() {
     PageRows E9(t_.E9, {"NR"}, run_);
     if (!E9.load({"KZS", "X4", "Y4", "X9", "Y9", "SHHH"})) {
         return false;
     }
     d_.E9rows = E9.count();
     const int IMAX = E9.largestOuter();
-    size(d_.KZS, 0, IMAX);
+    sizeFromTo(d_.KZS, 0, IMAX);
     for (auto* table : {&d_.X4, &d_.Y4, &d_.X9, &d_.Y9, &d_.SHHH}) {
-        size(*table, 0, IMAX);
+        sizeFromTo(*table, 0, IMAX);
     }
     if (d_.E9rows == 0) {
         return true;
@@ -257,7 +257,7 @@ bool Reader::elements() {
     return going();
 }
 
-bool Reader::circles() {
+bool InputReader::circles() {
     if (!d_.circles()) {
         return true;
     }
@@ -268,10 +268,10 @@ bool Reader::circles() {
     d_.E12rows = E12.count();
     const int IMAX = E12.largestOuter();
     for (auto* table : {&d_.XM, &d_.YM, &d_.RK, &d_.RG, &d_.XPKT, &d_.YPKT}) {
-        size(*table, 0, IMAX);
+        sizeFromTo(*table, 0, IMAX);
     }
     for (auto* table : {&d_.IT, &d_.PKTK, &d_.Z8}) {
-        size(*table, 0, IMAX);
+        sizeFromTo(*table, 0, IMAX);
     }
     if (d_.E12rows == 0) {
         return true;
@@ -293,7 +293,7 @@ bool Reader::circles() {
     return going();
 }
 
-bool Reader::prisms() {
+bool InputReader::prisms() {
     if (!d_.prisms()) {
         return true;
     }
@@ -305,7 +305,7 @@ bool Reader::prisms() {
     const int IMAX = E13_1.largestOuter();
     d_.XPG.resize(0, IMAX, 0, E13_1.largestInner());
     d_.YPG.resize(0, IMAX, 0, E13_1.largestInner());
-    size(d_.XPGLAST, 0, IMAX);
+    sizeFromTo(d_.XPGLAST, 0, IMAX);
     // The prisms stay out of the extent.
     for (int I = 0; I <= IMAX && going(); ++I) {
         const int last = E13_1.largestInner(I);
@@ -320,10 +320,10 @@ bool Reader::prisms() {
         return false;
     }
     const int JMAX = E13_2.largestOuter();
-    size(d_.DEX, 0, JMAX);
-    size(d_.DEY, 0, JMAX);
+    sizeFromTo(d_.DEX, 0, JMAX);
+    sizeFromTo(d_.DEY, 0, JMAX);
     for (auto* table : {&d_.IT, &d_.PKTK, &d_.NA, &d_.NE}) {
-        size(*table, 0, JMAX);
+        sizeFromTo(*table, 0, JMAX);
     }
     for (int J = 0; J <= JMAX && going(); ++J) {
         E13_2.read("DEX", d_.DEX(J), J);
@@ -336,7 +336,7 @@ bool Reader::prisms() {
     return going();
 }
 
-bool Reader::profiles() {
+bool InputReader::profiles() {
     PageRows E16(t_.E16, {"I1"}, run_);
     if (!E16.load({"KEN", "PID", "X", "Y", "BEZ", "FARBE"})) {
         return false;
@@ -347,12 +347,12 @@ bool Reader::profiles() {
         return true;
     }
     const int last = d_.I1MAX;
-    size(d_.KEN, 0, last);
-    size(d_.PID, 0, last);
-    size(d_.X, 0, last);
-    size(d_.Y, 0, last);
-    size(d_.BEZ, 0, last);
-    size(d_.FARBE, 0, last);
+    sizeFromTo(d_.KEN, 0, last);
+    sizeFromTo(d_.PID, 0, last);
+    sizeFromTo(d_.X, 0, last);
+    sizeFromTo(d_.Y, 0, last);
+    sizeFromTo(d_.BEZ, 0, last);
+    sizeFromTo(d_.FARBE, 0, last);
     for (int I = 0; I <= last && going(); ++I) {
         E16.read("KEN", d_.KEN(I), I);
         E16.read("PID", d_.PID(I), I);
@@ -380,7 +380,7 @@ InputPage1Tables::InputPage1Tables() {
 bool readInputPage1(InputPage1Data& data, InputPage1Tables& tables,
                     const InputPage1Reading& reading) {
     ui::StepRunner run(ui::ErrorBoxStyle::german(readingTitle));
-    return Reader(data, tables, reading, run).read();
+    return InputReader(data, tables, reading, run).read();
 }
 
 } // namespace pages

@@ -19,7 +19,7 @@ constexpr int left = 0, centred = 1, right = 2;
 constexpr int single = 1, twin = 2, none = 0;
 
 // A table of the input pages: cells in Arial 7, the title in Arial 9, the spaces of the page.
-TableDescription table(const char* title, std::vector<TableColumn> columns, float ERU) {
+TableDescription describedTable(const char* title, std::vector<TableColumn> columns, float ERU) {
     TableDescription d;
     d.title = QString::fromUtf8(title);
     d.columns = std::move(columns);
@@ -34,7 +34,7 @@ TableDescription table(const char* title, std::vector<TableColumn> columns, floa
     return d;
 }
 
-vb::Variant text(const char* s) {
+vb::Variant cellText(const char* s) {
     return vb::Variant(QString::fromUtf8(s));
 }
 
@@ -57,7 +57,7 @@ std::int16_t codeOf(const vb::Variant& value) {
 // ---- Soil parameters -------------------------------------------------------------------------
 
 TableDescription soilTable() {
-    return table("Bodenkennwerte",
+    return describedTable("Bodenkennwerte",
                  {column("Sch.", "Nr.", 8, centred, twin, ""),
                   column("{g,1}g{t,1}o", "[kN/m³]", 12.5, right, single, "#0.00"),
                   column("{g,1}g{t,1}u", "[kN/m³]", 12.5, right, twin, "#0.00"),
@@ -85,7 +85,7 @@ drawing::CellArray soilCells(const PageRows& E3) {
     for (int i = 0; i <= last; ++i) {
         fill(cells, i, E3, {"SCHICHTNR", "GAOH", "GAUH"}, i);
         const bool coulomb = codeOf(E3.value("KSCH", i)) == schema::code(schema::E3::KSCH::Coulomb);
-        cells(3, i) = text(coulomb ? "C" : "M");
+        cells(3, i) = cellText(coulomb ? "C" : "M");
         fill(cells, i, E3,
              {"C1H", "C2H", "PH1H", "PH2H", "AL", "CRH", "PHRH", "ASH", "CSH", "ASRH", "CSRH",
               "SIB", "SI0", "BQ"},
@@ -106,7 +106,7 @@ QStringList softeningNote(std::int16_t BVERF, std::int16_t ENT) {
 // ---- Polygon points: height lines, layer course ----------------------------------------------
 
 TableDescription heightLineTable() {
-    return table("Hydr. Höhenlinien",
+    return describedTable("Hydr. Höhenlinien",
                  {column("Nr.", "", 8, centred, twin, ""),
                   column("Pkt.", "Nr.", 8, centred, twin, ""),
                   column("x", "[m]", 12.5, right, single, "#0.00"),
@@ -135,7 +135,7 @@ drawing::CellArray polygonPointCells(const PageRows& rows, const char* x, const 
 // ---- Triangle net --------------------------------------------------------------------------
 
 TableDescription triangleNetTable() {
-    return table("Dreiecknetz für hydraulische Höhen",
+    return describedTable("Dreiecknetz für hydraulische Höhen",
                  {column("Dreieck", "Nr.", 10, centred, twin, ""),
                   column("Pkt.", "Nr.", 8, centred, twin, ""),
                   column("x", "[m]", 12.5, right, single, "#0.00"),
@@ -187,7 +187,7 @@ drawing::CellArray triangleNetCells(const PageRows& E6, const PageRows& E7) {
 // ---- Loads ---------------------------------------------------------------------------------
 
 TableDescription loadAreaTable() {
-    return table("Lasten - Flächen",
+    return describedTable("Lasten - Flächen",
                  {column("Nr.", "", 8, centred, twin, ""),
                   column("x{t,1}A", "[m]", 12.5, right, single, "#0.00"),
                   column("y{t,1}A", "[m]", 12.5, right, single, "#0.00"),
@@ -206,7 +206,7 @@ drawing::CellArray loadAreaCells(const PageRows& E8_1) {
 }
 
 TableDescription loadTypeTable() {
-    return table("Lasten - Typen",
+    return describedTable("Lasten - Typen",
                  {column("Nr.", "", 8, centred, twin, ""),
                   // Wide enough for " nicht st., h" in Arial 7.
                   column("Typ", "", 17, left, twin, "#0.00"),
@@ -257,7 +257,7 @@ drawing::CellArray loadTypeCells(const PageRows& E8_2) {
 // ---- Construction elements -----------------------------------------------------------------
 
 TableDescription elementTable() {
-    return table("Zusätzliche Konstruktionselemente (Dübel, Bewehrungen und Anker)",
+    return describedTable("Zusätzliche Konstruktionselemente (Dübel, Bewehrungen und Anker)",
                  {column("Nr.", "", 8, centred, twin, ""),
                   column("x{t,1}A", "[m]", 12.5, right, single, "#0.00"),
                   column("y{t,1}A", "[m]", 12.5, right, single, "#0.00"),
@@ -291,13 +291,13 @@ drawing::CellArray elementCells(const PageRows& E9) {
         if (const vb::Variant& kind = cells(5, i); !kind.isEmpty()) {
             switch (vb::CInt(kind)) {
             case code(schema::E9::KZS::Dowel):
-                cells(5, i) = text("D");
+                cells(5, i) = cellText("D");
                 break;
             case code(schema::E9::KZS::Reinforcement):
-                cells(5, i) = text("B");
+                cells(5, i) = cellText("B");
                 break;
             case code(schema::E9::KZS::Anchor):
-                cells(5, i) = text("A");
+                cells(5, i) = cellText("A");
                 break;
             default:
                 break;
@@ -306,18 +306,18 @@ drawing::CellArray elementCells(const PageRows& E9) {
         // No value counts as 0, "h"; a code without a letter leaves the cell empty.
         const std::int16_t resistance = codeOf(E9.value("KENSPS", i));
         if (resistance == code(schema::E9::KENSPS::SpecificResistance)) {
-            cells(7, i) = text("h");
+            cells(7, i) = cellText("h");
         } else if (resistance == code(schema::E9::KENSPS::FrictionSuperposition)) {
-            cells(7, i) = text("K");
+            cells(7, i) = cellText("K");
         }
         fill(cells, i, E9, {"SPS", "KF", "PAS", "AL0", "ALG"}, i, 0, 8);
         if (const vb::Variant& effect = cells(10, i); !effect.isEmpty()) {
             switch (vb::CInt(effect)) {
             case code(schema::E9::PAS::NormalAndTangential):
-                cells(10, i) = text("N,T");
+                cells(10, i) = cellText("N,T");
                 break;
             case code(schema::E9::PAS::Tangential):
-                cells(10, i) = text("T");
+                cells(10, i) = cellText("T");
                 break;
             default:
                 break;
@@ -334,7 +334,7 @@ QString frictionFactorText(float FMY) {
 // ---- Earthquake, pressure line -------------------------------------------------------------
 
 TableDescription earthquakeTable() {
-    return table("Erdbeben",
+    return describedTable("Erdbeben",
                  {column("{g,1}e{t,1}h", "[-]", 10, right, single, "#0.00"),
                   column("{g,1}e{t,1}v", "[-]", 10, right, single, "#0.00"),
                   column("b{gt,1}e", "[-]", 10, right, none, "#0.000")},
@@ -368,7 +368,7 @@ TableDescription pressureLineTable(std::int16_t rule, float FA, float DES) {
         // A rule the input does not know: the box with one empty line.
         break;
     }
-    TableDescription d = table("Drucklinie", {{line0, line1, 37.5, centred, none, {}}}, 1.5f);
+    TableDescription d = describedTable("Drucklinie", {{line0, line1, 37.5, centred, none, {}}}, 1.5f);
     d.headingLines = rule == schema::code(Z10::MeanInclination) ? 2 : 1;
     d.hasBody = false;
     return d;
@@ -377,7 +377,7 @@ TableDescription pressureLineTable(std::int16_t rule, float FA, float DES) {
 // ---- Input page 3 --------------------------------------------------------------------------
 
 TableDescription layerCourseTable() {
-    TableDescription d = table("Schichtenverlauf",
+    TableDescription d = describedTable("Schichtenverlauf",
                                {column("Sch.", "Nr.", 10, centred, single, ""),
                                 column("Pkt.", "Nr.", 10, centred, twin, ""),
                                 column("x", "[m]", 15, right, single, "#0.00"),
@@ -421,7 +421,7 @@ const std::vector<SafetyBlock>& safetyBlocks() {
 std::vector<TableDescription> safetyFactorBlocks() {
     std::vector<TableDescription> list;
     for (const SafetyBlock& block : safetyBlocks()) {
-        TableDescription d = table("Teilsicherheitsbeiwerte",
+        TableDescription d = describedTable("Teilsicherheitsbeiwerte",
                                    {column(block.heading, "", 15, centred, single, ""),
                                     column("", "", 15, centred, none, "#0.00")},
                                    2.5f);
@@ -451,7 +451,7 @@ std::vector<drawing::CellArray> safetyFactorCells(const PageRows& E11, std::size
         }
         drawing::CellArray cells(2, int(block.rows.size()));
         for (std::size_t r = 0; r < block.rows.size(); ++r) {
-            cells(0, int(r)) = text(block.rows[r].first);
+            cells(0, int(r)) = cellText(block.rows[r].first);
             cells(1, int(r)) = E11.value(block.rows[r].second);
         }
         list.push_back(std::move(cells));
@@ -460,7 +460,7 @@ std::vector<drawing::CellArray> safetyFactorCells(const PageRows& E11, std::size
 }
 
 TableDescription variableTable() {
-    TableDescription d = table("Streuende Variable",
+    TableDescription d = describedTable("Streuende Variable",
                                {column("Nr.", "", 8, centred, twin, ""),
                                 column("Variable", "", 13, centred, single, "#0.00"),
                                 column("Schicht", "Nr.", 11, centred, single, "#0"),
@@ -507,15 +507,15 @@ drawing::CellArray variableCells(const PageRows& P1, std::int16_t BTYP) {
         const int number = i + 1;
         cells(0, i) = vb::Variant(std::int16_t(number));
         if (i < layerRows) {
-            cells(1, i) = text(layerSymbols[i % perLayer]);
+            cells(1, i) = cellText(layerSymbols[i % perLayer]);
             cells(2, i) = vb::Variant(std::int16_t(i / perLayer + 1));
         } else {
-            cells(1, i) = text(globalSymbols[i - layerRows]);
-            cells(2, i) = text("-");
+            cells(1, i) = cellText(globalSymbols[i - layerRows]);
+            cells(2, i) = cellText("-");
         }
         if (BTYP == schema::code(schema::E2::BTYP::Deterministic)) {
             for (int c = 3; c < 7; ++c) {
-                cells(c, i) = text("-");
+                cells(c, i) = cellText("-");
             }
             continue;
         }
@@ -527,7 +527,7 @@ drawing::CellArray variableCells(const PageRows& P1, std::int16_t BTYP) {
 
 TableDescription variableLegendTable() {
     TableDescription d =
-        table("", {column("", "", 10, left, none, ""), column("", "", 32, left, none, "")}, 1.0f);
+        describedTable("", {column("", "", 10, left, none, ""), column("", "", 32, left, none, "")}, 1.0f);
     d.ERO = 1.5f;
     d.headingLines = 0;
     d.hasTitle = false;
@@ -540,14 +540,14 @@ drawing::CellArray variableLegendCells() {
                                    {"NV", "normalverteilte Variable"},
                                    {"DRV", "dreieckig verteilte Variable"}};
     for (int r = 0; r < 3; ++r) {
-        cells(0, r) = text(rows[r][0]);
-        cells(1, r) = text(rows[r][1]);
+        cells(0, r) = cellText(rows[r][0]);
+        cells(1, r) = cellText(rows[r][1]);
     }
     return cells;
 }
 
 TableDescription unitWeightTable() {
-    TableDescription d = table("Wichtekennwerte",
+    TableDescription d = describedTable("Wichtekennwerte",
                                {column("f{gt,1}g", "[-]", 12, centred, twin, "#0.00"),
                                 column("{g,1}g{t,1}w", "[kN/m³]", 12, centred, single, "#0.00")},
                                1.5f);

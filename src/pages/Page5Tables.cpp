@@ -6,7 +6,7 @@ namespace pages {
 
 namespace {
 
-const vb::Variant dash("-");
+const vb::Variant page5Dash("-");
 
 // Cells of `columns` columns whose rows are added one by one.
 class GrowingCells {
@@ -90,9 +90,9 @@ drawing::CellArray stressCells(int h, std::int16_t Z1, std::int16_t Z2, const St
         cells(0, i) = value("STRNR", i);
         cells(1, i) = value("SIS", i);
         cells(2, i) = value("TAF", i);
-        cells(3, i) = Z1 > 0 ? value("U", i) : dash;
-        cells(4, i) = Z2 > 0 ? value("DEU", i) : dash;
-        cells(5, i) = vb::CInt(value("CM", i)) == 2 ? value("NSI", i) : dash;
+        cells(3, i) = Z1 > 0 ? value("U", i) : page5Dash;
+        cells(4, i) = Z2 > 0 ? value("DEU", i) : page5Dash;
+        cells(5, i) = vb::CInt(value("CM", i)) == 2 ? value("NSI", i) : page5Dash;
     }
     return cells;
 }

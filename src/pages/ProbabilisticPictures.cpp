@@ -35,7 +35,7 @@ struct Settings {
     std::vector<std::pair<G0Column, float>> window;
 };
 
-void writeSettings(drawing::PictureStore& store, std::int32_t id, std::int16_t picture,
+void writeFullSettings(drawing::PictureStore& store, std::int32_t id, std::int16_t picture,
                    const Settings& s) {
     const std::pair<G0Column, double> values[] = {
         {G0Column::OX, s.OX}, {G0Column::OY, s.OY}, {G0Column::RL, s.RL},
@@ -186,7 +186,7 @@ std::optional<std::vector<float>> drawDensityPicture(drawing::Drawing& g,
                                                                       {G0Column::YMAX, p.upper}}
                             : std::vector<std::pair<G0Column, float>>{{G0Column::XMIN, p.lower},
                                                                       {G0Column::XMAX, p.upper}};
-        writeSettings(store, g.EID(), p.number, s);
+        writeFullSettings(store, g.EID(), p.number, s);
     });
     run.step([&] {
         const AxisSettings density =
@@ -304,7 +304,7 @@ void drawScatterPicture(drawing::Drawing& g, drawing::PictureStore& store, ui::S
                     {G0Column::XMAX, p.xUpper},
                     {G0Column::YMIN, p.yLower},
                     {G0Column::YMAX, p.yUpper}};
-        writeSettings(store, g.EID(), p.number, s);
+        writeFullSettings(store, g.EID(), p.number, s);
     });
     run.step([&] {
         setX(g, fixedAxis(p.xLower, p.xUpper, p.labelled, 1, p.xCaption, QStringLiteral("#0")));

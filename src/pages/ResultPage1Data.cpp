@@ -56,16 +56,16 @@ private:
     bool started_ = false;
 };
 
-template <class T> void size(Table<T>& table, int last, int first = 0) {
+template <class T> void sizeUpTo(Table<T>& table, int last, int first = 0) {
     table.resize(first, last);
 }
-template <class T> void size(Table2<T>& table, int lastInner, int lastOuter) {
+template <class T> void sizeUpTo(Table2<T>& table, int lastInner, int lastOuter) {
     table.resize(0, lastInner, 0, lastOuter);
 }
 
-class Reader {
+class ResultReader {
 public:
-    Reader(ResultPage1Data& data, ResultPage1Tables& tables, LoadingProgress& progress,
+    ResultReader(ResultPage1Data& data, ResultPage1Tables& tables, LoadingProgress& progress,
            ui::StepRunner& run)
         : d_(data), t_(tables), progress_(progress), run_(run), extent_(data) {}
 
@@ -118,17 +118,17 @@ private:
     int sections_ = 0;         // the largest STRNR of A5
 };
 
-bool Reader::read() {
+bool ResultReader::read() {
     // Each part of the reading with the progress value set before it (none: the bar stays).
-    using Part = bool (Reader::*)();
+    using Part = bool (ResultReader::*)();
     const std::pair<float, Part> parts[] = {
-        {-1, &Reader::general},       {-1, &Reader::layers},
-        {6, &Reader::heightLines},    {8, &Reader::net},
-        {10, &Reader::loads},         {12, &Reader::elements},
-        {14, &Reader::sectionForces}, {16, &Reader::slices},
-        {20, &Reader::sections},      {24, &Reader::criticalNumbers},
-        {-1, &Reader::circles},       {-1, &Reader::prisms},
-        {-1, &Reader::checkIndexes}};
+        {-1, &ResultReader::general},       {-1, &ResultReader::layers},
+        {6, &ResultReader::heightLines},    {8, &ResultReader::net},
+        {10, &ResultReader::loads},         {12, &ResultReader::elements},
+        {14, &ResultReader::sectionForces}, {16, &ResultReader::slices},
+        {20, &ResultReader::sections},      {24, &ResultReader::criticalNumbers},
+        {-1, &ResultReader::circles},       {-1, &ResultReader::prisms},
+        {-1, &ResultReader::checkIndexes}};
     for (const auto& [progress, part] : parts) {
         if (progress >= 0) {
             progress_.set(progress);
@@ -141,7 +141,7 @@ bool Reader::read() {
     return true;
 }
 
-bool Reader::general() {
+bool ResultReader::general() {
     // The name, the comment and the freshness of the results never end loading.
     Rows E1(t_.E1, {}, run_);
     E1.load({"ID", "KEN", "KOM"});
@@ -171,15 +171,15 @@ bool Reader::general() {
     return going();
 }
 
-bool Reader::layers() {
+bool ResultReader::layers() {
     Rows E4(t_.E4, {"POLYNR", "PKTNR"}, run_);
     const PointColumns columns{{"X1", &d_.X1}, {"Y1", &d_.Y1}, {"BOLS", &d_.BOLS}};
     if (!loadPoints(E4, columns, d_.KMAX_E4)) {
         return false;
     }
     const int JMAX = E4.largestOuter();
-    size(d_.X1E, JMAX);
-    size(d_.Y1E, JMAX);
+    sizeUpTo(d_.X1E, JMAX);
+    sizeUpTo(d_.Y1E, JMAX);
     readPoints(
         E4, columns, false, [&](int K, int J) { extent_.add(d_.X1(K, J), d_.Y1(K, J)); },
         [&](int J, int KMAX) {
@@ -190,7 +190,7 @@ bool Reader::layers() {
     return going();
 }
 
-bool Reader::heightLines() {
+bool ResultReader::heightLines() {
     if (d_.Z1 == 0) {
         return true;
     }
@@ -204,7 +204,7 @@ bool Reader::heightLines() {
     return going();
 }
 
-bool Reader::net() {
+bool ResultReader::net() {
     if (d_.Z1 != 5) {
         return true;
     }
@@ -215,9 +215,9 @@ bool Reader::net() {
         return true;
     }
     const int nodes = E6.largestOuter();
-    size(d_.XU, nodes);
-    size(d_.YU_E6, nodes);
-    size(d_.HU, nodes);
+    sizeUpTo(d_.XU, nodes);
+    sizeUpTo(d_.YU_E6, nodes);
+    sizeUpTo(d_.HU, nodes);
     for (int J = 0; J <= nodes && going(); ++J) {
         E6.read("XU", d_.XU(J), J);
         E6.read("YU", d_.YU_E6(J), J);
@@ -226,7 +226,7 @@ bool Reader::net() {
     return going();
 }
 
-bool Reader::loads() {
+bool ResultReader::loads() {
     Rows E8_1(t_.E8_1, {"LASTNR"}, run_);
     if (!E8_1.load({"X3", "Y3", "X5", "Y5"})) {
         return false;
@@ -237,11 +237,11 @@ bool Reader::loads() {
     }
     const int last = E8_1.largestOuter();
     for (Table<float>* table : {&d_.X3, &d_.Y3, &d_.X5, &d_.Y5}) {
-        size(*table, last);
+        sizeUpTo(*table, last);
     }
-    size(d_.P1, 3, last);
-    size(d_.P2, 3, last);
-    size(d_.rowsE8_2, 3, last);
+    sizeUpTo(d_.P1, 3, last);
+    sizeUpTo(d_.P2, 3, last);
+    sizeUpTo(d_.rowsE8_2, 3, last);
     d_.rowsE8_1 = E8_1.count();
     for (int J = 0; J <= last && going(); ++J) {
         E8_1.read("X3", d_.X3(J), J);
@@ -260,15 +260,15 @@ bool Reader::loads() {
     return going();
 }
 
-bool Reader::elements() {
+bool ResultReader::elements() {
     Rows E9(t_.E9, {"NR"}, run_);
     if (!E9.load({"KZS", "X4", "Y4", "X9", "Y9", "SHHH"})) {
         return false;
     }
     const int last = E9.largestOuter();
-    size(d_.KZS, last);
+    sizeUpTo(d_.KZS, last);
     for (Table<float>* table : {&d_.X4, &d_.Y4, &d_.X9, &d_.Y9, &d_.SHHH}) {
-        size(*table, last);
+        sizeUpTo(*table, last);
     }
     d_.rowsE9 = E9.count();
     if (E9.count() == 0) {
@@ -287,7 +287,7 @@ bool Reader::elements() {
     return going();
 }
 
-bool Reader::sectionForces() {
+bool ResultReader::sectionForces() {
     Rows A9(t_.A9, {"NRZS", "LFDPZS"}, run_);
     const PointColumns columns{{"XZS", &d_.XZS}, {"YZS", &d_.YZS}, {"ZSS", &d_.ZSS}};
     if (!loadPoints(A9, columns, d_.KMAX_A9)) {
@@ -298,7 +298,7 @@ bool Reader::sectionForces() {
     return going();
 }
 
-bool Reader::slices() {
+bool ResultReader::slices() {
     A4_ = std::make_unique<Rows>(t_.A4, std::initializer_list<const char*>{"STRNR"}, run_);
     Rows& A4 = *A4_;
     if (!A4.load({"X", "Y", "XR", "YO", "YU", "TH", "PVA", "PHA", "EH", "EV", "SIS", "U", "DEU",
@@ -312,13 +312,13 @@ bool Reader::slices() {
     slices_ = NS;
     for (Table<float>* table :
          {&d_.X, &d_.Y, &d_.YO, &d_.TH, &d_.PVA, &d_.PHA, &d_.SIS, &d_.U, &d_.DEU, &d_.MY}) {
-        size(*table, NS);
+        sizeUpTo(*table, NS);
     }
-    size(d_.XR, NS, -1);
-    size(d_.YU, NS, -1);
+    sizeUpTo(d_.XR, NS, -1);
+    sizeUpTo(d_.YU, NS, -1);
     const int firstBoundary = d_.localMobilisation() ? -1 : 0;
-    size(d_.EH, NS, firstBoundary);
-    size(d_.EV, NS, firstBoundary);
+    sizeUpTo(d_.EH, NS, firstBoundary);
+    sizeUpTo(d_.EV, NS, firstBoundary);
     if (d_.localMobilisation()) {
         // The boundary values never end loading.
         Rows A6(t_.A6, {}, run_);
@@ -346,7 +346,7 @@ bool Reader::slices() {
     return going();
 }
 
-bool Reader::sections() {
+bool ResultReader::sections() {
     Rows A5(t_.A5, {"STRNR", "PKTNR"}, run_);
     const PointColumns columns{
         {"Y", &d_.Y_A5}, {"U", &d_.U_A5}, {"DEUO", &d_.DEUO}, {"DEUU", &d_.DEUU}};
@@ -354,7 +354,7 @@ bool Reader::sections() {
         return false;
     }
     sections_ = A5.largestOuter();
-    size(d_.XR_A5, A5.largestInner(), sections_);
+    sizeUpTo(d_.XR_A5, A5.largestInner(), sections_);
     // Each point with the x of its section, the right edge of the slice in A4.
     readPoints(
         A5, columns, false, [&](int K, int J) { A4_->read("XR", d_.XR_A5(K, J), J); },
@@ -362,7 +362,7 @@ bool Reader::sections() {
     return going();
 }
 
-bool Reader::criticalNumbers() {
+bool ResultReader::criticalNumbers() {
     Rows A1(t_.A1, {}, run_);
     if (!A1.load({"NRG", "NRGL"})) {
         return false;
@@ -372,12 +372,12 @@ bool Reader::criticalNumbers() {
     return going();
 }
 
-bool Reader::loadPoints(Rows& rows, const PointColumns& columns, Table<int>& last) {
+bool ResultReader::loadPoints(Rows& rows, const PointColumns& columns, Table<int>& last) {
     if (!rows.load(namesOf(columns))) {
         return false;
     }
     for (const auto& [column, target] : columns) {
-        std::visit([&](auto* table) { size(*table, rows.largestInner(), rows.largestOuter()); },
+        std::visit([&](auto* table) { sizeUpTo(*table, rows.largestInner(), rows.largestOuter()); },
                    target);
     }
     last.resize(0, rows.largestOuter(), -1);
@@ -389,7 +389,7 @@ bool Reader::loadPoints(Rows& rows, const PointColumns& columns, Table<int>& las
     return true;
 }
 
-void Reader::readPoints(Rows& rows, const PointColumns& columns, bool sameBound, const Each& point,
+void ResultReader::readPoints(Rows& rows, const PointColumns& columns, bool sameBound, const Each& point,
                         const Each& line) {
     const int outer = rows.largestOuter();
     for (int J = 0; J <= outer && going(); ++J) {
@@ -408,17 +408,17 @@ void Reader::readPoints(Rows& rows, const PointColumns& columns, bool sameBound,
     }
 }
 
-Reader::Columns Reader::range() {
+ResultReader::Columns ResultReader::range() {
     return {{"XA", &d_.XA},     {"YA", &d_.YA},     {"XE", &d_.XE},     {"YE", &d_.YE},
             {"XARK", &d_.XARK}, {"YARK", &d_.YARK}, {"XERK", &d_.XERK}, {"YERK", &d_.YERK},
             {"XARG", &d_.XARG}, {"YARG", &d_.YARG}, {"XERG", &d_.XERG}, {"YERG", &d_.YERG}};
 }
 
-Reader::Values Reader::critical() {
+ResultReader::Values ResultReader::critical() {
     return {{"ETA", &d_.ETA}, {"Z", &d_.Z}, {"M", &d_.M}, {"STF", &d_.STF}, {"ST", &d_.ST}};
 }
 
-bool Reader::circles() {
+bool ResultReader::circles() {
     if (!d_.circles()) {
         return true;
     }
@@ -428,10 +428,10 @@ bool Reader::circles() {
     }
     const int centres = E12.largestOuter();
     for (Table<float>* table : {&d_.XM_E12, &d_.YM_E12, &d_.XPKT, &d_.YPKT}) {
-        size(*table, centres);
+        sizeUpTo(*table, centres);
     }
-    size(d_.PKTK, centres);
-    size(d_.Z8, centres);
+    sizeUpTo(d_.PKTK, centres);
+    sizeUpTo(d_.Z8, centres);
     for (int J = 0; J <= centres && going(); ++J) {
         E12.read("XM", d_.XM_E12(J), J);
         E12.read("YM", d_.YM_E12(J), J);
@@ -453,12 +453,12 @@ bool Reader::circles() {
         return stop(run_, "Kein kritischer Kreis vorhanden!");
     }
     const int last = A2.largestOuter();
-    size(d_.NREM, last);
+    sizeUpTo(d_.NREM, last);
     for (Table<float>* table : {&d_.XM, &d_.YM, &d_.OM}) {
-        size(*table, last);
+        sizeUpTo(*table, last);
     }
     for (const auto& [column, table] : range()) {
-        size(*table, last);
+        sizeUpTo(*table, last);
     }
     for (int J = 0; J <= last && going(); ++J) {
         A2.read("NREM", d_.NREM(J), J);
@@ -477,7 +477,7 @@ bool Reader::circles() {
     return going();
 }
 
-bool Reader::prisms() {
+bool ResultReader::prisms() {
     if (!d_.prisms()) {
         return true;
     }
@@ -492,10 +492,10 @@ bool Reader::prisms() {
         return false;
     }
     const int variations = E13_2.largestOuter();
-    size(d_.DEX_E13_2, variations);
-    size(d_.DEY_E13_2, variations);
+    sizeUpTo(d_.DEX_E13_2, variations);
+    sizeUpTo(d_.DEY_E13_2, variations);
     for (Table<int16>* table : {&d_.IT_E13_2, &d_.PKTK, &d_.NA, &d_.NE}) {
-        size(*table, variations);
+        sizeUpTo(*table, variations);
     }
     for (int J = 0; J <= variations && going(); ++J) {
         E13_2.read("DEX", d_.DEX_E13_2(J), J);
@@ -519,7 +519,7 @@ bool Reader::prisms() {
         values.push_back(column);
     }
     for (const auto& [column, table] : values) {
-        size(*table, last);
+        sizeUpTo(*table, last);
     }
     // A prism's row under its polygon number alone; prisms add nothing to the extent.
     for (int J = 0; J <= last && going(); ++J) {
@@ -537,7 +537,7 @@ bool Reader::prisms() {
 // The numbers that the results give as indexes of the page's tables: the critical surface
 // among the examined ones, the vertical sections among the slices. One that lies outside shows
 // the error box (error 9) now, rather than in a picture later.
-bool Reader::checkIndexes() {
+bool ResultReader::checkIndexes() {
     run_.step([&] {
         if ((d_.circles() || d_.prisms()) && !d_.XA.contains(d_.NRG)) {
             vb::raise(vb::SubscriptOutOfRange);
@@ -563,7 +563,7 @@ ResultPage1Tables::ResultPage1Tables() {
 
 bool readResultPage1(ResultPage1Data& data, ResultPage1Tables& tables, LoadingProgress& progress,
                      ui::StepRunner& run) {
-    return Reader(data, tables, progress, run).read();
+    return ResultReader(data, tables, progress, run).read();
 }
 
 } // namespace pages

@@ -9,7 +9,7 @@ namespace pages {
 
 namespace {
 
-const QString arial = QStringLiteral("Arial");
+const QString tableFontName = QStringLiteral("Arial");
 
 thread_local BodyRowCount* bodyRowCount = nullptr;
 
@@ -138,7 +138,7 @@ void applySettings(ui::StepRunner& run, drawing::clsTABELLE& table, const TableD
 // The heading block and the body block of a table whose settings are made.
 void drawBlocks(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescription& d,
                 drawing::CellArray& heading, drawing::CellArray& body) {
-    run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.headingFont); });
+    run.step([&] { table.SCHRIFTEINSTELLUNGEN(tableFontName, d.headingFont); });
     if (d.headingLines > 0) {
         run.step([&] { table.TABELLE(heading, 0); });
     }
@@ -146,7 +146,7 @@ void drawBlocks(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDesc
         return;
     }
     if (d.bodyFont != d.headingFont) {
-        run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.bodyFont); });
+        run.step([&] { table.SCHRIFTEINSTELLUNGEN(tableFontName, d.bodyFont); });
     }
     BodyRowCount::note(body.rows());
     run.step([&] { table.TABELLE(body, 1); });
@@ -156,7 +156,7 @@ void drawTitle(ui::StepRunner& run, drawing::clsTABELLE& table, const TableDescr
     if (!d.hasTitle) {
         return;
     }
-    run.step([&] { table.SCHRIFTEINSTELLUNGEN(arial, d.titleFont); });
+    run.step([&] { table.SCHRIFTEINSTELLUNGEN(tableFontName, d.titleFont); });
     run.step([&] { table.TITEL(vb::Variant(d.title)); });
 }
 

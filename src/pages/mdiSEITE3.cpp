@@ -9,7 +9,7 @@ namespace pages {
 
 namespace {
 
-const QString picturesTitle = QStringLiteral("Seite 3 - Werte");
+const QString page3PicturesTitle = QStringLiteral("Seite 3 - Werte");
 
 } // namespace
 
@@ -80,12 +80,12 @@ bool mdiSEITE3::load() {
 }
 
 void mdiSEITE3::BILD31(std::int16_t OBJ, float XDL, float YDO) {
-    tablePicture(31, OBJ, XDL, YDO, picturesTitle, geometryTable(circleVariant(BVERF_)),
+    tablePicture(31, OBJ, XDL, YDO, page3PicturesTitle, geometryTable(circleVariant(BVERF_)),
                  [this] { return std::optional<drawing::CellArray>(geometry_); });
 }
 
 void mdiSEITE3::BILD32(std::int16_t OBJ, float XDL, float YDO) {
-    tablePicture(32, OBJ, XDL, YDO, picturesTitle, safetyTable(circleVariant(BVERF_)),
+    tablePicture(32, OBJ, XDL, YDO, page3PicturesTitle, safetyTable(circleVariant(BVERF_)),
                  [this] { return std::optional<drawing::CellArray>(safety_); });
 }
 

@@ -10,7 +10,7 @@ namespace pages {
 
 namespace {
 
-const QString picturesTitle = QStringLiteral("Seite 4 - Streifengrößen");
+const QString page4PicturesTitle = QStringLiteral("Seite 4 - Streifengrößen");
 
 } // namespace
 
@@ -121,11 +121,11 @@ std::optional<drawing::CellArray> mdiSEITE4::cells2() {
 }
 
 void mdiSEITE4::BILD41(std::int16_t OBJ, float XDL, float YDO) {
-    tablePicture(41, OBJ, XDL, YDO, picturesTitle, sliceTable1(), [this] { return cells1(); });
+    tablePicture(41, OBJ, XDL, YDO, page4PicturesTitle, sliceTable1(), [this] { return cells1(); });
 }
 
 void mdiSEITE4::BILD42(std::int16_t OBJ, float XDL, float YDO) {
-    tablePicture(42, OBJ, XDL, YDO, picturesTitle, sliceTable2(), [this] { return cells2(); });
+    tablePicture(42, OBJ, XDL, YDO, page4PicturesTitle, sliceTable2(), [this] { return cells2(); });
 }
 
 } // namespace pages

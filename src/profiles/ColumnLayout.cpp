@@ -20,7 +20,7 @@ float spread(float previous, float step, float size, float y, float h, std::int1
     return y;
 }
 
-bool finite(float v) {
+bool finiteValue(float v) {
     return std::isfinite(v);
 }
 
@@ -74,7 +74,7 @@ ColumnPlace layoutColumn(const std::vector<Layer>& layers, const ColumnOptions& 
     c.x0 = o.x0;
     c.x1 = o.x0 + 5.0f * MX;
     c.axisLabel = !o.ETAV && o.EOPTH ? QStringLiteral("NN") : QStringLiteral("z");
-    c.headValue = o.ETAV || !finite(o.EH) ? QStringLiteral("0.00") : vb::Format(o.EH, u"#0.00");
+    c.headValue = o.ETAV || !finiteValue(o.EH) ? QStringLiteral("0.00") : vb::Format(o.EH, u"#0.00");
 
     float yPrevious = o.EYB;
     float tPrevious = o.EYB;
@@ -108,7 +108,7 @@ ColumnPlace layoutColumn(const std::vector<Layer>& layers, const ColumnOptions& 
 
         const float depth = static_cast<float>(sign) * (l.bottom - o.EYB);
         const float level = o.ETAV ? depth : o.EH - depth;
-        if (finite(level)) {
+        if (finiteValue(level)) {
             l.label = vb::Format(level, u"#0.00");
         }
 
@@ -135,7 +135,7 @@ ColumnPlace layoutColumn(const std::vector<Layer>& layers, const ColumnOptions& 
         l.state = stateCode(layer.ZUST);
 
         for (float v : {l.top, l.bottom, l.t, l.d, y, level}) {
-            c.finite = c.finite && finite(v);
+            c.finite = c.finite && finiteValue(v);
         }
         yPrevious = l.bottom;
         tPrevious = l.t;
@@ -155,7 +155,7 @@ ColumnPlace layoutColumn(const std::vector<Layer>& layers, const ColumnOptions& 
         }
     }
     for (float v : {c.x0, c.x1, c.pitch, o.EYB}) {
-        c.finite = c.finite && finite(v);
+        c.finite = c.finite && finiteValue(v);
     }
     return c;
 }

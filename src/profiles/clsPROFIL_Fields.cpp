@@ -20,7 +20,7 @@ namespace profiles {
 
 namespace {
 
-ui::ErrorBoxStyle box(const char* procedure) {
+ui::ErrorBoxStyle fieldsBox(const char* procedure) {
     return ui::ErrorBoxStyle::german(QStringLiteral("clsPROFIL, ") +
                                      QString::fromLatin1(procedure));
 }
@@ -146,7 +146,7 @@ const QString levels = QStringLiteral("0.00");
 std::optional<std::vector<FieldRow>> rowsOf(data::clsDATEN& DAT, const char* member,
                                             std::span<const Col> columns) {
     std::optional<std::vector<FieldRow>> rows;
-    ui::StepRunner run(box(member));
+    ui::StepRunner run(fieldsBox(member));
     run.assign(rows, [&] { return clsPROFIL::readFieldRows(DAT, columns); });
     return rows;
 }
@@ -355,7 +355,7 @@ void clsPROFIL::fieldRow(ui::StepRunner& run, const Field& f, std::size_t i, Lea
 
 float clsPROFIL::arrowAndScale(const Field& f, float end, float step, float length,
                                const QString& title, float foot) {
-    ui::StepRunner run(box("MSKALA"));
+    ui::StepRunner run(fieldsBox("MSKALA"));
     TIEFENPFEIL(f.x0, f.SG);
     const float v = MSKALA(f.x0, f.EYB, 0, end, step, length, 6, title, foot);
     f.font(run, f.SG);
@@ -367,7 +367,7 @@ void clsPROFIL::scaledColumn(const char* member, const QString& title,
                              const std::vector<FieldRow>& rows, std::size_t depth,
                              const OneScale& scale, std::int16_t& SG, std::optional<float> X,
                              const RowMarks& marks) {
-    ui::StepRunner run(box(member));
+    ui::StepRunner run(fieldsBox(member));
     const auto field = beginField(run, title, rows, depth, SG, X);
     if (!field) {
         return;
@@ -411,7 +411,7 @@ void clsPROFIL::casingTop(ui::StepRunner& run, const Field& f) {
 }
 
 void clsPROFIL::TIEFENPFEIL(float x, std::int16_t SG) {
-    ui::StepRunner run(box("TIEFENPFEIL"));
+    ui::StepRunner run(fieldsBox("TIEFENPFEIL"));
     if (drawing_ == nullptr) {
         return;
     }
@@ -439,7 +439,7 @@ void clsPROFIL::TIEFENPFEIL(float x, std::int16_t SG) {
 
 float clsPROFIL::MSKALA(float x, float y, float from, float to, float step, float length,
                         std::int16_t SG, const QString& title, float foot) {
-    ui::StepRunner run(box("MSKALA"));
+    ui::StepRunner run(fieldsBox("MSKALA"));
     if (drawing_ == nullptr) {
         return 0.0f;
     }
@@ -475,7 +475,7 @@ void clsPROFIL::BESCHRIFTUNG(data::clsDATEN& DAT, HeadArguments& a) {
     if (a.SG == 0) {
         a.SG = 8;
     }
-    ui::StepRunner run(box("BESCHRIFTUNG"));
+    ui::StepRunner run(fieldsBox("BESCHRIFTUNG"));
     BoreholeHead head;
     const auto read = run.value([&] {
         if (!a.AOPTK && !DAT.DTVB(QStringLiteral("OPTK"), head.OPTK)) {
@@ -491,7 +491,7 @@ void clsPROFIL::BESCHRIFTUNG(data::clsDATEN& DAT, HeadArguments& a) {
 void clsPROFIL::BESCHRIFTUNG(const BoreholeHead& head, HeadArguments& a) {
     pitchOf(a.SG);
     const float step = 0.5f * static_cast<float>(a.SG); // line step, mm
-    ui::StepRunner run(box("BESCHRIFTUNG"));
+    ui::StepRunner run(fieldsBox("BESCHRIFTUNG"));
     if (drawing_ == nullptr) {
         run.step([] { vb::raise(vb::ObjectNotSet); });
         return;
@@ -606,7 +606,7 @@ void clsPROFIL::BILDSAMKEIT(const std::vector<FieldRow>& rows, std::int16_t& SG,
 
 void clsPROFIL::BOHRUNG(const std::vector<FieldRow>& rows, std::int16_t& SG,
                         std::optional<float> X) {
-    ui::StepRunner run(box("BOHRUNG"));
+    ui::StepRunner run(fieldsBox("BOHRUNG"));
     const float h = pitchOf(SG);
     std::vector<float> spacing;
     for (const FieldRow& r : rows) {
@@ -644,7 +644,7 @@ void clsPROFIL::FLACHDILATOMETER(const std::vector<FieldRow>& rows, std::int16_t
                                                       {5000, 1000},
                                                       {10000, 2000},
                                                       {50000, 10000}}};
-    ui::StepRunner run(box("FLACHDILATOMETER"));
+    ui::StepRunner run(fieldsBox("FLACHDILATOMETER"));
     const auto field = beginField(run, QStringLiteral("Flachdilatometer"), rows, 0, SG, X);
     if (!field) {
         return;
@@ -663,7 +663,7 @@ void clsPROFIL::FLACHDILATOMETER(const std::vector<FieldRow>& rows, std::int16_t
 
 void clsPROFIL::GRUNDWASSER(const std::vector<FieldRow>& rows, std::int16_t& SG,
                             std::optional<float> X) {
-    ui::StepRunner run(box("GRUNDWASSER"));
+    ui::StepRunner run(fieldsBox("GRUNDWASSER"));
     const float h = pitchOf(SG);
     const std::vector<float> spacing(rows.size(), 3.0f * h);
     const auto field = beginField(run, QStringLiteral("GW"), rows, 1, SG, X, spacing);
@@ -697,7 +697,7 @@ void clsPROFIL::GRUNDWASSER(const std::vector<FieldRow>& rows, std::int16_t& SG,
 
 void clsPROFIL::VERROHRUNG(const std::vector<FieldRow>& rows, std::int16_t& SG,
                            std::optional<float> X) {
-    ui::StepRunner run(box("VERROHRUNG"));
+    ui::StepRunner run(fieldsBox("VERROHRUNG"));
     const float h = pitchOf(SG);
     std::vector<float> spacing;
     for (const FieldRow& r : rows) {
@@ -724,7 +724,7 @@ void clsPROFIL::VERROHRUNG(const std::vector<FieldRow>& rows, std::int16_t& SG,
 
 void clsPROFIL::PROBEN(const std::vector<FieldRow>& rows, std::int16_t& SG,
                        std::optional<float> X) {
-    ui::StepRunner run(box("PROBEN"));
+    ui::StepRunner run(fieldsBox("PROBEN"));
     const float h = pitchOf(SG);
     const auto field = beginField(run, QStringLiteral("Proben"), rows, 1, SG, X);
     if (!field) {
@@ -765,7 +765,7 @@ void clsPROFIL::PROBEN(const std::vector<FieldRow>& rows, std::int16_t& SG,
 
 void clsPROFIL::KORNVERTEILUNG(const std::vector<FieldRow>& rows, std::int16_t& SG,
                                std::optional<float> X) {
-    ui::StepRunner run(box("KORNVERTEILUNG"));
+    ui::StepRunner run(fieldsBox("KORNVERTEILUNG"));
     const float h = pitchOf(SG);
     const auto field = beginField(run, QStringLiteral("Kornverteilung"), rows, 0, SG, X);
     if (!field) {
@@ -823,7 +823,7 @@ void clsPROFIL::PRESSIOMETER(const std::vector<FieldRow>& rows, std::int16_t& SG
     static constexpr std::array<StepLimit, 4> stepsE{
         {{100, 10}, {1000, 100}, {10000, 1000}, {100000, 10000}}};
     static constexpr std::array<StepLimit, 4> stepsP{{{10, 2}, {50, 10}, {100, 20}, {500, 100}}};
-    ui::StepRunner run(box("PRESSIOMETER"));
+    ui::StepRunner run(fieldsBox("PRESSIOMETER"));
     const auto field = beginField(run, QStringLiteral("Pressiometer"), rows, 0, SG, X);
     if (!field) {
         return;

@@ -16,7 +16,7 @@ namespace shell {
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, int index, int left, int top, double points = 8.25,
+QLabel* infoLabel(QWidget* parent, const char* name, int index, int left, int top, double points = 8.25,
               bool bold = false) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
@@ -50,8 +50,8 @@ frmINFO::frmINFO(int languageCode, const mdiAUTOSTART* startPage, QWidget* paren
     const int qorTops[] = {90, 330, 560, 810, 1140, 1320, 1500, 1680};
     for (int i = 0; i < 8; ++i) {
         lblQOR_[static_cast<std::size_t>(i)] =
-            i < 4 ? label(this, "lblQOR", i, 1800, qorTops[i], 9.75, true)
-                  : label(this, "lblQOR", i, 1800, qorTops[i]);
+            i < 4 ? infoLabel(this, "lblQOR", i, 1800, qorTops[i], 9.75, true)
+                  : infoLabel(this, "lblQOR", i, 1800, qorTops[i]);
     }
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
@@ -69,7 +69,7 @@ frmINFO::frmINFO(int languageCode, const mdiAUTOSTART* startPage, QWidget* paren
                 {3840, 8.25, false}};
     for (int i = 0; i < 5; ++i) {
         lblINFO_[static_cast<std::size_t>(i)] =
-            label(this, "lblINFO", i, 1800, info[i].top, info[i].points, info[i].bold);
+            infoLabel(this, "lblINFO", i, 1800, info[i].top, info[i].points, info[i].bold);
     }
     cmdSCHLIESSEN_ = new QPushButton(QStringLiteral("Schließen"), this);
     cmdSCHLIESSEN_->setObjectName(QStringLiteral("cmdSCHLIESSEN"));

@@ -13,7 +13,7 @@ namespace shell {
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, double points, bool bold) {
+QLabel* autostartLabel(QWidget* parent, const char* name, double points, bool bold) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
     QFont font(QStringLiteral("Arial"));
@@ -54,13 +54,13 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent) {
         bool bold;
     } heads[] = {{240, 12, true}, {600, 9.75, true}, {930, 9.75, true}, {1380, 8.25, false}};
     for (std::size_t i = 0; i < lblKOPF_.size(); ++i) {
-        lblKOPF_[i] = label(fraKOPF_, "lblKOPF", heads[i].points, heads[i].bold);
+        lblKOPF_[i] = autostartLabel(fraKOPF_, "lblKOPF", heads[i].points, heads[i].bold);
         lblKOPF_[i]->setProperty("Index", static_cast<int>(i));
         lblKOPF_[i]->move(pixels(120), pixels(heads[i].top));
     }
-    lblTITEL_ = label(this, "lblTITEL", 33, true);
-    lblUNTERTITEL_ = label(this, "lblUNTERTITEL", 33, true);
-    lblVERSION_ = label(this, "lblVERSION", 18, false);
+    lblTITEL_ = autostartLabel(this, "lblTITEL", 33, true);
+    lblUNTERTITEL_ = autostartLabel(this, "lblUNTERTITEL", 33, true);
+    lblVERSION_ = autostartLabel(this, "lblVERSION", 18, false);
     imgDIA_ = new QLabel(this);
     imgDIA_->setObjectName(QStringLiteral("imgDIA"));
     imgDIA_->setScaledContents(true);

@@ -10,7 +10,7 @@ namespace {
 
 using cad::Point;
 
-constexpr double mm = 1e-4; // drawing positions computed in 32-bit floats
+constexpr double floatTolerance = 1e-4; // drawing positions computed in 32-bit floats
 
 // ---- Pens, texts and properties -----------------------------------------------------------
 
@@ -146,13 +146,13 @@ TEST_F(CadFixture, TransformationRoundTripsInBothDirections) {
         float xp = 0, yp = 0;
         ASSERT_TRUE(g->KOORDTRANS(0.0f, 0.0f, xp, yp));
         // OX 1: XMIN at the left margin; OX -1: XMAX there.
-        EXPECT_NEAR(xp, ox == 1 ? 10.0 : 110.0, mm);
-        EXPECT_NEAR(yp, ox == 1 ? 60.0 : 10.0, mm);
+        EXPECT_NEAR(xp, ox == 1 ? 10.0 : 110.0, floatTolerance);
+        EXPECT_NEAR(yp, ox == 1 ? 60.0 : 10.0, floatTolerance);
         ASSERT_TRUE(g->KOORDTRANS(37.5f, 12.25f, xp, yp));
         float x = 0, y = 0;
         ASSERT_TRUE(g->KOORDTRANSINV(xp, yp, x, y));
-        EXPECT_NEAR(x, 37.5, mm);
-        EXPECT_NEAR(y, 12.25, mm);
+        EXPECT_NEAR(x, 37.5, floatTolerance);
+        EXPECT_NEAR(y, 12.25, floatTolerance);
     }
     store->set(3, 11, C::OX, 1);
     auto g = object();
@@ -194,10 +194,10 @@ TEST_F(CadFixture, LinesAreClippedAtThePlotBoxOnlyWhileAsked) {
             continue;
         }
         ASSERT_EQ(lines.size(), 1u) << c.what;
-        EXPECT_NEAR(lines[0].from.x, c.expected->from.x, mm) << c.what;
-        EXPECT_NEAR(lines[0].from.y, c.expected->from.y, mm) << c.what;
-        EXPECT_NEAR(lines[0].to.x, c.expected->to.x, mm) << c.what;
-        EXPECT_NEAR(lines[0].to.y, c.expected->to.y, mm) << c.what;
+        EXPECT_NEAR(lines[0].from.x, c.expected->from.x, floatTolerance) << c.what;
+        EXPECT_NEAR(lines[0].from.y, c.expected->from.y, floatTolerance) << c.what;
+        EXPECT_NEAR(lines[0].to.x, c.expected->to.x, floatTolerance) << c.what;
+        EXPECT_NEAR(lines[0].to.y, c.expected->to.y, floatTolerance) << c.what;
         EXPECT_EQ(document.entities()[0].layer, "BILD11");
     }
     // Without clipping a line is drawn whole, however far out.

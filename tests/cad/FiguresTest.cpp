@@ -17,14 +17,14 @@ using cad::Point;
 
 constexpr double mm = 1e-4;
 
-bool near(Point a, Point b) {
+bool samePoint(Point a, Point b) {
     return std::abs(a.x - b.x) < mm && std::abs(a.y - b.y) < mm;
 }
 
 // Whether a line with these ends (either way round) is among `lines`.
 bool hasLine(const std::vector<cad::Line>& lines, Point a, Point b) {
     return std::any_of(lines.begin(), lines.end(), [&](const cad::Line& l) {
-        return (near(l.from, a) && near(l.to, b)) || (near(l.from, b) && near(l.to, a));
+        return (samePoint(l.from, a) && samePoint(l.to, b)) || (samePoint(l.from, b) && samePoint(l.to, a));
     });
 }
 
@@ -162,7 +162,7 @@ TEST_F(CadFixture, PolylinePlotModesDrawTheScreensOutlines) {
     const auto seven = all<cad::Line>();
     ASSERT_EQ(seven.size(), lying.size());
     for (std::size_t i = 0; i < seven.size(); ++i) {
-        EXPECT_TRUE(near(seven[i].from, lying[i].from) && near(seven[i].to, lying[i].to));
+        EXPECT_TRUE(samePoint(seven[i].from, lying[i].from) && samePoint(seven[i].to, lying[i].to));
     }
 
     // Mode 9 draws no line but its symbols; mode 3 draws points inside the box only.
@@ -258,7 +258,7 @@ TEST_F(CadFixture, PolylineOnLogarithmicAxesLeavesTheCallersArrays) {
     EXPECT_EQ(X, (std::vector<float>{1, 10, 100}));
     const auto lines = all<cad::Line>();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_TRUE(near(lines[2].from, lines[0].from)); // the second call draws the same line
+    EXPECT_TRUE(samePoint(lines[2].from, lines[0].from)); // the second call draws the same line
     EXPECT_NEAR(lines[0].from.x, 10, mm);
     EXPECT_NEAR(lines[1].to.x, 110, mm);
 }
@@ -454,7 +454,7 @@ TEST_F(CadFixture, ArcWithADotAndAnArrowhead) {
     EXPECT_NEAR(arc.endDegrees, 0, 1e-3);
     ASSERT_EQ(all<cad::Circle>().size(), 1u);
     EXPECT_EQ(all<cad::Circle>()[0].radius, 0.5);
-    EXPECT_TRUE(near(all<cad::Circle>()[0].centre, {70, 35}));
+    EXPECT_TRUE(samePoint(all<cad::Circle>()[0].centre, {70, 35}));
     EXPECT_EQ(all<cad::Line>().size(), 3u); // the arrowhead at the top
 }
 

@@ -19,7 +19,7 @@ constexpr double pixelsPerMm = units::screenPixelsPerMm;
 constexpr int cellMm = 5;
 
 // The mean darkness (0 white, 255 black) of each 5 mm cell of an A4 page image at 3.78 px/mm.
-std::vector<double> cells(const QImage& image) {
+std::vector<double> imageCells(const QImage& image) {
     const int columns = 210 / cellMm;
     const int rows = 297 / cellMm;
     std::vector<double> sum(static_cast<std::size_t>(columns * rows), 0.0);
@@ -76,8 +76,8 @@ TEST(ScreenAndPaper, TheDrawingSheetsLookAlikeOnBoth) {
         draw::ImageSurface screen(units::mmToTwips(210), units::mmToTwips(297));
         sheets[page - 1](screen);
 
-        const std::vector<double> a = cells(screen.image());
-        const std::vector<double> b = cells(paper);
+        const std::vector<double> a = imageCells(screen.image());
+        const std::vector<double> b = imageCells(paper);
         double inkA = 0, inkB = 0;
         int differing = 0;
         for (std::size_t i = 0; i < a.size(); ++i) {

@@ -18,7 +18,7 @@ namespace {
 // millimetre as a Single, 8e-9 of the value off.
 constexpr double pixelsToMm = 1e-6;
 
-draw::Font arial(double size) {
+draw::Font arialFont(double size) {
     draw::Font f;
     f.size = size;
     return f;
@@ -57,36 +57,36 @@ TEST_F(TextTest, AGreekLetterIsRaisedAndASubscriptLoweredInTheReducedSize) {
     EXPECT_DOUBLE_EQ(r[0].topLeft.x(), 50);
     EXPECT_NEAR(r[0].topLeft.y(), 50 - 0.1 * draw::cellHeight(symbol(8)), tolerance::layoutMm);
     EXPECT_EQ(r[1].text, "c");
-    EXPECT_EQ(r[1].font, arial(7));
+    EXPECT_EQ(r[1].font, arialFont(7));
     EXPECT_NEAR(r[1].topLeft.x(), 50 + draw::textWidth("g", symbol(8)), tolerance::layoutMm);
-    EXPECT_NEAR(r[1].topLeft.y(), 50 + 0.35 * draw::cellHeight(arial(7)), tolerance::layoutMm);
+    EXPECT_NEAR(r[1].topLeft.y(), 50 + 0.35 * draw::cellHeight(arialFont(7)), tolerance::layoutMm);
 }
 
 TEST_F(TextTest, SuperscriptsAndOverbarsKeepTheBaseFontAround) {
     grafik->TEXT(50, 50, QStringLiteral("[kN/m{h,1}2]"));
     auto r = runs();
     ASSERT_EQ(r.size(), 3u);
-    const double w = draw::textWidth("[kN/m", arial(8));
-    EXPECT_EQ(r[0].font, arial(8));
-    EXPECT_EQ(r[1].font, arial(7));
-    EXPECT_NEAR(r[1].topLeft.y(), 50 - 0.25 * draw::cellHeight(arial(7)), tolerance::layoutMm);
-    EXPECT_NEAR(r[2].topLeft.x(), 50 + w + draw::textWidth("2", arial(7)), tolerance::layoutMm);
+    const double w = draw::textWidth("[kN/m", arialFont(8));
+    EXPECT_EQ(r[0].font, arialFont(8));
+    EXPECT_EQ(r[1].font, arialFont(7));
+    EXPECT_NEAR(r[1].topLeft.y(), 50 - 0.25 * draw::cellHeight(arialFont(7)), tolerance::layoutMm);
+    EXPECT_NEAR(r[2].topLeft.x(), 50 + w + draw::textWidth("2", arialFont(7)), tolerance::layoutMm);
     EXPECT_DOUBLE_EQ(r[2].topLeft.y(), 50);
-    EXPECT_EQ(r[2].font, arial(8));
+    EXPECT_EQ(r[2].font, arialFont(8));
 
     surface.clear();
     grafik->TEXT(50, 50, QStringLiteral("{q,1}B"));
     const auto bars = surface.all<draw::Line>();
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].from, QPointF(50, 50));
-    EXPECT_NEAR(bars[0].to.x(), 50 + draw::textWidth("B", arial(8)), tolerance::layoutMm);
+    EXPECT_NEAR(bars[0].to.x(), 50 + draw::textWidth("B", arialFont(8)), tolerance::layoutMm);
     EXPECT_DOUBLE_EQ(bars[0].to.y(), 50);
-    EXPECT_EQ(surface.font(), arial(8));
+    EXPECT_EQ(surface.font(), arialFont(8));
 }
 
 TEST_F(TextTest, ATextIsDrawnWholeOrNotAtAll) {
     const QString word = QStringLiteral("Erddruckbeiwert");
-    const double W = draw::textWidth(word, arial(8));
+    const double W = draw::textWidth(word, arialFont(8));
     struct Case {
         const char* name;
         float x;
@@ -117,7 +117,7 @@ TEST_F(TextTest, AnUnknownHorizontalAnchorActsAsLeft) {
     const auto r = runs();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].topLeft, r[1].topLeft);
-    EXPECT_NEAR(r[0].topLeft.y(), 50 - draw::cellHeight(arial(8)), tolerance::layoutMm);
+    EXPECT_NEAR(r[0].topLeft.y(), 50 - draw::cellHeight(arialFont(8)), tolerance::layoutMm);
 }
 
 TEST_F(TextTest, ANumberWithAnExponentIsRewrittenAndTheCallerSeesIt) {
@@ -142,10 +142,10 @@ TEST_F(TextTest, TurnedTextsGoThroughTheRotatorAndTheirPenMovesAlongTheBaseline)
     EXPECT_NEAR(r[0].topLeft.x(), 189 / 3.78, pixelsToMm);
     EXPECT_NEAR(r[0].topLeft.y(), 189 / 3.78, pixelsToMm);
     // 8 points at 96 dpi: a cell of 12 pixels.
-    EXPECT_NEAR(r[0].font.size, 12 * 72.0 / (96 * draw::cellHeightPerEm(arial(8))),
+    EXPECT_NEAR(r[0].font.size, 12 * 72.0 / (96 * draw::cellHeightPerEm(arialFont(8))),
                 tolerance::doubleRounding);
     // The superscript follows upwards and is raised to the left.
-    EXPECT_LT(r[1].topLeft.y(), 50 - draw::textWidth("A", arial(8)) + 0.3);
+    EXPECT_LT(r[1].topLeft.y(), 50 - draw::textWidth("A", arialFont(8)) + 0.3);
     EXPECT_LT(r[1].topLeft.x(), 50);
 }
 
@@ -157,7 +157,7 @@ TEST_F(TextTest, AMalformedTagShowsTheTextBoxAndWhatWasDrawnStays) {
     EXPECT_EQ(r[0].text, "ab");
     EXPECT_EQ(prompts->last().title, "Text");
     EXPECT_EQ(prompts->last().text, QString::fromUtf8("VB-Fehler: 13\nTypen unverträglich"));
-    EXPECT_EQ(surface.font(), arial(8));
+    EXPECT_EQ(surface.font(), arialFont(8));
 }
 
 TEST_F(TextTest, InlineSymbolsAreDrawnInsteadOfTheirCharacters) {
@@ -165,7 +165,7 @@ TEST_F(TextTest, InlineSymbolsAreDrawnInsteadOfTheirCharacters) {
     const auto arcs = surface.all<draw::Arc>();
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].centre.x(), 50.5, tolerance::layoutMm);
-    EXPECT_NEAR(arcs[0].centre.y(), 50 + 0.5 * draw::cellHeight(arial(8)), tolerance::layoutMm);
+    EXPECT_NEAR(arcs[0].centre.y(), 50 + 0.5 * draw::cellHeight(arialFont(8)), tolerance::layoutMm);
     EXPECT_DOUBLE_EQ(arcs[0].radius, 0.7);
     EXPECT_EQ(arcs[0].fill, qRgb(0, 0, 0));
     EXPECT_EQ(surface.fillStyle(), draw::FillTransparent);

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/clsBERECHNEN.h"
 #include "platform/ui/Progress.h"
+#include "support/RecordedProgress.h"
 
 #include <functional>
 #include <vector>
@@ -15,11 +16,6 @@ using engine::Check;
 namespace row = schema::row;
 using schema::E2::OPT;
 using schema::E2::Z1;
-
-struct RecordedProgress : ui::ProgressSink {
-    void setProgress(float percent) override { values.push_back(percent); }
-    std::vector<float> values;
-};
 
 struct CheckCase {
     const char* name;

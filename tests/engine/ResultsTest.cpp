@@ -12,6 +12,7 @@
 #include "engine/clsBERECHNEN.h"
 #include "fixtures/ReferenceSlopes.h"
 #include "platform/ui/Progress.h"
+#include "support/RecordedProgress.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/NumberLocale.h"
 #include "support/Tolerances.h"
@@ -28,11 +29,6 @@ using samples::DataSetBuilder;
 namespace soil = samples::soil;
 namespace elements = samples::elements;
 using schema::E2::BVERF;
-
-struct RecordedProgress : ui::ProgressSink {
-    void setProgress(float percent) override { values.push_back(percent); }
-    std::vector<float> values;
-};
 
 // The columns of A4 that stay empty when they are 0.
 const QStringList optionalColumns{"PVA", "PHA", "SNZSS", "STZSS", "SNZS", "STZS", "MYB", "MYZS"};

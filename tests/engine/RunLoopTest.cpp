@@ -2,6 +2,7 @@
 #include "engine/RunLoop.h"
 
 #include "platform/ui/Progress.h"
+#include "support/RecordedProgress.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QStringList>
@@ -13,11 +14,6 @@
 namespace {
 
 using namespace engine;
-
-struct RecordedProgress : ui::ProgressSink {
-    void setProgress(float percent) override { values.push_back(percent); }
-    std::vector<float> values;
-};
 
 // Phases that log what the loop asks of them; a test sets the plan, the trial surfaces per
 // centre, what follows each centre, and faults to raise.

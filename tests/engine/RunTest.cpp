@@ -3,17 +3,13 @@
 #include "EngineFixture.h"
 #include "engine/clsBERECHNEN.h"
 #include "platform/ui/Progress.h"
+#include "support/RecordedProgress.h"
 
 #include <vector>
 
 namespace {
 
 using namespace enginetest;
-
-struct RecordedProgress : ui::ProgressSink {
-    void setProgress(float percent) override { values.push_back(percent); }
-    std::vector<float> values;
-};
 
 class Calculation : public EngineTest {};
 

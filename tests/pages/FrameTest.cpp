@@ -36,12 +36,12 @@ using pagestest::StandInPage;
 using pagestest::WindowHost;
 using G0 = drawing::G0Column;
 
-constexpr std::int32_t dataSet = 7;
+constexpr std::int32_t frameDataSet = 7;
 constexpr draw::VbColour white = draw::RGB(255, 255, 255);
 
 class Frame : public ::testing::Test {
 protected:
-    Frame() { store->setCurrentDataSet(dataSet); }
+    Frame() { store->setCurrentDataSet(frameDataSet); }
 
     // Result page 1 as a window of its own (not loaded: the frame is under test).
     std::unique_ptr<pages::mdiSEITE1> pageOne() {
@@ -141,8 +141,8 @@ TEST_F(Frame, a_cancelled_print_prints_nothing_and_keeps_the_screen_drawing_in_u
 }
 
 TEST_F(Frame, the_export_draws_at_the_scales_1_and_never_changes_the_stored_ones) {
-    store->set(dataSet, 11, G0::MX, 0.25);
-    store->set(dataSet, 11, G0::MY, 0.5);
+    store->set(frameDataSet, 11, G0::MX, 0.25);
+    store->set(frameDataSet, 11, G0::MY, 0.5);
     struct Document : pages::ExportDocument {};
     Document document;
     draw::RecordingSurface cad(draw::SurfaceKind::Other);
@@ -155,9 +155,9 @@ TEST_F(Frame, the_export_draws_at_the_scales_1_and_never_changes_the_stored_ones
         border = BOGR;
         const G0 columns[] = {G0::MX, G0::MY};
         double values[] = {0, 0};
-        EXPECT_TRUE(settings->readG0(dataSet, 11, columns, values));
+        EXPECT_TRUE(settings->readG0(frameDataSet, 11, columns, values));
         scalesSeen.assign(std::begin(values), std::end(values));
-        EXPECT_TRUE(settings->writeG0(dataSet, 11, G0::MX, 3)); // a scale computed meanwhile
+        EXPECT_TRUE(settings->writeG0(frameDataSet, 11, G0::MX, 3)); // a scale computed meanwhile
         auto g = std::make_unique<drawing::clsGRAFIK>(settings);
         g->setEOBJEKT(&cad);
         return g;
@@ -171,8 +171,8 @@ TEST_F(Frame, the_export_draws_at_the_scales_1_and_never_changes_the_stored_ones
     EXPECT_EQ(info, (QStringList{"Das Bild wird exportiert.....",
                                  "Die Bildschirmansicht wird aktualisiert....."}));
     EXPECT_TRUE(store->writes().empty());
-    EXPECT_EQ(store->value(dataSet, 11, G0::MX), 0.25);
-    EXPECT_EQ(store->value(dataSet, 11, G0::MY), 0.5);
+    EXPECT_EQ(store->value(frameDataSet, 11, G0::MX), 0.25);
+    EXPECT_EQ(store->value(frameDataSet, 11, G0::MY), 0.5);
     ASSERT_NE(page->drawingObject(11), nullptr); // the screen drawn again
 
     // Cancel in the export's box leaves at once; the stored scales are as they were.
@@ -183,7 +183,7 @@ TEST_F(Frame, the_export_draws_at_the_scales_1_and_never_changes_the_stored_ones
     EXPECT_EQ(prompts->last().title, "Sub SEITEA, mdiSEITE1");
     EXPECT_TRUE(scalesSeen.empty());
     EXPECT_TRUE(store->writes().empty());
-    EXPECT_EQ(store->value(dataSet, 11, G0::MX), 0.25);
+    EXPECT_EQ(store->value(frameDataSet, 11, G0::MX), 0.25);
 }
 
 // The key table over the frame table: neighbours, links that need the other group loaded or a
@@ -330,7 +330,7 @@ TEST_F(Frame, the_cross_section_toggles_the_cross_hair_and_reads_out_world_coord
         {G0::OX, 1},   {G0::OY, 1},    {G0::RL, 10},  {G0::RR, 10},   {G0::RO, 10}, {G0::RU, 10},
         {G0::XMIN, 0}, {G0::XMAX, 50}, {G0::YMIN, 0}, {G0::YMAX, 40}, {G0::MYMX, 1}};
     for (const auto& [column, value] : settings) {
-        store->set(dataSet, 11, column, value);
+        store->set(frameDataSet, 11, column, value);
     }
     auto page = pageOne();
     std::vector<pages::Page*> optionsFor;

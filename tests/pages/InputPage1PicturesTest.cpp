@@ -23,7 +23,7 @@ using G0 = drawing::G0Column;
 using pages::InputPage1Data;
 using pages::InputSectionView;
 
-constexpr std::int32_t dataSet = 3;
+constexpr std::int32_t picturesDataSet = 3;
 // A fine resolution, so that pen widths of 0.2 and 0.3 mm come out apart (600 dpi).
 constexpr double pixelsPerMm = 600.0 / 25.4;
 
@@ -33,9 +33,9 @@ public:
     Recording(std::int16_t picture, double widthMm, double heightMm,
               std::initializer_list<std::pair<G0, double>> settings)
         : surface(draw::SurfaceKind::PictureBox, widthMm * 56.7, heightMm * 56.7, pixelsPerMm) {
-        store->setCurrentDataSet(dataSet);
+        store->setCurrentDataSet(picturesDataSet);
         for (const auto& [column, value] : settings) {
-            store->set(dataSet, picture, column, value);
+            store->set(picturesDataSet, picture, column, value);
         }
         g = std::make_unique<drawing::clsGRAFIK>(store);
         g->setEIDOBJEKT(picture);
@@ -98,7 +98,7 @@ protected:
         r.g->setEAXEX(0);
         r.g->setEAXEY(0);
         r.g->SKALEN();
-        view.MX = float(r.store->value(dataSet, 11, G0::MX));
+        view.MX = float(r.store->value(picturesDataSet, 11, G0::MX));
         view.XMIN = 0;
         view.XMAX = 50;
         r.surface.clear();

@@ -13,7 +13,7 @@
 namespace {
 
 // The print options of a PDF file.
-draw::PrinterOptions toFile(const QString& pdf) {
+draw::PrinterOptions pdfOptions(const QString& pdf) {
     draw::PrinterOptions options;
     options.outputFile = pdf;
     return options;
@@ -43,7 +43,7 @@ TEST(PrintJob, writes_every_sheet_ended_in_order_each_in_its_orientation) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
     {
-        pages::PrintJob job(toFile(pdf));
+        pages::PrintJob job(pdfOptions(pdf));
         for (bool landscape : {true, false, false, true}) {
             draw::DrawingSurface& sheet = job.beginSheet(landscape);
             EXPECT_EQ(sheet.name(), "Printer");
@@ -63,7 +63,7 @@ TEST(PrintJob, a_job_without_a_sheet_writes_nothing) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
     {
-        pages::PrintJob job(toFile(pdf));
+        pages::PrintJob job(pdfOptions(pdf));
         job.beginSheet(true).line(0, 0, 50, 50);
         job.killSheet();
         job.finish();

@@ -22,7 +22,7 @@ using drawing::G0Column;
 using pages::DensityPicture;
 using pages::DensitySide;
 
-constexpr std::int32_t dataSet = 3;
+constexpr std::int32_t probabilisticDataSet = 3;
 
 // A fit: its code and parameters.
 struct FitLike {
@@ -32,7 +32,7 @@ struct FitLike {
 
 class Pictures : public ::testing::Test {
 protected:
-    Pictures() { store->setCurrentDataSet(dataSet); }
+    Pictures() { store->setCurrentDataSet(probabilisticDataSet); }
 
     // A drawing object on a box of 70 x 52.5 mm, as the upright densities have.
     drawing::clsGRAFIK& make() {
@@ -59,7 +59,7 @@ protected:
         return p;
     }
     double written(std::int16_t picture, G0Column column) const {
-        return store->value(dataSet, picture, column);
+        return store->value(probabilisticDataSet, picture, column);
     }
     std::vector<QString> texts() const {
         std::vector<QString> result;
@@ -97,7 +97,7 @@ protected:
     const std::vector<float> classes = {-2, -1, 0, 1, 2};
 };
 
-const QRgb blue = draw::toRgb(drawing::paletteColour(1));
+const QRgb paletteBlue = draw::toRgb(drawing::paletteColour(1));
 const QRgb red = draw::toRgb(drawing::paletteColour(4));
 
 TEST_F(Pictures, a_density_below_0_35_gets_the_axis_0_to_0_4_from_curve_and_outline) {
@@ -120,7 +120,7 @@ TEST_F(Pictures, a_density_below_0_35_gets_the_axis_0_to_0_4_from_curve_and_outl
     for (const auto& [column, value] : row) {
         EXPECT_EQ(written(140, column), value) << drawing::columnName(column).toStdString();
     }
-    EXPECT_FALSE(linesIn(blue).empty());
+    EXPECT_FALSE(linesIn(paletteBlue).empty());
     EXPECT_FALSE(linesIn(red).empty());
 }
 
@@ -163,7 +163,7 @@ TEST_F(Pictures, without_a_density_there_is_no_curve_and_the_outline_alone_sets_
         } else {
             EXPECT_FALSE(hasLabel());
         }
-        EXPECT_TRUE(linesIn(blue).empty());
+        EXPECT_TRUE(linesIn(paletteBlue).empty());
         EXPECT_FALSE(linesIn(red).empty());
         EXPECT_NEAR(written(140, G0Column::YMAX), 0.06, 1e-7);
         EXPECT_FALSE(run.left());

@@ -23,7 +23,7 @@ using profiles::ProfileArguments;
 using profilestest::Call;
 using profilestest::RecordingDrawing;
 
-constexpr std::int32_t dataSet = 5;
+constexpr std::int32_t profileDataSet = 5;
 
 Layer layer(float TUKS, const char* HPTB1, const char* ZUST = "", const char* FARBE = "") {
     Layer l;
@@ -37,8 +37,8 @@ Layer layer(float TUKS, const char* HPTB1, const char* ZUST = "", const char* FA
 class ProfileDrawing : public ::testing::Test {
 protected:
     ProfileDrawing() {
-        store->setCurrentDataSet(dataSet);
-        settings(dataSet, 0.2, 0.1, -1);
+        store->setCurrentDataSet(profileDataSet);
+        settings(profileDataSet, 0.2, 0.1, -1);
     }
     void settings(std::int32_t id, double MX, double MY, double OY) {
         profilestest::storeSettings(*store, id, MX, MY, OY);
@@ -46,9 +46,9 @@ protected:
     // A drawer on a recording drawing object with the stored settings, seed fixed.
     // The drawing object maps with the stored scales; MX, when given, is the drawer's own.
     RecordingDrawing& drawer(bool cad = false, std::optional<float> MX = std::nullopt) {
-        const double mx = store->value(dataSet, 11, G0Column::MX);
-        const double my = store->value(dataSet, 11, G0Column::MY);
-        const auto oy = std::int16_t(store->value(dataSet, 11, G0Column::OY));
+        const double mx = store->value(profileDataSet, 11, G0Column::MX);
+        const double my = store->value(profileDataSet, 11, G0Column::MY);
+        const auto oy = std::int16_t(store->value(profileDataSet, 11, G0Column::OY));
         g = std::make_unique<RecordingDrawing>(store, float(mx), float(my), oy, cad);
         p.setSeedSource([] { return 11u; });
         p.setEBOACAD(cad);
@@ -390,7 +390,7 @@ TEST_F(ProfileDrawing, state_marks_left_of_the_column) {
 TEST_F(ProfileDrawing, waves_stay_inside_their_layer_whichever_way_the_y_axis_points) {
     for (const double OY : {1.0, -1.0}) {
         SCOPED_TRACE(OY);
-        settings(dataSet, 0.2, 0.1, OY);
+        settings(profileDataSet, 0.2, 0.1, OY);
         RecordingDrawing& g = drawer();
         p.setEYB(20);
         ProfileArguments a;

@@ -11,7 +11,7 @@ namespace {
 using Member = void (profiles::clsPROFIL::*)(const std::vector<profiles::FieldRow>&, std::int16_t&,
                                              std::optional<float>);
 
-struct Column {
+struct LogColumn {
     const char* table;
     Member member;
     float x; // world x of the axis
@@ -38,7 +38,7 @@ struct Picture {
     bool head;
     float EYB;
     bool ETAV;
-    std::vector<Column> columns;
+    std::vector<LogColumn> columns;
     QString caption;
 };
 
@@ -69,7 +69,7 @@ void draw(const std::shared_ptr<drawing::MemoryPictureStore>& s, draw::DrawingSu
         p.BESCHRIFTUNG(profiles::BoreholeHead{b.OPTK, b.HW, b.RW}, head);
     }
     p.setEYB(c.EYB * down);
-    for (const Column& column : c.columns) {
+    for (const LogColumn& column : c.columns) {
         std::int16_t SG = 6;
         const samples::FieldTable& t = tableOf(b, column.table);
         const std::vector<profiles::FieldRow> rows(t.rows.begin(), t.rows.end());

@@ -44,7 +44,7 @@ void headerAndFooter(draw::DrawingSurface& surface) {
 }
 
 // A cross-section with the ground symbols, loads, construction elements and a slip circle.
-void crossSection(const std::shared_ptr<drawing::MemoryPictureStore>& s,
+void crossSection2(const std::shared_ptr<drawing::MemoryPictureStore>& s,
                   draw::DrawingSurface& surface) {
     store(*s, 21, {1, 1, 12, 4, 4, 11, 0, 60, 0, 26, 1, 0, 0});
     drawing::StoredPolyline stored;
@@ -306,7 +306,7 @@ void drawSecondSheet(draw::DrawingSurface& surface) {
     auto s = std::make_shared<drawing::MemoryPictureStore>();
     s->setCurrentDataSet(dataSet);
     headerAndFooter(surface);
-    crossSection(s, surface);
+    crossSection2(s, surface);
     histogram(s, surface);
     mirroredArcs(s, surface);
     staircases(s, surface);

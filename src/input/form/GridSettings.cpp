@@ -199,7 +199,7 @@ std::vector<T> each(const std::vector<GridColumnSetting>& columns, F f) {
     return list;
 }
 
-QString text(const char* s) {
+QString headingText(const char* s) {
     return QString::fromUtf8(s);
 }
 
@@ -213,20 +213,20 @@ grid::Widths GridSetting::widths() const {
     return each<double>(columns, [](const GridColumnSetting& c) { return c.widthMm; });
 }
 grid::Texts GridSetting::headings1() const {
-    return each<QString>(columns, [](const GridColumnSetting& c) { return text(c.heading1); });
+    return each<QString>(columns, [](const GridColumnSetting& c) { return headingText(c.heading1); });
 }
 grid::Texts GridSetting::headings2() const {
-    return each<QString>(columns, [](const GridColumnSetting& c) { return text(c.heading2); });
+    return each<QString>(columns, [](const GridColumnSetting& c) { return headingText(c.heading2); });
 }
 grid::Texts GridSetting::toolTips() const {
-    return each<QString>(columns, [](const GridColumnSetting& c) { return text(c.toolTip); });
+    return each<QString>(columns, [](const GridColumnSetting& c) { return headingText(c.toolTip); });
 }
 grid::Codes GridSetting::types() const {
     return each<int>(columns, [](const GridColumnSetting& c) { return c.type; });
 }
 grid::Formats GridSetting::formats() const {
     return each<std::optional<QString>>(columns, [](const GridColumnSetting& c) {
-        return c.format != nullptr ? std::optional<QString>(text(c.format)) : std::nullopt;
+        return c.format != nullptr ? std::optional<QString>(headingText(c.format)) : std::nullopt;
     });
 }
 grid::Codes GridSetting::alignments() const {

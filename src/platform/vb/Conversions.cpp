@@ -109,10 +109,6 @@ QString generalFormat(double value, int precision) {
     return out;
 }
 
-bool isGerman() {
-    return numberLocale().language == QLatin1String("de");
-}
-
 std::optional<bool> booleanText(const QString& text) {
     const QString t = text.trimmed();
     if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
@@ -347,7 +343,7 @@ QString CStr(const Variant& value) {
     case VarType::Null:
         raise(InvalidUseOfNull);
     case VarType::Boolean:
-        if (isGerman()) {
+        if (numberLocale().isGerman()) {
             return *value.get<bool>() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
         }
         return *value.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");

@@ -17,10 +17,6 @@ namespace vb {
 
 namespace {
 
-bool isGerman() {
-    return numberLocale().language == QLatin1String("de");
-}
-
 // ---------------------------------------------------------------------------------------------
 // Pattern text: sections, quotes and escapes
 
@@ -354,12 +350,12 @@ DateParts splitSerial(double serial, qint64 unitsPerDay) {
 }
 
 QLocale dateLocale() {
-    return isGerman() ? QLocale(QLocale::German, QLocale::Germany)
+    return numberLocale().isGerman() ? QLocale(QLocale::German, QLocale::Germany)
                       : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 QString shortDate(QDate date) {
-    return date.toString(isGerman() ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("M/d/yyyy"));
+    return date.toString(numberLocale().isGerman() ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("M/d/yyyy"));
 }
 
 QString longDate(QDate date) {
@@ -367,7 +363,7 @@ QString longDate(QDate date) {
 }
 
 QString longTime(QTime time) {
-    return isGerman() ? time.toString(QStringLiteral("HH:mm:ss"))
+    return numberLocale().isGerman() ? time.toString(QStringLiteral("HH:mm:ss"))
                       : time.toString(QStringLiteral("h:mm:ss AP"));
 }
 
@@ -534,7 +530,7 @@ QString formatDate(double serial, QStringView pattern) {
             out += generalDate(serial);
             break;
         case '/':
-            out += isGerman() ? QLatin1Char('.') : QLatin1Char('/');
+            out += numberLocale().isGerman() ? QLatin1Char('.') : QLatin1Char('/');
             continue;
         default:
             // Separators and other literals leave "right after an hour" standing.

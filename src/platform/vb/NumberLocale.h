@@ -13,6 +13,8 @@ struct NumberLocale {
     QString language = QStringLiteral("en"); // ISO 639 code
 
     static NumberLocale from(const QLocale& locale);
+    // German texts and separators (Boolean words, date and time patterns).
+    bool isGerman() const { return language == QLatin1String("de"); }
     bool operator==(const NumberLocale&) const = default;
 };
 

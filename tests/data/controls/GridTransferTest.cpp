@@ -12,7 +12,7 @@ namespace {
 using controls::MSFlexGrid;
 using data::clsDATEN;
 
-const vb::NumberLocale german{QLatin1Char(','), QStringLiteral("de")};
+const vb::NumberLocale germanLocale{QLatin1Char(','), QStringLiteral("de")};
 
 // A grid of one fixed row and three columns, like the input form's grids (msgFLX(3)).
 class GridTransfers : public datatest::DataTest {
@@ -112,7 +112,7 @@ TEST_F(GridTransfers, dftf_writes_given_key_values_and_text_keys_but_never_the_f
 TEST_F(GridTransfers, dtff_fills_the_column_from_the_start_row_and_grows_the_grid) {
     execute("INSERT INTO E4 (ID, POLYNR, PKTNR, X1) VALUES (7, 1, 4, 14), (7, 1, 0, 10), "
             "(7, 1, 1, NULL), (7, 1, 2, 12), (7, 1, 3, 13.5), (7, 2, 0, 20)");
-    const vb::ScopedNumberLocale locale(german);
+    const vb::ScopedNumberLocale locale(germanLocale);
     struct Case {
         const char* name;
         int rowsBefore;

@@ -4,6 +4,7 @@
 
 #include "data/MainWindowCommands.h"
 #include "data/ProjectContext.h"
+#include "input/form/GridSettings.h"
 #include "input/form/mdiEINGABE.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
@@ -213,5 +214,27 @@ protected:
     ScriptedPrompts prompts;
     std::unique_ptr<input::mdiEINGABE> form;
 };
+
+// A polygon grid and its tab; a new polygon whose x is empty takes the x of `xFromFirstPoint`
+// the first point of the ground surface, else the point above.
+struct PolygonTab {
+    const char* name;
+    int tab;
+    int grid;
+    bool xFromFirstPoint;
+    bool drawFlags;
+    const char* picture;
+};
+inline constexpr PolygonTab polygonTabs[] = {
+    {"layer boundaries", 3, input::flx::layerBoundaries, true, true, "layers"},
+    {"height lines", 5, input::flx::heightLines, false, true, "height_lines"},
+    {"prism points", 12, input::flx::prismPoints, false, false, "prisms"},
+};
+
+// The columns of the polygon grids.
+inline constexpr int polygonCol = 0;
+inline constexpr int pointCol = 1;
+inline constexpr int xCol = 2;
+inline constexpr int yCol = 3;
 
 } // namespace formtest

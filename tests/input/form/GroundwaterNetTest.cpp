@@ -8,7 +8,7 @@ namespace {
 using namespace formtest;
 using namespace input::flx;
 
-constexpr int yCol = 2;
+constexpr int nodeYCol = 2;
 constexpr int uCol = 3;
 constexpr int hCol = 4;
 
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(GroundwaterNet, u_and_h_follow_the_column_typed_last) {
     openNet("10", "1");
-    type(netNodes, 1, yCol, QStringLiteral("2"));
+    type(netNodes, 1, nodeYCol, QStringLiteral("2"));
     type(netNodes, 1, hCol, QStringLiteral("5"));
     EXPECT_EQ(uh(1), (QStringList{"30", "5,00"}));
     type(netNodes, 1, uCol, QStringLiteral("40"));
@@ -40,7 +40,7 @@ TEST_F(GroundwaterNet, u_and_h_follow_the_column_typed_last) {
     appendRow(netNodes);
     appendRow(netNodes);
     appendRow(netNodes);
-    type(netNodes, 3, yCol, QStringLiteral("2"));
+    type(netNodes, 3, nodeYCol, QStringLiteral("2"));
     type(netNodes, 3, hCol, QStringLiteral("1"));
     type(netNodes, 2, hCol, QStringLiteral("5"));
     EXPECT_EQ(uh(2), (QStringList{"50", "5,00"}));
@@ -50,7 +50,7 @@ TEST_F(GroundwaterNet, u_and_h_follow_the_column_typed_last) {
     EXPECT_EQ(uh(2), (QStringList{"50,00", "5"}));
 
     // Changing y recomputes nothing until u or h is typed again.
-    type(netNodes, 2, yCol, QStringLiteral("1"));
+    type(netNodes, 2, nodeYCol, QStringLiteral("1"));
     EXPECT_EQ(uh(2), (QStringList{"50,00", "5"}));
     type(netNodes, 2, uCol, QStringLiteral("50"));
     EXPECT_EQ(uh(2), (QStringList{"50,00", "6"}));

@@ -7,22 +7,6 @@ namespace {
 using namespace formtest;
 using namespace input::flx;
 
-// A polygon grid and its tab; a new polygon whose x is empty takes the x of `xFromFirstPoint`
-// the first point of the ground surface, else the point above.
-struct PolygonTab {
-    const char* name;
-    int tab;
-    int grid;
-    bool xFromFirstPoint;
-    bool drawFlags;
-    const char* picture;
-};
-constexpr PolygonTab polygonTabs[] = {
-    {"layer boundaries", 3, layerBoundaries, true, true, "layers"},
-    {"height lines", 5, heightLines, false, true, "height_lines"},
-    {"prism points", 12, prismPoints, false, false, "prisms"},
-};
-
 // What the user does, in order.
 struct Edit {
     enum Kind { Type, Paste, Append, Insert } kind;
@@ -42,10 +26,6 @@ Edit appended() {
 Edit inserted(int row) {
     return {Edit::Insert, row};
 }
-
-constexpr int polygonCol = 0;
-constexpr int pointCol = 1;
-constexpr int xCol = 2;
 
 class Renumbering : public FormTest {
 protected:

@@ -13,21 +13,6 @@ namespace {
 using namespace formtest;
 using namespace input::flx;
 
-constexpr int polygonCol = 0;
-constexpr int xCol = 2;
-constexpr int yCol = 3;
-
-struct PolygonTab {
-    const char* name;
-    int tab;
-    int grid;
-};
-constexpr PolygonTab polygonTabs[] = {
-    {"layer boundaries", 3, layerBoundaries},
-    {"height lines", 5, heightLines},
-    {"prism points", 12, prismPoints},
-};
-
 class SavedAsShown : public FormTest {
 protected:
     db::Connection& cnn() { return *context.workingCopy; }
