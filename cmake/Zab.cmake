@@ -9,7 +9,7 @@ function(zab_library name)
 endfunction()
 
 # zab_test(<name> [GUI] SOURCES ... [DEPENDS ...])
-# One GoogleTest executable per source folder, registered with CTest test by test. GUI tests get
+# One GoogleTest executable per source folder, registered with CTest suite by suite. GUI tests get
 # a QApplication (offscreen), the others a QCoreApplication.
 function(zab_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
@@ -27,8 +27,15 @@ function(zab_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} ${qt_lib} GTest::gtest GTest::gmock)
     # The tests' own code needs line tables only: a failure names file and line, a crash gets
-    # its backtrace; full debug information cost a tenth of their compile time.
-    target_compile_options(${name} PRIVATE -g1)
+    # its backtrace; full debug information cost a tenth of their compile time. It is compiled
+    # at -O1 (the program's libraries keep the build type's level): -O2 cost a fifth more time
+    # and the tests' own code does little of the work.
+    target_compile_options(${name} PRIVATE -g1 -O1)
+    # Under the sanitizers the dynamic types are checked in the program's code; in the tests' own
+    # code that check doubled their compile time.
+    if(ZAB_SANITIZE)
+        target_compile_options(${name} PRIVATE -fno-sanitize=vptr)
+    endif()
     # In a unity batch every test file is an included file, and GCC takes a test of a fixture
     # in an anonymous namespace for a class of a header that uses a type of this file only.
     if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -41,10 +48,22 @@ function(zab_test name)
     endif()
     target_compile_definitions(${name} PRIVATE
         ZAB_TEST_PROGRAM_DIR="${ZAB_PROGRAM_DIR}" ZAB_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${name}
-        TEST_PREFIX "${name}."
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    # One CTest test per test suite, named <executable>.<suite>: a suite's tests share a process
+    # as GoogleTest runs them (a process start of a sanitized test costs a third of a second);
+    # the list is read from the executable after each link.
+    set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:${name}> -DPREFIX=${name}.
+                -DOUTPUT=${suites} -P ${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake
+        VERBATIM)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+    file(WRITE ${include_file}
+        "if(EXISTS \"${suites}\")\n"
+        "    include(\"${suites}\")\n"
+        "else()\n"
+        "    add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # zab_bench(<name> SOURCES ... [DEPENDS ...])
