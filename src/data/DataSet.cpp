@@ -49,7 +49,8 @@ std::int32_t writeDataSet(db::Connection& connection, const DataSet& set,
 
 DataSet readDataSet(db::Connection& connection, std::int32_t id) {
     DataSet set;
-    std::apply([&](auto... table) { (readTable(connection, id, set.*table), ...); }, DataSet::tables());
+    std::apply([&](auto... table) { (readTable(connection, id, set.*table), ...); },
+               DataSet::tables());
     return set;
 }
 

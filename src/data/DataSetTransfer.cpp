@@ -64,9 +64,9 @@ std::vector<TransferEntry> transferEntries(db::Connection& connection) {
         return entries;
     }
     for (; !rs.isEOF(); rs.MoveNext()) {
-        entries.push_back(
-            {textOrBlank(rs.value(1)) + QStringLiteral(" (") + textOrBlank(rs.value(2)) + QLatin1Char(')'),
-             rs.value(0).toLong(), false});
+        entries.push_back({textOrBlank(rs.value(1)) + QStringLiteral(" (") +
+                               textOrBlank(rs.value(2)) + QLatin1Char(')'),
+                           rs.value(0).toLong(), false});
     }
     return entries;
 }

@@ -1,8 +1,8 @@
 // SKALEN, drawing half on a surface: the shift captions, then the axes and the stored items that
 // both drawing classes share (DrawingObject_Axes.cpp, DrawingObject_StoredItems.cpp).
 #include "drawing/Palette.h"
-#include "drawing/clsGRAFIK.h"
 #include "drawing/SharedRoutines.h"
+#include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
 #include "platform/draw/DrawingSurface.h"
 #include "platform/draw/ScrollBar.h"

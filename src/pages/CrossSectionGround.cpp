@@ -26,7 +26,7 @@ struct Line {
     std::vector<std::int16_t> on;
 };
 Line groundLine(const engine::Table2<float>& X, const engine::Table2<float>& Y,
-          const engine::Table2<int16>& BOL, int J, int n) {
+                const engine::Table2<int16>& BOL, int J, int n) {
     Line l;
     for (int k = 0; k <= n; ++k) {
         l.x.push_back(X(k, J));

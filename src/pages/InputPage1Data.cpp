@@ -17,7 +17,7 @@ const QString readingTitle = QStringLiteral("Daten auf Seite 1");
 class InputReader {
 public:
     InputReader(InputPage1Data& data, InputPage1Tables& tables, const InputPage1Reading& reading,
-           ui::StepRunner& run)
+                ui::StepRunner& run)
         : d_(data), t_(tables), r_(reading), run_(run) {}
 
     bool read();

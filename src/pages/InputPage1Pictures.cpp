@@ -23,8 +23,8 @@ void font(ui::StepRunner& run, drawing::Drawing& g, int16 points, draw::VbColour
 }
 
 // A text in picture millimetres (from the top-left corner, y down).
-void labelledLine(ui::StepRunner& run, drawing::Drawing& g, float x, float y, const QString& text,
-          int16 ARY = 0) {
+void textLine(ui::StepRunner& run, drawing::Drawing& g, float x, float y, const QString& text,
+              int16 ARY = 0) {
     run.step([&] { g.TEXT(x, y, text, 2, 0, 0, ARY); });
 }
 
@@ -45,18 +45,18 @@ void drawGroundwater(ui::StepRunner& run, drawing::Drawing& g, const Groundwater
     font(run, g, 8);
     switch (w.Z1) {
     case -1:
-        labelledLine(run, g, 3, 0, QStringLiteral("Oberflächenwasser"));
+        textLine(run, g, 3, 0, QStringLiteral("Oberflächenwasser"));
         break;
     case 1:
     case 2:
-        labelledLine(run, g, 3, 0, QStringLiteral("Eine hydraulische Höhenlinie"));
+        textLine(run, g, 3, 0, QStringLiteral("Eine hydraulische Höhenlinie"));
         break;
     case 3:
     case 4:
-        labelledLine(run, g, 3, 0, QStringLiteral("Zwei hydraulische Höhenlinien"));
+        textLine(run, g, 3, 0, QStringLiteral("Zwei hydraulische Höhenlinien"));
         break;
     case 5:
-        labelledLine(run, g, 3, 0, QStringLiteral("Dreiecknetz für hydraulische Höhen"));
+        textLine(run, g, 3, 0, QStringLiteral("Dreiecknetz für hydraulische Höhen"));
         break;
     default:
         break;
@@ -64,13 +64,15 @@ void drawGroundwater(ui::StepRunner& run, drawing::Drawing& g, const Groundwater
     if (w.Z1 < 1 || w.Z1 > 4) {
         return;
     }
-    labelledLine(run, g, 13, 5, QStringLiteral("Nr. der obersten Schicht mit GW: ") + vb::CStr(w.NA1));
-    labelledLine(run, g, 23, 10,
-         w.Z1 == 1 || w.Z1 == 3 ? QStringLiteral("horizontale Strömung")
-                                : QStringLiteral("böschungsparallele Strömung"));
-    labelledLine(run, g, 13, 15, QStringLiteral("Nr. der untersten Schicht mit GW: ") + vb::CStr(w.NA3));
+    textLine(run, g, 13, 5, QStringLiteral("Nr. der obersten Schicht mit GW: ") + vb::CStr(w.NA1));
+    textLine(run, g, 23, 10,
+             w.Z1 == 1 || w.Z1 == 3 ? QStringLiteral("horizontale Strömung")
+                                    : QStringLiteral("böschungsparallele Strömung"));
+    textLine(run, g, 13, 15,
+             QStringLiteral("Nr. der untersten Schicht mit GW: ") + vb::CStr(w.NA3));
     if (w.Z1 == 3 || w.Z1 == 4) {
-        labelledLine(run, g, 13, 20, QStringLiteral("Schicht Nr. für Interpolation: ") + vb::CStr(w.NA2));
+        textLine(run, g, 13, 20,
+                 QStringLiteral("Schicht Nr. für Interpolation: ") + vb::CStr(w.NA2));
     }
 }
 

@@ -58,25 +58,25 @@ std::int16_t codeOf(const vb::Variant& value) {
 
 TableDescription soilTable() {
     return describedTable("Bodenkennwerte",
-                 {column("Sch.", "Nr.", 8, centred, twin, ""),
-                  column("{g,1}g{t,1}o", "[kN/m³]", 12.5, right, single, "#0.00"),
-                  column("{g,1}g{t,1}u", "[kN/m³]", 12.5, right, twin, "#0.00"),
-                  column(" Bruchbed.", "C/M", 12.5, centred, twin, ""),
-                  column("c{t,1}1", "[kN/m²]", 12.5, right, single, "#0.00"),
-                  column("c{t,1}2", "[kN/m²]", 12.5, right, single, "#0.00"),
-                  column("{g,1}f{t,1}1", "[°]", 12.5, right, single, "#0.00"),
-                  column("{g,1}f{t,1}2", "[°]", 12.5, right, single, "#0.00"),
-                  column("{g,1}a", "[°]", 12.5, right, single, "#0.00"),
-                  column("c{t,1}r", "[kN/m²]", 12.5, right, single, "#0.00"),
-                  column("{g,1}f{t,1}r", "[°]", 12.5, right, twin, "#0.00"),
-                  column("a", "[°]", 12.5, right, single, "#0.00"),
-                  column("c", "[°]", 12.5, right, single, "#0.00"),
-                  column("a{t,1}r", "[°]", 12.5, right, single, "#0.00"),
-                  column("c{t,1}r", "[°]", 12.5, right, single, "#0.00"),
-                  column("{g,1}s{t,1}b", "[kN/m²]", 12.5, right, single, "#0.00"),
-                  column("{g,1}s{t,1}o", "[kN/m²]", 12.5, right, twin, "#0.00"),
-                  column("{q,1}B", "[-]", 12.5, centred, none, "#0.00")},
-                 1.5f);
+                          {column("Sch.", "Nr.", 8, centred, twin, ""),
+                           column("{g,1}g{t,1}o", "[kN/m³]", 12.5, right, single, "#0.00"),
+                           column("{g,1}g{t,1}u", "[kN/m³]", 12.5, right, twin, "#0.00"),
+                           column(" Bruchbed.", "C/M", 12.5, centred, twin, ""),
+                           column("c{t,1}1", "[kN/m²]", 12.5, right, single, "#0.00"),
+                           column("c{t,1}2", "[kN/m²]", 12.5, right, single, "#0.00"),
+                           column("{g,1}f{t,1}1", "[°]", 12.5, right, single, "#0.00"),
+                           column("{g,1}f{t,1}2", "[°]", 12.5, right, single, "#0.00"),
+                           column("{g,1}a", "[°]", 12.5, right, single, "#0.00"),
+                           column("c{t,1}r", "[kN/m²]", 12.5, right, single, "#0.00"),
+                           column("{g,1}f{t,1}r", "[°]", 12.5, right, twin, "#0.00"),
+                           column("a", "[°]", 12.5, right, single, "#0.00"),
+                           column("c", "[°]", 12.5, right, single, "#0.00"),
+                           column("a{t,1}r", "[°]", 12.5, right, single, "#0.00"),
+                           column("c{t,1}r", "[°]", 12.5, right, single, "#0.00"),
+                           column("{g,1}s{t,1}b", "[kN/m²]", 12.5, right, single, "#0.00"),
+                           column("{g,1}s{t,1}o", "[kN/m²]", 12.5, right, twin, "#0.00"),
+                           column("{q,1}B", "[-]", 12.5, centred, none, "#0.00")},
+                          1.5f);
 }
 
 drawing::CellArray soilCells(const PageRows& E3) {
@@ -107,11 +107,11 @@ QStringList softeningNote(std::int16_t BVERF, std::int16_t ENT) {
 
 TableDescription heightLineTable() {
     return describedTable("Hydr. Höhenlinien",
-                 {column("Nr.", "", 8, centred, twin, ""),
-                  column("Pkt.", "Nr.", 8, centred, twin, ""),
-                  column("x", "[m]", 12.5, right, single, "#0.00"),
-                  column("y", "[m]", 12.5, right, none, "#0.00")},
-                 3.5f);
+                          {column("Nr.", "", 8, centred, twin, ""),
+                           column("Pkt.", "Nr.", 8, centred, twin, ""),
+                           column("x", "[m]", 12.5, right, single, "#0.00"),
+                           column("y", "[m]", 12.5, right, none, "#0.00")},
+                          3.5f);
 }
 
 drawing::CellArray polygonPointCells(const PageRows& rows, const char* x, const char* y) {
@@ -136,12 +136,12 @@ drawing::CellArray polygonPointCells(const PageRows& rows, const char* x, const 
 
 TableDescription triangleNetTable() {
     return describedTable("Dreiecknetz für hydraulische Höhen",
-                 {column("Dreieck", "Nr.", 10, centred, twin, ""),
-                  column("Pkt.", "Nr.", 8, centred, twin, ""),
-                  column("x", "[m]", 12.5, right, single, "#0.00"),
-                  column("y", "[m]", 12.5, right, single, "#0.00"),
-                  column("{g,1}f", "[m]", 12.5, right, none, "#0.00")},
-                 3.5f);
+                          {column("Dreieck", "Nr.", 10, centred, twin, ""),
+                           column("Pkt.", "Nr.", 8, centred, twin, ""),
+                           column("x", "[m]", 12.5, right, single, "#0.00"),
+                           column("y", "[m]", 12.5, right, single, "#0.00"),
+                           column("{g,1}f", "[m]", 12.5, right, none, "#0.00")},
+                          3.5f);
 }
 
 drawing::CellArray triangleNetCells(const PageRows& E6, const PageRows& E7) {
@@ -188,12 +188,12 @@ drawing::CellArray triangleNetCells(const PageRows& E6, const PageRows& E7) {
 
 TableDescription loadAreaTable() {
     return describedTable("Lasten - Flächen",
-                 {column("Nr.", "", 8, centred, twin, ""),
-                  column("x{t,1}A", "[m]", 12.5, right, single, "#0.00"),
-                  column("y{t,1}A", "[m]", 12.5, right, single, "#0.00"),
-                  column("x{t,1}E", "[m]", 12.5, right, single, "#0.00"),
-                  column("y{t,1}E", "[m]", 12.5, right, none, "#0.00")},
-                 1.5f);
+                          {column("Nr.", "", 8, centred, twin, ""),
+                           column("x{t,1}A", "[m]", 12.5, right, single, "#0.00"),
+                           column("y{t,1}A", "[m]", 12.5, right, single, "#0.00"),
+                           column("x{t,1}E", "[m]", 12.5, right, single, "#0.00"),
+                           column("y{t,1}E", "[m]", 12.5, right, none, "#0.00")},
+                          1.5f);
 }
 
 drawing::CellArray loadAreaCells(const PageRows& E8_1) {
@@ -207,12 +207,12 @@ drawing::CellArray loadAreaCells(const PageRows& E8_1) {
 
 TableDescription loadTypeTable() {
     return describedTable("Lasten - Typen",
-                 {column("Nr.", "", 8, centred, twin, ""),
-                  // Wide enough for " nicht st., h" in Arial 7.
-                  column("Typ", "", 17, left, twin, "#0.00"),
-                  column("p{t,1}A", "[kN/m²]", 12.5, right, single, "#0.00"),
-                  column("p{t,1}E", "[kN/m²]", 12.5, right, none, "#0.00")},
-                 3.5f);
+                          {column("Nr.", "", 8, centred, twin, ""),
+                           // Wide enough for " nicht st., h" in Arial 7.
+                           column("Typ", "", 17, left, twin, "#0.00"),
+                           column("p{t,1}A", "[kN/m²]", 12.5, right, single, "#0.00"),
+                           column("p{t,1}E", "[kN/m²]", 12.5, right, none, "#0.00")},
+                          3.5f);
 }
 
 QString loadTypeText(int TYPNR) {
@@ -258,20 +258,20 @@ drawing::CellArray loadTypeCells(const PageRows& E8_2) {
 
 TableDescription elementTable() {
     return describedTable("Zusätzliche Konstruktionselemente (Dübel, Bewehrungen und Anker)",
-                 {column("Nr.", "", 8, centred, twin, ""),
-                  column("x{t,1}A", "[m]", 12.5, right, single, "#0.00"),
-                  column("y{t,1}A", "[m]", 12.5, right, single, "#0.00"),
-                  column("x{t,1}E", "[m]", 12.5, right, single, "#0.00"),
-                  column("y{t,1}E", "[m]", 12.5, right, twin, "#0.00"),
-                  column("Typ", "D/B/A", 12.5, centred, single, ""),
-                  column("Z{t,1}o", "[kN/m]", 12.5, right, twin, "#0.00"),
-                  column("H.widerstand", "h/K", 17, centred, single, ""),
-                  column("h", "[kN/m²]", 12.5, centred, single, "#0.00"),
-                  column("K", "[-]", 12.5, centred, single, "#0.00"),
-                  column("Wirkung d. B.", "N,T/T", 17, centred, twin, ""),
-                  column("{g,1}a{t,1}o", "[°]", 12.5, right, single, "#0.00"),
-                  column("{g,1}a{t,1}g", "[°]", 12.5, right, none, "#0.00")},
-                 3.5f);
+                          {column("Nr.", "", 8, centred, twin, ""),
+                           column("x{t,1}A", "[m]", 12.5, right, single, "#0.00"),
+                           column("y{t,1}A", "[m]", 12.5, right, single, "#0.00"),
+                           column("x{t,1}E", "[m]", 12.5, right, single, "#0.00"),
+                           column("y{t,1}E", "[m]", 12.5, right, twin, "#0.00"),
+                           column("Typ", "D/B/A", 12.5, centred, single, ""),
+                           column("Z{t,1}o", "[kN/m]", 12.5, right, twin, "#0.00"),
+                           column("H.widerstand", "h/K", 17, centred, single, ""),
+                           column("h", "[kN/m²]", 12.5, centred, single, "#0.00"),
+                           column("K", "[-]", 12.5, centred, single, "#0.00"),
+                           column("Wirkung d. B.", "N,T/T", 17, centred, twin, ""),
+                           column("{g,1}a{t,1}o", "[°]", 12.5, right, single, "#0.00"),
+                           column("{g,1}a{t,1}g", "[°]", 12.5, right, none, "#0.00")},
+                          3.5f);
 }
 
 drawing::CellArray elementCells(const PageRows& E9) {
@@ -335,10 +335,10 @@ QString frictionFactorText(float FMY) {
 
 TableDescription earthquakeTable() {
     return describedTable("Erdbeben",
-                 {column("{g,1}e{t,1}h", "[-]", 10, right, single, "#0.00"),
-                  column("{g,1}e{t,1}v", "[-]", 10, right, single, "#0.00"),
-                  column("b{gt,1}e", "[-]", 10, right, none, "#0.000")},
-                 1.5f);
+                          {column("{g,1}e{t,1}h", "[-]", 10, right, single, "#0.00"),
+                           column("{g,1}e{t,1}v", "[-]", 10, right, single, "#0.00"),
+                           column("b{gt,1}e", "[-]", 10, right, none, "#0.000")},
+                          1.5f);
 }
 
 drawing::CellArray earthquakeCells(const PageRows& E15) {
@@ -368,7 +368,8 @@ TableDescription pressureLineTable(std::int16_t rule, float FA, float DES) {
         // A rule the input does not know: the box with one empty line.
         break;
     }
-    TableDescription d = describedTable("Drucklinie", {{line0, line1, 37.5, centred, none, {}}}, 1.5f);
+    TableDescription d =
+        describedTable("Drucklinie", {{line0, line1, 37.5, centred, none, {}}}, 1.5f);
     d.headingLines = rule == schema::code(Z10::MeanInclination) ? 2 : 1;
     d.hasBody = false;
     return d;
@@ -378,11 +379,11 @@ TableDescription pressureLineTable(std::int16_t rule, float FA, float DES) {
 
 TableDescription layerCourseTable() {
     TableDescription d = describedTable("Schichtenverlauf",
-                               {column("Sch.", "Nr.", 10, centred, single, ""),
-                                column("Pkt.", "Nr.", 10, centred, twin, ""),
-                                column("x", "[m]", 15, right, single, "#0.00"),
-                                column("y", "[m]", 15, right, none, "#0.00")},
-                               2.5f);
+                                        {column("Sch.", "Nr.", 10, centred, single, ""),
+                                         column("Pkt.", "Nr.", 10, centred, twin, ""),
+                                         column("x", "[m]", 15, right, single, "#0.00"),
+                                         column("y", "[m]", 15, right, none, "#0.00")},
+                                        2.5f);
     return d;
 }
 
@@ -422,9 +423,9 @@ std::vector<TableDescription> safetyFactorBlocks() {
     std::vector<TableDescription> list;
     for (const SafetyBlock& block : safetyBlocks()) {
         TableDescription d = describedTable("Teilsicherheitsbeiwerte",
-                                   {column(block.heading, "", 15, centred, single, ""),
-                                    column("", "", 15, centred, none, "#0.00")},
-                                   2.5f);
+                                            {column(block.heading, "", 15, centred, single, ""),
+                                             column("", "", 15, centred, none, "#0.00")},
+                                            2.5f);
         d.ERZ = 1.25f;
         d.headingLines = 1;
         d.joinedHeadingRows = 1;
@@ -461,14 +462,14 @@ std::vector<drawing::CellArray> safetyFactorCells(const PageRows& E11, std::size
 
 TableDescription variableTable() {
     TableDescription d = describedTable("Streuende Variable",
-                               {column("Nr.", "", 8, centred, twin, ""),
-                                column("Variable", "", 13, centred, single, "#0.00"),
-                                column("Schicht", "Nr.", 11, centred, single, "#0"),
-                                column("Mittelwert", "", 11, centred, single, ""),
-                                column("Vert.-", "typ", 11, centred, single, "#0.00"),
-                                column("Var.-", "koef.", 11, centred, single, "#0.00"),
-                                column("Kop.", "zu Nr.", 11, centred, none, "#0")},
-                               2.5f);
+                                        {column("Nr.", "", 8, centred, twin, ""),
+                                         column("Variable", "", 13, centred, single, "#0.00"),
+                                         column("Schicht", "Nr.", 11, centred, single, "#0"),
+                                         column("Mittelwert", "", 11, centred, single, ""),
+                                         column("Vert.-", "typ", 11, centred, single, "#0.00"),
+                                         column("Var.-", "koef.", 11, centred, single, "#0.00"),
+                                         column("Kop.", "zu Nr.", 11, centred, none, "#0")},
+                                        2.5f);
     d.EZH = 3.25f;
     d.ERZ = 1.0f;
     return d;
@@ -526,8 +527,8 @@ drawing::CellArray variableCells(const PageRows& P1, std::int16_t BTYP) {
 }
 
 TableDescription variableLegendTable() {
-    TableDescription d =
-        describedTable("", {column("", "", 10, left, none, ""), column("", "", 32, left, none, "")}, 1.0f);
+    TableDescription d = describedTable(
+        "", {column("", "", 10, left, none, ""), column("", "", 32, left, none, "")}, 1.0f);
     d.ERO = 1.5f;
     d.headingLines = 0;
     d.hasTitle = false;
@@ -547,10 +548,11 @@ drawing::CellArray variableLegendCells() {
 }
 
 TableDescription unitWeightTable() {
-    TableDescription d = describedTable("Wichtekennwerte",
-                               {column("f{gt,1}g", "[-]", 12, centred, twin, "#0.00"),
-                                column("{g,1}g{t,1}w", "[kN/m³]", 12, centred, single, "#0.00")},
-                               1.5f);
+    TableDescription d =
+        describedTable("Wichtekennwerte",
+                       {column("f{gt,1}g", "[-]", 12, centred, twin, "#0.00"),
+                        column("{g,1}g{t,1}w", "[kN/m³]", 12, centred, single, "#0.00")},
+                       1.5f);
     d.EZH = 3.25f;
     d.ERZ = 1.0f;
     return d;

@@ -36,7 +36,7 @@ struct Settings {
 };
 
 void writeFullSettings(drawing::PictureStore& store, std::int32_t id, std::int16_t picture,
-                   const Settings& s) {
+                       const Settings& s) {
     const std::pair<G0Column, double> values[] = {
         {G0Column::OX, s.OX}, {G0Column::OY, s.OY}, {G0Column::RL, s.RL},
         {G0Column::RR, s.RR}, {G0Column::RO, s.RO}, {G0Column::RU, s.RU},

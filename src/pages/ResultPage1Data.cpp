@@ -66,7 +66,7 @@ template <class T> void sizeUpTo(Table2<T>& table, int lastInner, int lastOuter)
 class ResultReader {
 public:
     ResultReader(ResultPage1Data& data, ResultPage1Tables& tables, LoadingProgress& progress,
-           ui::StepRunner& run)
+                 ui::StepRunner& run)
         : d_(data), t_(tables), progress_(progress), run_(run), extent_(data) {}
 
     bool read();
@@ -389,8 +389,8 @@ bool ResultReader::loadPoints(Rows& rows, const PointColumns& columns, Table<int
     return true;
 }
 
-void ResultReader::readPoints(Rows& rows, const PointColumns& columns, bool sameBound, const Each& point,
-                        const Each& line) {
+void ResultReader::readPoints(Rows& rows, const PointColumns& columns, bool sameBound,
+                              const Each& point, const Each& line) {
     const int outer = rows.largestOuter();
     for (int J = 0; J <= outer && going(); ++J) {
         const int KMAX = sameBound ? rows.largestInner() : rows.largestInner(J);

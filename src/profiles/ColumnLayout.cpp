@@ -74,7 +74,8 @@ ColumnPlace layoutColumn(const std::vector<Layer>& layers, const ColumnOptions& 
     c.x0 = o.x0;
     c.x1 = o.x0 + 5.0f * MX;
     c.axisLabel = !o.ETAV && o.EOPTH ? QStringLiteral("NN") : QStringLiteral("z");
-    c.headValue = o.ETAV || !finiteValue(o.EH) ? QStringLiteral("0.00") : vb::Format(o.EH, u"#0.00");
+    c.headValue =
+        o.ETAV || !finiteValue(o.EH) ? QStringLiteral("0.00") : vb::Format(o.EH, u"#0.00");
 
     float yPrevious = o.EYB;
     float tPrevious = o.EYB;

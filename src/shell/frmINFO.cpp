@@ -16,8 +16,8 @@ namespace shell {
 
 namespace {
 
-QLabel* infoLabel(QWidget* parent, const char* name, int index, int left, int top, double points = 8.25,
-              bool bold = false) {
+QLabel* infoLabel(QWidget* parent, const char* name, int index, int left, int top,
+                  double points = 8.25, bool bold = false) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
     l->setProperty("Index", index);

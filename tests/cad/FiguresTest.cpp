@@ -24,7 +24,8 @@ bool samePoint(Point a, Point b) {
 // Whether a line with these ends (either way round) is among `lines`.
 bool hasLine(const std::vector<cad::Line>& lines, Point a, Point b) {
     return std::any_of(lines.begin(), lines.end(), [&](const cad::Line& l) {
-        return (samePoint(l.from, a) && samePoint(l.to, b)) || (samePoint(l.from, b) && samePoint(l.to, a));
+        return (samePoint(l.from, a) && samePoint(l.to, b)) ||
+               (samePoint(l.from, b) && samePoint(l.to, a));
     });
 }
 

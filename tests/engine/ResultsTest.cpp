@@ -12,9 +12,9 @@
 #include "engine/clsBERECHNEN.h"
 #include "fixtures/ReferenceSlopes.h"
 #include "platform/ui/Progress.h"
-#include "support/RecordedProgress.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/RecordedProgress.h"
 #include "support/Tolerances.h"
 
 #include <algorithm>

@@ -45,7 +45,7 @@ void headerAndFooter(draw::DrawingSurface& surface) {
 
 // A cross-section with the ground symbols, loads, construction elements and a slip circle.
 void crossSection2(const std::shared_ptr<drawing::MemoryPictureStore>& s,
-                  draw::DrawingSurface& surface) {
+                   draw::DrawingSurface& surface) {
     store(*s, 21, {1, 1, 12, 4, 4, 11, 0, 60, 0, 26, 1, 0, 0});
     drawing::StoredPolyline stored;
     stored.TXT = QStringLiteral("gespeichert");

@@ -213,13 +213,16 @@ grid::Widths GridSetting::widths() const {
     return each<double>(columns, [](const GridColumnSetting& c) { return c.widthMm; });
 }
 grid::Texts GridSetting::headings1() const {
-    return each<QString>(columns, [](const GridColumnSetting& c) { return headingText(c.heading1); });
+    return each<QString>(columns,
+                         [](const GridColumnSetting& c) { return headingText(c.heading1); });
 }
 grid::Texts GridSetting::headings2() const {
-    return each<QString>(columns, [](const GridColumnSetting& c) { return headingText(c.heading2); });
+    return each<QString>(columns,
+                         [](const GridColumnSetting& c) { return headingText(c.heading2); });
 }
 grid::Texts GridSetting::toolTips() const {
-    return each<QString>(columns, [](const GridColumnSetting& c) { return headingText(c.toolTip); });
+    return each<QString>(columns,
+                         [](const GridColumnSetting& c) { return headingText(c.toolTip); });
 }
 grid::Codes GridSetting::types() const {
     return each<int>(columns, [](const GridColumnSetting& c) { return c.type; });

@@ -351,11 +351,12 @@ DateParts splitSerial(double serial, qint64 unitsPerDay) {
 
 QLocale dateLocale() {
     return numberLocale().isGerman() ? QLocale(QLocale::German, QLocale::Germany)
-                      : QLocale(QLocale::English, QLocale::UnitedStates);
+                                     : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 QString shortDate(QDate date) {
-    return date.toString(numberLocale().isGerman() ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("M/d/yyyy"));
+    return date.toString(numberLocale().isGerman() ? QStringLiteral("dd.MM.yyyy")
+                                                   : QStringLiteral("M/d/yyyy"));
 }
 
 QString longDate(QDate date) {
@@ -364,7 +365,7 @@ QString longDate(QDate date) {
 
 QString longTime(QTime time) {
     return numberLocale().isGerman() ? time.toString(QStringLiteral("HH:mm:ss"))
-                      : time.toString(QStringLiteral("h:mm:ss AP"));
+                                     : time.toString(QStringLiteral("h:mm:ss AP"));
 }
 
 // The run-time's default date text: the date alone at midnight, the time alone on day 0.
@@ -606,8 +607,8 @@ QString Format(const Variant& value, QStringView pattern) {
     });
     // An empty value counts as 0 for a number, but is no date: it shows nothing (an empty table
     // cell under a date or text pattern stays empty).
-    const bool datePattern = named != namedPatterns.end() ? named->kind == PatternKind::Date
-                                                          : isDatePattern(pattern);
+    const bool datePattern =
+        named != namedPatterns.end() ? named->kind == PatternKind::Date : isDatePattern(pattern);
     if (value.isEmpty() && datePattern) {
         return {};
     }

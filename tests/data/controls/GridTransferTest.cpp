@@ -1,9 +1,9 @@
 // Grid columns to a table column and back: DFTF and DTFF.
-#include "support/Printers.h"
 #include "data/DataFixture.h"
 #include "data/clsDATEN.h"
 #include "platform/controls/MSFlexGrid.h"
 #include "platform/vb/NumberLocale.h"
+#include "support/Printers.h"
 
 #include <QStringList>
 
