@@ -290,6 +290,25 @@ protected:
         g->SKALEN(NR, data);
         return g;
     }
+    // A logarithmic x axis over [lo, hi] on an empty drawing, its labels in the format given.
+    std::unique_ptr<cad::clsAGRAFIK> logAxis(float lo, float hi, const QString& format) {
+        document.entities().clear();
+        store->set(3, 11, C::XMIN, lo);
+        store->set(3, 11, C::XMAX, hi);
+        store->set(3, 11, C::MX, 0);
+        auto g = bare();
+        g->setESKTX(1);
+        g->setELXMIN({lo, hi});
+        g->setELXDIFF({1});
+        g->setELXIT({1});
+        g->setELXGIT({1});
+        g->setELXZL({1});
+        g->setELYMIN(std::nullopt);
+        g->setEAXEY(0);
+        g->setESKZX(format);
+        g->SKALEN(-1);
+        return g;
+    }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const cad::MText& t : all<cad::MText>()) {
@@ -340,30 +359,12 @@ TEST_F(CadAxes, LinearAxisHasTicksGridLabelsAndCaption) {
 }
 
 TEST_F(CadAxes, LogarithmicAxisSearchesDecadesFromMinusTenAndLabelsItsGrid) {
-    const auto logAxis = [&](float lo, float hi) {
-        document.entities().clear();
-        store->set(3, 11, C::XMIN, lo);
-        store->set(3, 11, C::XMAX, hi);
-        store->set(3, 11, C::MX, 0);
-        auto g = bare();
-        g->setESKTX(1);
-        g->setELXMIN({lo, hi});
-        g->setELXDIFF({1});
-        g->setELXIT({1});
-        g->setELXGIT({1});
-        g->setELXZL({1});
-        g->setELYMIN(std::nullopt);
-        g->setEAXEY(0);
-        g->setESKZX(QStringLiteral("#0."));
-        g->SKALEN(-1);
-        return g;
-    };
     // The first decade above 1e-15 that this drawing looks at is 10^-10.
-    auto g = logAxis(1e-15f, 100);
+    auto g = logAxis(1e-15f, 100, QStringLiteral("#0."));
     ASSERT_GE(g->xTicks().t.size(), 2u);
     EXPECT_EQ(g->xTicks().t[1], -10.0f);
     // Labels at the grid lines: powers of ten without the trailing point.
-    g = logAxis(1, 200);
+    g = logAxis(1, 200, QStringLiteral("#0."));
     const auto labels = texts();
     ASSERT_GE(labels.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 3),
@@ -381,21 +382,7 @@ TEST_F(CadAxes, LogarithmicAxisLabelsLoseOnlyATrailingPoint) {
         {"####0", {"1", "10", "100"}},     {"0.0E+00", {"1.0E+00", "1.0E+01", "1.0E+02"}},
     };
     for (const Case& c : cases) {
-        document.entities().clear();
-        store->set(3, 11, C::XMIN, 1);
-        store->set(3, 11, C::XMAX, 200);
-        store->set(3, 11, C::MX, 0);
-        auto g = bare();
-        g->setESKTX(1);
-        g->setELXMIN({1, 200});
-        g->setELXDIFF({1});
-        g->setELXIT({1});
-        g->setELXGIT({1});
-        g->setELXZL({1});
-        g->setELYMIN(std::nullopt);
-        g->setEAXEY(0);
-        g->setESKZX(QString::fromLatin1(c.format));
-        g->SKALEN(-1);
+        const auto g = logAxis(1, 200, QString::fromLatin1(c.format));
         const auto labels = texts();
         ASSERT_GE(labels.size(), 3u) << c.format;
         EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 3), c.labels)

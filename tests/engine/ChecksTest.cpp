@@ -35,6 +35,13 @@ void addPrismCopy(DataSet& set, std::int16_t number) {
     set.E13_2.push_back(variation);
 }
 
+// A second soil layer, a copy of the first, whose boundary polygon 1 the data set lacks.
+void addSecondLayer(DataSet& set) {
+    row::E3 second = set.E3.front();
+    second.SCHICHTNR = 1;
+    set.E3.push_back(second);
+}
+
 const std::vector<CheckCase>& cases() {
     static const std::vector<CheckCase> all{
         {"complete data set, NMAX 0 is not tested", slope, [](DataSet& s) { s.E1.NMAX = 0; }, {}},
@@ -77,14 +84,7 @@ const std::vector<CheckCase>& cases() {
          slope,
          [](DataSet& s) { s.E4.clear(); },
          {Check::NoLayerPolygons, Check::PolygonOfOnePoint}},
-        {"two layers, polygons 0 and 1",
-         slope,
-         [](DataSet& s) {
-             row::E3 second = s.E3.front();
-             second.SCHICHTNR = 1;
-             s.E3.push_back(second);
-         },
-         {Check::PolygonCountDiffers}},
+        {"two layers, polygons 0 and 1", slope, addSecondLayer, {Check::PolygonCountDiffers}},
         {"a polygon of one point",
          slope,
          [](DataSet& s) {
@@ -283,11 +283,7 @@ TEST_F(InputChecks, GeometryTheRunCannotUseEndsItNamingThePolygon) {
                          "Punkt 1")}},
         {"two layers, polygons 0 and 1",
          slope,
-         [](DataSet& s) {
-             row::E3 second = s.E3.front();
-             second.SCHICHTNR = 1;
-             s.E3.push_back(second);
-         },
+         addSecondLayer,
          {checkText(Check::PolygonCountDiffers),
           QStringLiteral("Schichtpolygon 2: weniger als zwei Punkte angegeben")}},
         {"a prism of one point",

@@ -10,6 +10,13 @@ namespace draw {
 
 namespace {
 
+// The character of `to` at the place of c in `from`.
+template <std::size_t N>
+std::optional<QChar> smallCharacter(QChar c, const QString& from, const char16_t (&to)[N]) {
+    const qsizetype at = from.indexOf(c);
+    return at < 0 ? std::nullopt : std::optional<QChar>(QChar(to[at]));
+}
+
 std::optional<QChar> subscriptOf(QChar c) {
     static const QString from = QStringLiteral("0123456789+-=()aeoxhklmnpstirujv") +
                                 QString(QChar(0x2212)) + QStringLiteral("βγρφχ");
@@ -19,8 +26,7 @@ std::optional<QChar> subscriptOf(QChar c) {
                                   0x209A, 0x209B, 0x209C, 0x1D62, 0x1D63, 0x1D64, 0x2C7C, 0x1D65,
                                   0x208B, 0x1D66, 0x1D67, 0x1D68, 0x1D69, 0x1D6A};
     static_assert(std::size(to) == 38);
-    const qsizetype at = from.indexOf(c);
-    return at < 0 ? std::nullopt : std::optional<QChar>(QChar(to[at]));
+    return smallCharacter(c, from, to);
 }
 
 std::optional<QChar> superscriptOf(QChar c) {
@@ -33,8 +39,7 @@ std::optional<QChar> superscriptOf(QChar c) {
                                   0x02E2, 0x1D57, 0x1D58, 0x1D5B, 0x02B7, 0x02E3, 0x02B8, 0x1DBB,
                                   0x207B, 0x1D5D, 0x1D5E, 0x1D5F, 0x1DBF, 0x1D60, 0x1D61};
     static_assert(std::size(to) == 47);
-    const qsizetype at = from.indexOf(c);
-    return at < 0 ? std::nullopt : std::optional<QChar>(QChar(to[at]));
+    return smallCharacter(c, from, to);
 }
 
 // The run in small characters when there is one for each of them (blanks stay blanks);
