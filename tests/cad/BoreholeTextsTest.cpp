@@ -2,53 +2,25 @@
 // objects: whatever braces a description, a colour name, a remark, a drilling method, a casing's
 // type and material or a sample's designation and quality hold, the screen and the CAD drawing
 // show them as written, the same characters, and no box comes up.
-#include "cad/clsAGRAFIK.h"
-#include "drawing/MemoryPictureStore.h"
+#include "cad/CadFixture.h"
 #include "drawing/clsGRAFIK.h"
-#include "platform/cad/CadDocument.h"
 #include "platform/draw/RecordingSurface.h"
 #include "profiles/clsPROFIL.h"
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-// Picture 11, 300 x 170 mm with margins of 10 mm, the world window x 0 to 280, y 0 to 150 at 1
-// world unit a mm, y upwards: room for every text of a column, so neither object leaves one out.
-class BoreholeTexts : public ::testing::Test {
+// The fixture's picture made 300 x 170 mm, the window x 0 to 280, y 0 to 150: room for every
+// text of a column, so that neither drawing object leaves one out.
+class BoreholeTexts : public CadFixture, public ::testing::WithParamInterface<const char*> {
 protected:
-    using C = drawing::G0Column;
-
     BoreholeTexts() {
-        store->setCurrentDataSet(3);
-        for (const auto& [column, value] : std::vector<std::pair<C, double>>{{C::OX, 1},
-                                                                             {C::OY, 1},
-                                                                             {C::RL, 10},
-                                                                             {C::RR, 10},
-                                                                             {C::RO, 10},
-                                                                             {C::RU, 10},
-                                                                             {C::XMIN, 0},
-                                                                             {C::XMAX, 280},
-                                                                             {C::YMIN, 0},
-                                                                             {C::YMAX, 150},
-                                                                             {C::MX, 1},
-                                                                             {C::MY, 1}}) {
-            store->set(3, 11, column, value);
-        }
-    }
-
-    template <class Object> void place(Object& g) {
-        g.setEIDOBJEKT(11);
-        g.setEXDL(0.0f);
-        g.setEYDO(0.0f);
-        g.setELX(300.0f);
-        g.setELY(170.0f);
-        g.setELXMIN(std::nullopt);
-        g.setELYMIN(std::nullopt);
-        g.setEAXEX(0);
-        g.setEAXEY(0);
+        store->set(3, 11, C::XMAX, 280);
+        store->set(3, 11, C::YMAX, 150);
+        pictureWidth = 300.0f;
+        pictureHeight = 170.0f;
     }
 
     // A borehole with one layer and one row in each of three field-test tables, every text of
@@ -81,12 +53,19 @@ protected:
                  180.0f);
     }
 
-    // The texts on the screen: every run's characters, in the order they were drawn.
+    // The characters on the screen, every run's in the order they were drawn.
     QString onScreen(const QString& t) {
-        draw::RecordingSurface surface{draw::SurfaceKind::PictureBox, 300 * 56.7, 170 * 56.7};
+        draw::RecordingSurface surface{draw::SurfaceKind::PictureBox, pictureWidth * 56.7,
+                                       pictureHeight * 56.7};
         drawing::clsGRAFIK g(store);
-        place(g);
+        g.setEIDOBJEKT(11);
         g.setEOBJEKT(&surface);
+        g.setELX(pictureWidth);
+        g.setELY(pictureHeight);
+        g.setELXMIN(std::nullopt);
+        g.setELYMIN(std::nullopt);
+        g.setEAXEX(0);
+        g.setEAXEY(0);
         g.SKALEN();
         surface.clear();
         drawBorehole(g, false, t);
@@ -99,39 +78,28 @@ protected:
 
     // The texts of the CAD drawing, one a text entity, in the order they were drawn.
     QStringList inCad(const QString& t) {
-        cad::CadDocument document;
-        cad::clsAGRAFIK g(store);
-        place(g);
-        g.setEBOGRENZEN(true);
-        g.setEOBJEKT(&document);
-        g.SKALEN(-1);
-        drawBorehole(g, true, t);
+        drawBorehole(*object(), true, t);
         QStringList texts;
-        for (const cad::Entity& e : document.entities()) {
-            if (const auto* m = std::get_if<cad::MText>(&e.shape)) {
-                texts << QString::fromStdString(m->text);
-            }
+        for (const cad::MText& m : all<cad::MText>()) {
+            texts << QString::fromStdString(m.text);
         }
         return texts;
     }
 
     ScriptedPrompts prompts; // any box fails the test
-    std::shared_ptr<drawing::MemoryPictureStore> store =
-        std::make_shared<drawing::MemoryPictureStore>();
 };
 
-TEST_F(BoreholeTexts, DrawnAsWrittenTheSameOnTheScreenAndInACadDrawing) {
-    for (const char* written : {"Damm {Variante A} }{", "{t,3} {c,176} {h,2}x", "{", "}",
-                                "Bohrschnecke 2 m", "{g,1}f = 30{h,1}o", "{,2}ab{"}) {
-        SCOPED_TRACE(written);
-        const QString t = QString::fromUtf8(written);
-        const QStringList cad = inCad(t);
-        EXPECT_TRUE(cad.contains(QStringLiteral("U, %1, st").arg(t)))
-            << cad.join(u'|').toStdString();
-        // The colour name, the remark, the method, type and material, designation and quality.
-        EXPECT_EQ(cad.count(t), 7) << cad.join(u'|').toStdString();
-        EXPECT_EQ(onScreen(t).toStdString(), cad.join(QString()).toStdString());
-    }
+TEST_P(BoreholeTexts, DrawnAsWrittenTheSameOnTheScreenAndInACadDrawing) {
+    const QString t = QString::fromUtf8(GetParam());
+    const QStringList cad = inCad(t);
+    EXPECT_TRUE(cad.contains(QStringLiteral("U, %1, st").arg(t))) << cad.join(u'|').toStdString();
+    // The colour name, the remark, the method, type and material, designation and quality.
+    EXPECT_EQ(cad.count(t), 7) << cad.join(u'|').toStdString();
+    EXPECT_EQ(onScreen(t).toStdString(), cad.join(QString()).toStdString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Braces, BoreholeTexts,
+                         ::testing::Values("Damm {Variante A} }{", "{t,3} {c,176} {h,2}x", "{", "}",
+                                           "Bohrschnecke 2 m", "{g,1}f = 30{h,1}o", "{,2}ab{"));
 
 } // namespace
