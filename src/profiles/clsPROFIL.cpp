@@ -4,6 +4,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/PictureStore.h"
 #include "drawing/clsGRAFIK.h"
+#include "platform/draw/Markup.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Error.h"
 #include "profiles/LayerSymbols.h"
@@ -213,10 +214,15 @@ void clsPROFIL::PROFIL(const std::vector<Layer>& layers, ProfileArguments& a) {
                 const std::array<float, 3> Y{l.bottom, l.d, l.d};
                 g.POLYGON(X, Y);
             });
-            run.step([&] { g.TEXT(l.description.x, l.description.y, l.description.text, 1); });
+            // The description and the lines below it are texts of the database: drawn as they
+            // are written, never read as mark-up.
+            run.step([&] {
+                g.TEXT(l.description.x, l.description.y,
+                       draw::markup::literalText(l.description.text), 1);
+            });
         }
         for (const PlacedText& line : l.lines) {
-            run.step([&] { g.TEXT(line.x, line.y, line.text, 1); });
+            run.step([&] { g.TEXT(line.x, line.y, draw::markup::literalText(line.text), 1); });
         }
     }
     for (const PlacedText& note : c.footnotes) {

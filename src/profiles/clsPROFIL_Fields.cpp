@@ -5,6 +5,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/Palette.h"
 #include "drawing/clsGRAFIK.h"
+#include "platform/draw/Markup.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -188,6 +189,12 @@ struct clsPROFIL::Field {
         if (finite({x, y})) {
             run.step([&] { g->TEXT(x, y, t, 1, AL, ARX, ARY); });
         }
+    }
+    // A text of the table (a method, a material, a designation): drawn as it is written, never
+    // read as mark-up.
+    void writeData(ui::StepRunner& run, float x, float y, const QString& t, std::int16_t AL = 0,
+                   std::int16_t ARX = 0, std::int16_t ARY = 0) const {
+        write(run, x, y, draw::markup::literalText(t), AL, ARX, ARY);
     }
     // A black rectangle between two world corners.
     void bar(ui::StepRunner& run, float xa, float ya, float xb, float yb) const {
@@ -626,7 +633,7 @@ void clsPROFIL::BOHRUNG(const std::vector<FieldRow>& rows, std::int16_t& SG,
         f.write(run, f.right(f.x0, 2.0f), f.ly[i], vb::Format(number(rows[i], 2), u"0"), 0, 0, 2);
         const QString method = text(rows[i], 1);
         if (!method.isEmpty()) {
-            f.write(run, f.right(f.x0, -1.5f), f.up(f.ly[i], 2.0f + h), method, 90, 0, 2);
+            f.writeData(run, f.right(f.x0, -1.5f), f.up(f.ly[i], 2.0f + h), method, 90, 0, 2);
         }
     }
 }
@@ -717,8 +724,8 @@ void clsPROFIL::VERROHRUNG(const std::vector<FieldRow>& rows, std::int16_t& SG,
         fieldRow(run, f, i, Leader::Five, 2.0f, 0.0f, levels);
         const float t = f.ly[i];
         f.write(run, f.right(f.x0, 2.0f), t, vb::Format(number(rows[i], 2), u"0"), 0, 0, 2);
-        f.write(run, f.right(f.x0, 1.5f), f.up(t, 2.0f + h), text(rows[i], 3), 90);
-        f.write(run, f.right(f.x0, -1.5f), f.up(t, 2.0f + h), text(rows[i], 1), 90, 0, 2);
+        f.writeData(run, f.right(f.x0, 1.5f), f.up(t, 2.0f + h), text(rows[i], 3), 90);
+        f.writeData(run, f.right(f.x0, -1.5f), f.up(t, 2.0f + h), text(rows[i], 1), 90, 0, 2);
     }
 }
 
@@ -738,8 +745,8 @@ void clsPROFIL::PROBEN(const std::vector<FieldRow>& rows, std::int16_t& SG,
     for (std::size_t i = 0; i < rows.size() && !run.left(); ++i) {
         fieldRow(run, f, i, Leader::Five, 1.5f, 1.0f + h, QStringLiteral("#0.00"));
         const float t = f.ly[i];
-        f.write(run, f.right(f.x0, 3.0f), f.up(t, 1.0f + h), text(rows[i], 3), 0, 0, 2);
-        f.write(run, f.right(f.x0, 3.0f), f.up(t, 1.0f), text(rows[i], 0), 0, 0, 2);
+        f.writeData(run, f.right(f.x0, 3.0f), f.up(t, 1.0f + h), text(rows[i], 3), 0, 0, 2);
+        f.writeData(run, f.right(f.x0, 3.0f), f.up(t, 1.0f), text(rows[i], 0), 0, 0, 2);
         const float xa = f.right(f.x0, -2.0f);
         const float xb = f.right(f.x0, -4.0f);
         const float top = f.up(t, 3.5f);

@@ -54,8 +54,8 @@ protected:
         g->setEOBJEKT(&document);
         g->setEXDL(0.0f);
         g->setEYDO(0.0f);
-        g->setELX(120.0f);
-        g->setELY(70.0f);
+        g->setELX(pictureWidth);
+        g->setELY(pictureHeight);
         return g;
     }
 
@@ -72,4 +72,6 @@ protected:
     std::shared_ptr<drawing::MemoryPictureStore> store =
         std::make_shared<drawing::MemoryPictureStore>();
     cad::CadDocument document;
+    float pictureWidth = 120.0f; // mm
+    float pictureHeight = 70.0f;
 };

@@ -8,6 +8,7 @@
 #include "fixtures/CalculatedProject.h"
 #include "pages/PageHost.h"
 #include "pages/PageRegistry.h"
+#include "pages/PrintJob.h"
 #include "pages/mdiSEITE1.h"
 #include "platform/db/Connection.h"
 #include "platform/draw/RecordingSurface.h"
@@ -185,6 +186,67 @@ TEST_F(EndToEnd, Panel14WritesInputPage1WithItsBoreholeColumn) {
     EXPECT_GT(counts["MTEXT"].toInt(), 0);
     for (const QJsonValue& p : dxf["points"].toArray()) {
         EXPECT_LE(p.toArray()[1].toDouble(), 0.0);
+    }
+}
+
+// Borehole texts are the user's data: braces in a description, paired or not, are drawn as
+// written on paper, without an error box, and the drawing file holds the same text.
+TEST_F(EndToEnd, BoreholeDescriptionsReadTheSameOnPaperAndInTheDrawingFile) {
+    const char* const secondaryParts[] = {"Damm {Variante A} }{", "{t,3} {c,176} {h,2}x", "{", "}",
+                                          "s, u', Wurzeln",       "{g,1}f = 30{h,1}o"};
+    samples::Borehole borehole = samples::cuttingBorehole();
+    borehole.layers.clear();
+    float depth = 0.0f;
+    for (const char* part : secondaryParts) {
+        depth += 3.0f;
+        samples::BoreholeLayer layer;
+        layer.TUKS = depth;
+        layer.HPTB1 = QStringLiteral("U");
+        layer.NEBB = QString::fromUtf8(part);
+        layer.ZUST = QStringLiteral("st");
+        borehole.layers.push_back(layer);
+    }
+    id = project.addCalculated(samples::layeredCutting(borehole.ID));
+    const QString projectFolder =
+        QDir(project.context().projectsFolder).filePath(project.context().project);
+    samples::writeProfileDatabase(projectFolder, {borehole});
+    profiles::installProfiles(registry.hooks());
+    pages::Page* page = exportingPage(pages::PageKind::ESEITE1);
+    ASSERT_NE(page, nullptr);
+
+    // On paper a text is its runs, drawn one after the other on one line.
+    pages::PrintJob job;
+    page->DRUCKEN(job);
+    ASSERT_EQ(job.sheets().size(), 1u);
+    QStringList paper;
+    const draw::TextRun* previous = nullptr;
+    for (const draw::Primitive& primitive : job.sheets().front().primitives) {
+        const auto* run = std::get_if<draw::TextRun>(&primitive);
+        if (run != nullptr && previous != nullptr && run->topLeft.y() == previous->topLeft.y()) {
+            paper.back() += run->text;
+        } else if (run != nullptr) {
+            paper << run->text;
+        }
+        previous = run;
+    }
+    EXPECT_TRUE(prompts->recorded().empty());
+
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("GRAFIK/bohrung.dxf"));
+    exportWithYes(*page, file);
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(prompts->recorded().size(), 1u); // the save dialog alone
+    const std::optional<QString> python = ezdxfPython();
+    if (!python) {
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    }
+    const QJsonObject dxf = auditDxf(*python, file);
+    EXPECT_TRUE(dxf["errors"].toArray().isEmpty());
+    const QJsonArray drawn = dxf["shownTexts"].toArray();
+    for (const char* part : secondaryParts) {
+        const QString description = QStringLiteral("U, %1, st").arg(QString::fromUtf8(part));
+        EXPECT_TRUE(paper.contains(description)) << part << "\n" << paper.join(u'|').toStdString();
+        EXPECT_TRUE(drawn.contains(description)) << part << "\n"
+                                                 << QJsonDocument(drawn).toJson().toStdString();
     }
 }
 
