@@ -7,6 +7,16 @@
 
 namespace grid {
 
+std::optional<float> cellNumber(QStringView text) {
+    // A number beyond the range of a Single is refused like any other text that is no number,
+    // so the cell never receives a value that cannot be stored.
+    const std::optional<double> number = vb::parseNumber(text);
+    if (!number || !vb::fitsSingle(*number)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*number);
+}
+
 std::optional<CellRefusal> cellRefusal(QString& value, float lower, float upper, bool wholeNumber,
                                        bool date) {
     value = vb::Trim(value);
@@ -19,13 +29,11 @@ std::optional<CellRefusal> cellRefusal(QString& value, float lower, float upper,
         }
         return CellRefusal::NotADate;
     }
-    // A number beyond the range of a Single is refused like any other text that is no number,
-    // so the cell never receives a value that cannot be stored.
-    const std::optional<double> number = vb::parseNumber(value);
-    if (!number || !vb::fitsSingle(*number)) {
+    const std::optional<float> number = cellNumber(value);
+    if (!number) {
         return CellRefusal::NotANumber;
     }
-    const float x = static_cast<float>(*number);
+    const float x = *number;
     if (x < lower || x > upper) {
         return CellRefusal::OutOfLimits;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace grid {
@@ -24,6 +25,11 @@ enum class CellRefusal {
 // when it passes.
 std::optional<CellRefusal> cellRefusal(QString& value, float lower, float upper, bool wholeNumber,
                                        bool date);
+
+// The number a trimmed text gives a cell: the locale's decimal character, no grouping, no other
+// notation (no hexadecimal, no "inf"), within the range of a Single. Nothing for any other text.
+// The typed check and the measurement import take numbers by this test alone.
+std::optional<float> cellNumber(QStringView text);
 
 // The same check with the grid editor's message for a refused value.
 std::optional<QString> checkCell(QString& value, float lower, float upper, bool wholeNumber,

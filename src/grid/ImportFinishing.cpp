@@ -10,11 +10,64 @@
 #include "platform/vb/NumberLocale.h"
 #include "platform/vb/Variant.h"
 
-#include <QRegularExpression>
+#include <QStringView>
+#include <algorithm>
 
 namespace grid {
 
 namespace {
+
+bool isDigitAt(QStringView text, qsizetype i) {
+    return i < text.size() && text[i].isDigit();
+}
+
+// Whether a text spells a non-number or an infinity as C libraries and the old run-time write
+// them: "nan", "nan(...)" with letters, digits and "_" between the brackets, "inf", "infinity",
+// and a number followed by "#" and "inf", "ind", "qnan" or "snan" and more digits ("1.#INF",
+// "-1,#IND00"); any letter case, an optional sign. One pass over the text: a value of any
+// length is judged in time linear in its length.
+bool spellsNonFinite(QStringView text) {
+    QStringView t = text;
+    if (!t.isEmpty() && (t.front() == QLatin1Char('+') || t.front() == QLatin1Char('-'))) {
+        t = t.mid(1);
+    }
+    const auto is = [](QStringView part, const char* word) {
+        return part.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
+    if (is(t, "nan") || is(t, "inf") || is(t, "infinity")) {
+        return true;
+    }
+    if (t.startsWith(QLatin1String("nan("), Qt::CaseInsensitive) && t.endsWith(QLatin1Char(')'))) {
+        const QStringView inside = t.mid(4, t.size() - 5);
+        return std::all_of(inside.begin(), inside.end(),
+                           [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); });
+    }
+    qsizetype i = 0;
+    while (isDigitAt(t, i)) {
+        ++i;
+    }
+    if (i < t.size() && (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
+        ++i;
+    }
+    while (isDigitAt(t, i)) {
+        ++i;
+    }
+    if (i >= t.size() || t[i] != QLatin1Char('#')) {
+        return false;
+    }
+    const qsizetype wordStart = ++i;
+    while (i < t.size() && t[i].isLetter()) {
+        ++i;
+    }
+    const QStringView word = t.mid(wordStart, i - wordStart);
+    if (!is(word, "inf") && !is(word, "ind") && !is(word, "qnan") && !is(word, "snan")) {
+        return false;
+    }
+    while (isDigitAt(t, i)) {
+        ++i;
+    }
+    return i == t.size();
+}
 
 std::optional<std::array<int, 3>> positionsOf(const std::array<int, 3>& found) {
     if (found[0] == 0 || found[1] == 0 || found[2] == 0) {
@@ -78,11 +131,7 @@ QString withLocalDecimal(const QString& value) {
 
 bool isUnusableNumber(const QString& value) {
     const QString t = repairLeadingDecimal(vb::Trim(value));
-    // The spellings of C libraries and of the old run-time (1.#INF, 1.#IND, 1.#QNAN).
-    static const QRegularExpression nonFinite(
-        QStringLiteral(R"(^[+-]?(nan(\(\w*\))?|inf(inity)?|\d*[.,]?\d*#(inf|ind|qnan|snan)\d*)$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (nonFinite.match(t).hasMatch()) {
+    if (spellsNonFinite(t)) {
         return true;
     }
     for (const QChar decimal : {QLatin1Char('.'), QLatin1Char(',')}) {

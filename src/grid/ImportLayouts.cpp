@@ -70,8 +70,18 @@ OneLineStart oneLineStart(const QString& line, const QString& KENZ1NR, const QSt
     if (!KENZ1NR.isEmpty()) {
         start.counter = vb::CInt(vb::Variant(KENZ1NR));
         int p = 1;
+        // A search that finds no further separator gives 0, and the next one starts at the front
+        // again: from the first such miss on, the positions go round and round. The rounds after
+        // the second miss are skipped, so the work stays linear in the line whatever the count.
+        int firstMiss = -1;
         for (int i = 0; i < start.counter; ++i) {
             p = i == 0 ? instr(1, line, TZZ) : instr(p + separator, line, TZZ);
+            if (p == 0 && firstMiss < 0) {
+                firstMiss = i;
+            } else if (p == 0) {
+                const int round = i - firstMiss;
+                i += (start.counter - 1 - i) / round * round;
+            }
         }
         start.position = p + separator;
     } else if (!KENZ1KZ.isEmpty()) {

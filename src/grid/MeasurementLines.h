@@ -26,6 +26,9 @@ public:
     // not be read, 75 when it is a folder or cannot be read to its end.
     static MeasurementLines open(const QString& path);
 
+    // The same file from its first line again (the bytes are shared, not copied).
+    MeasurementLines fromStart() const { return MeasurementLines(bytes_); }
+
     bool atEnd() const { return position_ >= bytes_.size(); }
     // The next line without its end; EndOfMeasurements at the end of the file.
     QString next();

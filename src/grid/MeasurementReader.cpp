@@ -1,9 +1,10 @@
 #include "grid/MeasurementReader.h"
 
+#include "data/ProjectContext.h"
 #include "grid/EditorBoxes.h"
-#include "grid/ImportFinishing.h"
 #include "grid/ImportLayouts.h"
 #include "grid/ImportText.h"
+#include "grid/ImportValues.h"
 #include "grid/MeasurementLines.h"
 #include "platform/controls/MSFlexGrid.h"
 #include "platform/ui/PromptService.h"
@@ -43,8 +44,8 @@ QString number(int n) {
 } // namespace
 
 MeasurementReader::MeasurementReader(controls::MSFlexGrid& grid, const ImportPreset& preset,
-                                     std::vector<int> targets)
-    : grid_(grid), preset_(preset), targets_(std::move(targets)) {
+                                     std::vector<int> targets, Codes types)
+    : grid_(grid), preset_(preset), targets_(std::move(targets)), types_(std::move(types)) {
     const int rows = grid_.Rows();
     const int fixed = grid_.FixedRows();
     if (layoutOf(preset_.TZS, preset_.TZZ) == FileLayout::LinePerValue) {
@@ -53,80 +54,114 @@ MeasurementReader::MeasurementReader(controls::MSFlexGrid& grid, const ImportPre
     } else {
         firstRow_ = rows - fixed == 1 ? rows - 1 : rows;
     }
+    // The import changes no row above the first one it writes.
+    beforeImport_ = keep(firstRow_);
+}
+
+MeasurementReader::KeptRow MeasurementReader::keep(int row) const {
+    KeptRow kept{row, grid_.Rows(), {}};
+    if (row < kept.rows) {
+        for (int c = 0; c < grid_.Cols(); ++c) {
+            kept.texts << grid_.TextMatrix(row, c);
+        }
+    }
+    return kept;
+}
+
+void MeasurementReader::putBack(const KeptRow& kept) {
+    if (kept.row < 0) {
+        return;
+    }
+    if (kept.row < kept.rows) {
+        for (int c = 0; c < kept.texts.size() && c < grid_.Cols(); ++c) {
+            grid_.TextMatrix(kept.row, c, kept.texts[c]);
+        }
+    }
+    if (grid_.Rows() > kept.rows) {
+        grid_.Rows(kept.rows);
+    }
+}
+
+void MeasurementReader::tell(const QString& german, const QString& english) {
+    ui::prompts().MsgBox(data::projectContext().SPRACHE() == 1 ? english : german,
+                         ui::vbOKOnly | ui::vbExclamation, editorTitle("Importieren"));
+}
+
+void MeasurementReader::countFaults() {
+    if (faultsCounted_ || mode_ == Mode::Count) {
+        return;
+    }
+    faultsCounted_ = true;
+    MeasurementReader counting(grid_, preset_, targets_, types_);
+    counting.mode_ = Mode::Count;
+    MeasurementLines again = lines_->fromStart();
+    try {
+        counting.read(again);
+    } catch (const vb::RuntimeError&) {
+        // The import ends at the same failure; the cycles before it are counted.
+    }
+    if (counting.faults_ > faultyCyclesTold) {
+        putBack(beforeImport_);
+        throw TooManyFaults{counting.faults_};
+    }
 }
 
 bool MeasurementReader::goOn(const QString& message) {
+    if (mode_ == Mode::Count) {
+        ++faults_;
+        return true;
+    }
+    countFaults();
     return ui::prompts().MsgBox(message, ui::vbOKCancel | ui::vbExclamation,
                                 editorTitle("Importieren")) == ui::vbOK;
 }
 
-void MeasurementReader::keepRowBeforeCycle() {
-    if (keptRow_ == row_) {
-        return;
-    }
-    keptRow_ = row_;
-    keptRows_ = grid_.Rows();
-    keptTexts_.clear();
-    if (row_ < keptRows_) {
-        for (int c = 0; c < grid_.Cols(); ++c) {
-            keptTexts_ << grid_.TextMatrix(row_, c);
-        }
-    }
-}
-
-void MeasurementReader::restoreRowBeforeCycle() {
-    if (keptRow_ < 0) {
-        return;
-    }
-    if (keptRow_ < keptRows_) {
-        for (int c = 0; c < keptTexts_.size() && c < grid_.Cols(); ++c) {
-            grid_.TextMatrix(keptRow_, c, keptTexts_[c]);
-        }
-    }
-    if (grid_.Rows() > keptRows_) {
-        grid_.Rows(keptRows_);
-    }
-}
-
-void MeasurementReader::write(int index, const QString& value) {
+bool MeasurementReader::write(int index, const QString& value) {
     for (int m = 0; m < preset_.count; ++m) {
         const ImportMeasurement& measurement = element(preset_.measurements, m);
         const std::optional<double>& position = measurement.POSITION;
         if (!position || *position != index) {
             continue;
         }
-        keepRowBeforeCycle();
-        const QString trimmed = vb::Trim(value);
-        const QString finished =
-            cutPrefixAndSuffix(trimmed, measurement.PRAEFIX, measurement.SUFFIX);
-        if (isUnusableNumber(finished)) {
+        const int col = element(targets_, m);
+        if (mode_ == Mode::Count) {
+            if (importRefusal(value, measurement, element(types_, col), counter_)) {
+                ++faults_;
+                return false;
+            }
+            continue;
+        }
+        if (beforeCycle_.row != row_) {
+            beforeCycle_ = keep(row_);
+        }
+        if (const std::optional<vb::Error> refusal =
+                importRefusal(value, measurement, element(types_, col), counter_)) {
             // Nothing of the cycle stays: the import ends on it as on any invalid number.
-            restoreRowBeforeCycle();
-            const bool tooLarge = vb::parseNumber(finished, QLatin1Char('.')).has_value() ||
-                                  vb::parseNumber(finished, QLatin1Char(',')).has_value();
-            const QString cycle = number(counter_);
-            throw vb::RuntimeError(vb::Error{
-                tooLarge ? int(vb::Overflow) : int(vb::TypeMismatch),
-                QStringLiteral("The value %1 of cycle %2 is no valid number%3.")
-                    .arg(trimmed, cycle,
-                         tooLarge ? QStringLiteral(" (beyond the range of the column)")
-                                  : QString()),
-                QStringLiteral("Der Wert %1 von ZyklusNr. %2 ist keine gültige Zahl%3.")
-                    .arg(trimmed, cycle,
-                         tooLarge ? QStringLiteral(" (außerhalb des Wertebereichs)") : QString())});
+            countFaults();
+            putBack(beforeCycle_);
+            throw vb::RuntimeError(*refusal);
         }
         if (grid_.Rows() == row_) {
             grid_.Rows(add16(grid_.Rows(), 1));
         }
-        grid_.TextMatrix(row_, element(targets_, m), vb::Trim(value));
+        grid_.TextMatrix(row_, col, vb::Trim(value));
+        wroteValue_ = true;
     }
+    return true;
 }
 
 bool MeasurementReader::writeCycle(const CycleCut& cut) {
     for (std::size_t L = 0; L < cut.values.size(); ++L) {
-        write(int(L), cut.values[L]);
+        if (!write(int(L), cut.values[L])) {
+            return true; // counted; the rest of the cycle is dropped
+        }
     }
     if (cut.failure) {
+        if (mode_ == Mode::Count) {
+            ++faults_;
+            return true;
+        }
+        countFaults();
         throw vb::RuntimeError(*cut.failure);
     }
     if (cut.damaged) {
@@ -137,17 +172,39 @@ bool MeasurementReader::writeCycle(const CycleCut& cut) {
 }
 
 bool MeasurementReader::read(MeasurementLines& lines) {
+    lines_ = &lines;
     try {
-        switch (layoutOf(preset_.TZS, preset_.TZZ)) {
-        case FileLayout::LinePerValue:
-            return readLinePerValue(lines);
-        case FileLayout::LinePerCycle:
-            return readLinePerCycle(lines);
-        case FileLayout::OneLine:
-            return readOneLine(lines);
+        if (!readLayout(lines)) {
+            return false;
         }
     } catch (const EndOfMeasurements&) {
         // A line was asked for at the end of the file: reading is complete.
+    } catch (const TooManyFaults& faults) {
+        tell(QStringLiteral("%1 Zyklen der Elektronikdatei sind beschädigt! Die Datei wurde "
+                            "nicht importiert.")
+                 .arg(faults.count),
+             QStringLiteral("%1 cycles of the electronics file are damaged! The file was not "
+                            "imported.")
+                 .arg(faults.count));
+        return false;
+    }
+    if (mode_ == Mode::Import && !wroteValue_) {
+        // Nothing to finish: the finishing steps would rewrite the grid's own first row.
+        tell(QStringLiteral("Die Elektronikdatei enthält keine Messwerte!"),
+             QStringLiteral("The electronics file holds no measured values!"));
+        return false;
+    }
+    return true;
+}
+
+bool MeasurementReader::readLayout(MeasurementLines& lines) {
+    switch (layoutOf(preset_.TZS, preset_.TZZ)) {
+    case FileLayout::LinePerValue:
+        return readLinePerValue(lines);
+    case FileLayout::LinePerCycle:
+        return readLinePerCycle(lines);
+    case FileLayout::OneLine:
+        return readOneLine(lines);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/MSFlexGrid.h"
 #include "platform/controls/TextBox.h"
+#include "platform/draw/PlainTitle.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
@@ -305,10 +306,12 @@ void clsFLX::paste(const QString& text) {
     }
     g.Clip(rows.join(QLatin1Char('\r')));
     if (first) {
-        ui::prompts().MsgBox(
-            QStringLiteral("Zeile ") + QString::number(first->first.y()) + QStringLiteral(", ") +
-                first->second.titlePart + QStringLiteral(":\n") + first->second.message,
-            ui::vbOKOnly | ui::vbExclamation, editorTitle(first->second.titlePart));
+        // The column is named by its heading as the box's title shows it, without mark-up.
+        ui::prompts().MsgBox(QStringLiteral("Zeile ") + QString::number(first->first.y()) +
+                                 QStringLiteral(", ") + draw::plainTitle(first->second.titlePart) +
+                                 QStringLiteral(":\n") + first->second.message,
+                             ui::vbOKOnly | ui::vbExclamation,
+                             editorTitle(first->second.titlePart));
     }
 }
 

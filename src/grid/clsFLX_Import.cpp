@@ -29,7 +29,7 @@ bool clsFLX::IMPORTIEREN(const QString& AKVK, const QString& DATEI) {
         preset->TZS = separatorOf(preset->TZS);
         preset->TZZ = separatorOf(preset->TZZ);
         MeasurementLines lines = MeasurementLines::open(DATEI);
-        MeasurementReader reader(g, *preset, targets);
+        MeasurementReader reader(g, *preset, targets, types_);
         if (!reader.read(lines)) {
             return false;
         }

@@ -270,6 +270,26 @@ TEST_F(Editing, pasted_cells_are_checked_like_typed_ones_and_a_refused_one_keeps
     EXPECT_TRUE(prompts->last().text.startsWith("Zeile 1, Spalte x:\nZahlenwert außerhalb"));
 }
 
+TEST_F(Editing, a_refused_paste_names_its_column_by_the_heading_as_plain_text) {
+    struct Case {
+        const char* heading;
+        const char* shown;
+    };
+    const Case cases[] = {{"c{t,1}2", "c₂"}, {"r{t,3}max", "rₘₐₓ"}, {"{g,1}g{t,1}o", "γₒ"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        flx.ELST1({"Nr.", QString::fromUtf8(c.heading), "Text", "Art", "Datum"});
+        QGuiApplication::clipboard()->setText("abc");
+        select(1, 1, 1, 1);
+        prompts->answer(ui::vbOK);
+        flx.EINFUEGEN(-1);
+        const QString column = QStringLiteral("Spalte ") + QString::fromUtf8(c.shown);
+        EXPECT_EQ(prompts->last().text,
+                  "Zeile 1, " + column + ":\nEingegeber Wert ist kein gültiges Zahlenformat!");
+        EXPECT_EQ(prompts->last().title, "MSFlexGrid / " + column);
+    }
+}
+
 TEST_F(Editing, a_press_in_the_fill_corner_fills_the_selection_dragged_down_or_right) {
     grid->Rows(6);
     grid->TextMatrix(2, 2, "7,5");

@@ -125,6 +125,12 @@ TEST(ImportLayouts, the_one_line_of_layout_c_starts_after_the_skipped_cycles_or_
         {"0 skips the length of the separator", "0", "", {"a;1xy", "b;2xy", "c;3xy"}, 0},
         {"1 starts after the first separator", "1", "", {"a;1xy", "b;2xy", "c;3xy"}, 1},
         {"2 skips a cycle", "2", "", {"b;2xy", "c;3xy"}, 2},
+        {"past the last separator the search starts again at the front",
+         "5",
+         "",
+         {"#a;1xy", "b;2xy", "c;3xy"},
+         5},
+        {"and goes round as often as asked", "30002", "", {"b;2xy", "c;3xy"}, 30002},
         {"a mark skips one character after it", "", "#b", {"2xy", "c;3xy"}, 0},
     };
     for (const Case& c : cases) {
@@ -216,6 +222,24 @@ TEST(FinishingTexts, decimal_signs_get_their_zero_and_the_locales_character) {
         SCOPED_TRACE(c.name);
         const vb::ScopedNumberLocale locale(*c.locale);
         EXPECT_EQ(grid::withLocalDecimal(grid::repairLeadingDecimal(c.value)), c.expected);
+    }
+}
+
+TEST(FinishingTexts, spellings_of_no_finite_number_and_numbers_beyond_a_single_are_unusable) {
+    const vb::ScopedNumberLocale locale(german);
+    const char* unusable[] = {"nan",      "-NaN",   "nan(ind)", "NAN()",   "+inf",
+                              "Infinity", "1.#INF", "-1,#IND",  "1.#QNAN", "#snan00",
+                              "-.#inf",   "1e999",  "-3,5E38",  "1.5E+39", " inf "};
+    for (const char* text : unusable) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(grid::isUnusableNumber(QString::fromUtf8(text)));
+    }
+    const char* usable[] = {"nan(1",   "nann",     "infinit", "1.#INFx", "1.#IN",
+                            "1#2#INF", "1,5",      "3,4E38",  "1e-999",  "n.b.",
+                            "",        "24.12.03", "in f",    "1..#INF"};
+    for (const char* text : usable) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(grid::isUnusableNumber(QString::fromUtf8(text)));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/ui/BusyCursor.h"
 #include "samples/Templates.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace gridtest;
@@ -57,14 +59,35 @@ protected:
     // lines as a file, and imports.
     bool import(grid::ImportPreset preset, const QStringList& lines,
                 const QByteArray& ending = "\r\n") {
+        const QString path = store(preset);
+        fixtures::writeMeasurementFile(path, lines, ending);
+        return flx.IMPORTIEREN(preset.AKVK, path);
+    }
+    // The same with a file of these bytes.
+    bool importBytes(grid::ImportPreset preset, const QByteArray& bytes) {
+        const QString path = store(preset);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        return flx.IMPORTIEREN(preset.AKVK, path);
+    }
+    // Stores the preset; the path of its file.
+    QString store(grid::ImportPreset& preset) {
         preset.IDK = ++presets;
         if (preset.AKVK.isEmpty()) {
             preset.AKVK = QStringLiteral("Vorgabe %1").arg(preset.IDK);
         }
         fixtures::writePreset(*context.defaults, preset);
-        const QString path = dir.filePath(QStringLiteral("messung%1.txt").arg(preset.IDK));
-        fixtures::writeMeasurementFile(path, lines, ending);
-        return flx.IMPORTIEREN(preset.AKVK, path);
+        return dir.filePath(QStringLiteral("messung%1.txt").arg(preset.IDK));
+    }
+
+    // Every cell of the grid, row by row.
+    std::vector<QStringList> cells() const {
+        std::vector<QStringList> all;
+        for (int r = 0; r < grid->Rows(); ++r) {
+            all.push_back(row(r));
+        }
+        return all;
     }
 
     // Data rows whose first cell says which row they were ("r1", "r2", ...), the others empty.
@@ -363,7 +386,8 @@ TEST_F(ImportFinishing, an_invalid_date_or_time_pattern_is_reported_once_and_ski
 }
 
 TEST_F(ImportFinishing, a_grid_without_a_date_column_keeps_the_texts_of_the_date) {
-    flx.ELSTYP({1, 0, 5, 6, 0, 0, 0});
+    // The dates go into a pick-list column without a list, which takes any text.
+    flx.ELSTYP({1, 7, 5, 6, 0, 0, 0});
     ASSERT_TRUE(import(preset, lines));
     EXPECT_EQ(column(1), QStringList({"24.12.2003", "24.12.2003"}));
     EXPECT_EQ(column(2), QStringList({"13:05:00", "13:35:00"}));
@@ -377,20 +401,59 @@ TEST_F(ImportFinishing, a_null_factor_leaves_the_values_and_a_stored_0_zeroes_th
     EXPECT_EQ(column(6), QStringList({"0", "0"}));
 }
 
-TEST_F(ImportFinishing, a_value_that_is_no_number_where_a_factor_applies_fails_the_import) {
+TEST_F(ImportFinishing, a_file_without_values_ends_with_one_message_and_leaves_the_grid_as_it_was) {
+    struct Case {
+        const char* name;
+        QString TZS;
+        QString TZZ;
+        QString KENZ1KZ;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"A, empty", "", "", "", {}},
+        {"B, empty", ";", "", "", {}},
+        {"C, empty", ";", "#", "", {}},
+        {"B, nothing after the start mark", ";", "", "START", {"Pegel Nord", "START"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One data row of the grid's own: every layout would write its first cycle there.
+        dataRows(1);
+        const QStringList own{"r1", "24.12.03", "13:05:00", "5", "2,5", "", ""};
+        for (int col = 0; col < own.size(); ++col) {
+            grid->TextMatrix(1, col, own[col]);
+        }
+        prompts->clear();
+        prompts->answer(ui::vbOK);
+        preset.TZS = c.TZS;
+        preset.TZZ = c.TZZ;
+        preset.KENZ1NR = c.TZZ.isEmpty() ? "" : "0";
+        preset.KENZ1KZ = c.KENZ1KZ;
+        EXPECT_FALSE(import(preset, c.lines));
+        ASSERT_EQ(prompts->recorded().size(), 1u);
+        expectPrompt(0, "Die Elektronikdatei enthält keine Messwerte!",
+                     ui::vbOKOnly | ui::vbExclamation);
+        EXPECT_EQ(grid->Rows(), 2);
+        EXPECT_EQ(row(1), own);
+    }
+}
+
+TEST_F(ImportFinishing, an_empty_cell_where_a_factor_applies_fails_the_import) {
     std::vector<bool> pointer;
     const auto previous = ui::setBusyCursorHandler([&](bool busy) { pointer.push_back(busy); });
-    prompts->answer(ui::vbOK);
-    EXPECT_FALSE(import(preset, {lines[0], "99;24.12.2003;13:35:00;ABn.b.;1;7xy"}));
+    // The damaged last line leaves its row without a value for W.
+    prompts->answer(ui::vbOK).answer(ui::vbOK);
+    EXPECT_FALSE(import(preset, {lines[0], "99;24.12.2003;13:35:00"}));
     ui::setBusyCursorHandler(previous);
-    expectPrompt(0, "VB-Error: 13\nType mismatch", ui::vbOKCancel | ui::vbExclamation);
+    expectPrompt(0, "ZyklusNr. 1 ist beschädigt!", ui::vbOKCancel | ui::vbExclamation);
+    expectPrompt(1, "VB-Error: 13\nType mismatch", ui::vbOKCancel | ui::vbExclamation);
     EXPECT_EQ(pointer, std::vector<bool>({true, false}));
     // The rows read stay, as far as they were finished.
-    EXPECT_EQ(column(4), QStringList({"2,469", "n.b."}));
+    EXPECT_EQ(column(4), QStringList({"2,469", ""}));
     EXPECT_EQ(grid->Rows(), 3);
 }
 
-TEST_F(Import, a_value_that_is_no_finite_number_ends_the_import_and_its_cycle_leaves_no_row) {
+TEST_F(Import, a_value_that_a_typed_cell_would_refuse_ends_the_import_and_its_cycle_leaves_no_row) {
     // Two data rows; the first cycle (1,5) is sound, the second holds the value under test.
     struct Layout {
         const char* name;
@@ -413,24 +476,49 @@ TEST_F(Import, a_value_that_is_no_finite_number_ends_the_import_and_its_cycle_le
          3},
     };
     struct Value {
-        const char* text;
+        QString text;
         int number;
+        QString named; // as the message names the value
+        QString why;
     };
-    const Value values[] = {{"NaN", 13},     {"-inf", 13}, {"Infinity", 13}, {"1.#INF", 13},
-                            {"-1,#IND", 13}, {"1e999", 6}, {"-3,5E38", 6},   {"1.5E+39", 6}};
+    const QString noNumber = "is no valid number.";
+    const QString beyond = "is no valid number (beyond the range of the column).";
+    const QString control = "holds a control character.";
+    const QString longNumber = "1," + QString(300, QLatin1Char('0'));
+    const Value values[] = {
+        // Spellings of no finite number, numbers beyond the range of a Single.
+        {"NaN", 13, "NaN", noNumber},
+        {"-inf", 13, "-inf", noNumber},
+        {"Infinity", 13, "Infinity", noNumber},
+        {"1.#INF", 13, "1.#INF", noNumber},
+        {"-1,#IND", 13, "-1,#IND", noNumber},
+        {"1e999", 6, "1e999", beyond},
+        {"-3,5E38", 6, "-3,5E38", beyond},
+        {"1.5E+39", 6, "1.5E+39", beyond},
+        // Notations a typed cell refuses: hexadecimal, thousands separators, text.
+        {"0x1p3", 13, "0x1p3", noNumber},
+        {"1.000,5", 13, "1.000,5", noNumber},
+        {"1,000.5", 13, "1,000.5", noNumber},
+        {"n.b.", 13, "n.b.", noNumber},
+        // Control characters, shown as U+FFFD; a field longer than 255 characters, shortened.
+        {QStringLiteral("1") + QChar(0) + QStringLiteral("5"), 13, "1\uFFFD5", control},
+        {"2,5\t", 13, "2,5\uFFFD", control},
+        {"\x1b[0m", 13, "\uFFFD[0m", control},
+        {longNumber, 13, longNumber.left(24) + QChar(0x2026), "is longer than 255 characters."},
+    };
     for (const Layout& layout : layouts) {
         for (const Value& value : values) {
             SCOPED_TRACE(
-                QStringLiteral("layout %1, %2").arg(layout.name, value.text).toStdString());
+                QStringLiteral("layout %1, %2").arg(layout.name, value.named).toStdString());
             dataRows(2);
             prompts->clear();
             prompts->answer(ui::vbOK);
             EXPECT_FALSE(import(layout.preset, layout.lines(value.text)));
             ASSERT_EQ(prompts->recorded().size(), 1u);
             const ui::Prompt& prompt = prompts->recorded()[0];
-            EXPECT_TRUE(prompt.text.startsWith(QStringLiteral("VB-Error: %1\n").arg(value.number)))
-                << prompt.text.toStdString();
-            EXPECT_TRUE(prompt.text.contains(QString::fromUtf8(value.text)));
+            EXPECT_EQ(prompt.text, QStringLiteral("VB-Error: %1\nThe value %2 of cycle 1 %3")
+                                       .arg(value.number)
+                                       .arg(value.named, value.why));
             EXPECT_EQ(prompt.title, importTitle);
             // The sound cycle stays, the refused one left no row behind.
             EXPECT_EQ(grid->Rows(), layout.firstRow + 1);
@@ -450,10 +538,71 @@ TEST_F(Import, a_value_that_is_no_finite_number_ends_the_import_and_its_cycle_le
     EXPECT_FALSE(import(prefixed, {"2", "0", "Lnan"}));
     EXPECT_EQ(row(2), QStringList({"r2", "alt", "", ""}));
     EXPECT_EQ(grid->Rows(), 3);
+    // 255 characters are not too long.
+    const QString longest = "1," + QString(253, QLatin1Char('0'));
     prompts->clear();
-    EXPECT_TRUE(import(linePerValue(), {"2", "0", "1e-999", "2", "1", "3,4E38"}));
+    EXPECT_TRUE(
+        import(linePerValue(), {"2", "0", "1e-999", "2", "1", "3,4E38", "2", "2", longest}));
     EXPECT_TRUE(prompts->recorded().empty());
-    EXPECT_EQ(grid->Rows(), 4);
+    EXPECT_EQ(grid->Rows(), 5);
+    EXPECT_EQ(grid->TextMatrix(4, 1), longest);
+}
+
+TEST_F(Import,
+       a_file_with_more_than_five_faulty_cycles_ends_with_one_message_and_the_grid_as_it_was) {
+    // Bytes as a foreign or broken file holds them, NUL and other control bytes among them.
+    QByteArray junk;
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 1103515245u + 12345u;
+        junk += char(x >> 24);
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int faulty; // 0: any number above five
+    };
+    const Case cases[] = {
+        {"binary junk", junk, 0},
+        {"six damaged lines among sound ones",
+         "1,5;7xy\r\nkaputt\r\n\r\n3;\r\n-\r\n\r\nx\r\n2,5;8xy\r\n", 6},
+        {"six refused values and damaged lines",
+         "1,5;7xy\r\nNaN;1xy\r\n0x1p3;2xy\r\n3;\x01xy\r\n\r\n\r\n\r\n", 6},
+    };
+    const QRegularExpression told(
+        QStringLiteral("^(\\d+) Zyklen der Elektronikdatei sind beschädigt! Die Datei wurde nicht "
+                       "importiert\\.$"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataRows(2);
+        grid->TextMatrix(2, 1, QStringLiteral("alt"));
+        const std::vector<QStringList> before = cells();
+        prompts->clear();
+        prompts->answer(ui::vbOK);
+        EXPECT_FALSE(importBytes(linePerCycle(), c.bytes));
+        ASSERT_EQ(prompts->recorded().size(), 1u);
+        const QRegularExpressionMatch m = told.match(prompts->recorded()[0].text);
+        ASSERT_TRUE(m.hasMatch()) << prompts->recorded()[0].text.toStdString();
+        if (c.faulty > 0) {
+            EXPECT_EQ(m.captured(1).toInt(), c.faulty);
+        } else {
+            EXPECT_GT(m.captured(1).toInt(), 5);
+        }
+        expectPrompt(0, m.captured(0), ui::vbOKOnly | ui::vbExclamation);
+        // Nothing of the file stays, so no control byte reached a cell.
+        EXPECT_EQ(cells(), before);
+    }
+
+    // Five are told one by one, as before, and the sound lines are read.
+    dataRows(1);
+    prompts->clear();
+    for (int i = 0; i < 5; ++i) {
+        prompts->answer(ui::vbOK);
+    }
+    EXPECT_TRUE(import(linePerCycle(), {"1,5;7xy", "a", "b", "c", "d", "e", "2,5;8xy"}));
+    ASSERT_EQ(prompts->recorded().size(), 5u);
+    expectPrompt(4, "ZyklusNr. 5 ist beschädigt!", ui::vbOKCancel | ui::vbExclamation);
+    EXPECT_EQ(column(1), QStringList({"1,5", "2,5"}));
 }
 
 TEST_F(Import, ends_at_once_without_a_message_for_a_switched_off_grid_or_a_preset_it_cannot_use) {
