@@ -3,7 +3,6 @@
 #include "cad/CadExport.h"
 #include "data/DataSets.h"
 #include "data/ProjectContext.h"
-#include "data/ProjectDatabase.h"
 #include "data/ResultValidity.h"
 #include "engine/CalculationService.h"
 #include "pages/PageFrame.h"
@@ -24,6 +23,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,36 +112,11 @@ private:
 } // namespace
 
 Outcome print(const Request& request) {
-    if (!env::fileExists(request.project)) {
-        vb::raise(vb::FileNotFound);
-    }
-    const QString path = env::resolvePath(request.project);
-    // A damaged file or another program's database is refused before anything is written.
-    auto project = data::openProjectDatabase(path);
+    // A damaged file (an index that disagrees with its table included) or another program's
+    // database is refused before anything is read from it or written into it.
+    const std::shared_ptr<db::Connection> project = engine::openProject(request.project);
+    const QString path = project->path();
     const std::int32_t id = engine::findDataSet(*project, request.dataSet);
-
-    Outcome outcome;
-    bool fresh = false;
-    if (!request.input) {
-        fresh = data::ensureResultRow(*project, id);
-        if (fresh) {
-            // Like Recalculate: the results are made before the pages show them.
-            outcome.calculated = true;
-            engine::CalculationOptions options;
-            options.seed = request.seed;
-            const engine::CalculationOutcome calculation =
-                engine::calculate(path, QString::number(id), ui::prompts(), nullptr, options);
-            outcome.calculationCompleted = calculation.result;
-            outcome.reason = calculation.reason;
-            if (!outcome.calculationCompleted) {
-                return outcome;
-            }
-        }
-    }
-    // One commit for everything the run writes: the current data set, and the picture settings
-    // that loading and printing store (none when nothing changes).
-    db::Transaction writes(*project);
-    data::makeOnlyCurrent(*project, id);
 
     // The project as the main window would know it: its folder, the folder above, the user.
     data::SimpleProjectContext context;
@@ -153,6 +128,29 @@ Outcome print(const Request& request) {
     context.editor = env::userName();
     context.decimalSeparator = env::userLocale().decimalSeparator;
     data::ScopedProjectContext scope(context);
+
+    Outcome outcome;
+    bool fresh = false;
+    if (!request.input) {
+        fresh = data::ensureResultRow(*project, id);
+        if (fresh) {
+            // Like Recalculate: the results are made before the pages show them.
+            outcome.calculated = true;
+            engine::CalculationOptions options;
+            options.seed = request.seed;
+            const engine::CalculationOutcome calculation =
+                engine::calculate(id, ui::prompts(), nullptr, options);
+            outcome.calculationCompleted = calculation.result;
+            outcome.reason = calculation.reason;
+            if (!outcome.calculationCompleted) {
+                return outcome;
+            }
+        }
+    }
+    // One commit for everything the run writes: the current data set, and the picture settings
+    // that loading and printing store (none when nothing changes).
+    db::Transaction writes(*project);
+    data::makeOnlyCurrent(*project, id);
 
     pages::HeadlessHost host;
     pages::PageRegistry registry(host);

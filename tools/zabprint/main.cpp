@@ -16,7 +16,9 @@
 // Every message box goes to stderr and is answered with OK. Prints on stdout one line per sheet
 // printed (sheet=N; a continuation sheet sheet=N (K)). Exit status: 0 printed; 1 printed after a
 // message (a check, an error box) or the calculation ended early; 2 usage, file or data-set
-// error, a bad range, an output that cannot be written.
+// error, a bad range, an output that cannot be written. A project database that is damaged (an
+// index that disagrees with its table included) or none is exit status 2 with the message that
+// names it, before anything is read from it or written into it.
 #include "cli/CommandLine.h"
 #include "cli/StderrPrompts.h"
 #include "platform/ui/PromptService.h"
