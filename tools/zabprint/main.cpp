@@ -9,7 +9,8 @@
 // not current are calculated first, as Recalculate does (a probabilistic run from the seed N).
 // With --input the input pages are loaded instead, as Evaluate/Input graphics loads them,
 // without calculating. The data set becomes the only current one; the database is written in
-// place. The PDF is written beside OUT.pdf and renamed into place when complete. With --dxf the
+// place. The PDF is written beside OUT.pdf and renamed into place when complete; the temporary
+// files that killed prints left beside OUT.pdf are removed first. With --dxf the
 // cross-section of result page 1 (--input: of input page 1) is exported into the drawing file
 // OUT.dxf instead, as panel 14 exports the whole picture.
 //
