@@ -6,6 +6,7 @@
 #include "data/ProjectContext.h"
 #include "platform/db/Connection.h"
 #include "samples/DataSetBuilder.h"
+#include "samples/SampleDataSets.h"
 #include "samples/Templates.h"
 
 #include <QDir>
@@ -39,6 +40,28 @@ struct Project {
     data::SimpleProjectContext context;
     data::ScopedProjectContext scope{context};
 };
+
+// A project database of about 40 MB at `path`, from the template in `templateFolder`: four
+// embankments (IDs 1 to 4, "Damm 0" to "Damm 3") and the slice rows (A4) of fourteen calculated
+// data sets, 16,000 each, that fill it.
+inline void writeLargeProject(const QString& path, const QString& templateFolder = templates()) {
+    samples::copyTemplate(QStringLiteral("ZAB.mdb"), path, templateFolder);
+    auto cnn = db::Connection::open(path);
+    for (int i = 0; i < 4; ++i) {
+        DataSet set = samples::homogeneousEmbankment();
+        set.E1.KEN = QStringLiteral("Damm %1").arg(i);
+        data::writeDataSet(*cnn, set);
+    }
+    cnn->execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 223999) "
+        "INSERT INTO A4 (ID, STRNR, X, Y, TH, G, XR, YO, YU, WV, WH, PV, PH, NS, U, PHI, C) "
+        "SELECT 1 + i / 16000, i % 16000, random() % 1000 / 7.0, random() % 1000 / 7.0, "
+        "random() % 1000 / 7.0, random() % 1000 / 7.0, random() % 1000 / 7.0, "
+        "random() % 1000 / 7.0, random() % 1000 / 7.0, random() % 1000 / 7.0, "
+        "random() % 1000 / 7.0, random() % 1000 / 7.0, random() % 1000 / 7.0, "
+        "random() % 1000 / 7.0, random() % 1000 / 7.0, random() % 1000 / 7.0, "
+        "random() % 1000 / 7.0 FROM n"));
+}
 
 // A circle grid search: a homogeneous slope 10 m high at 1:2 with a water table, simplified
 // Bishop, a quadrilateral of 21 x 21 centres above the toe with 11 radii each (4,851 trial

@@ -1,13 +1,12 @@
 // The working copy of a project database of about 40 MB, as the start-up makes it: through the
 // database engine (a connection on the project, the structural check, the page copy into a new
 // file, synced and renamed into place), against a plain copy of the file.
+#include "BenchProjects.h"
 #include "data/DataSet.h"
 #include "data/ProjectDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/env/Files.h"
-#include "samples/SampleDataSets.h"
-#include "samples/Templates.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -20,23 +19,7 @@ struct Project {
     Project() {
         project = dir.filePath(QStringLiteral("ZAB.mdb"));
         copy = dir.filePath(QStringLiteral("Kopie.mdb"));
-        samples::copyTemplate(QStringLiteral("ZAB.mdb"), project,
-                              QStringLiteral(ZAB_BENCH_PROGRAM_DIR));
-        auto cnn = db::Connection::open(project);
-        for (int i = 0; i < 4; ++i) {
-            data::DataSet set = samples::homogeneousEmbankment();
-            set.E1.KEN = QStringLiteral("Damm %1").arg(i);
-            data::writeDataSet(*cnn, set);
-        }
-        cnn->execute(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 223999) "
-            "INSERT INTO A4 (ID, STRNR, X, Y, TH, G, XR, YO, YU, WV, WH, PV, PH, NS, U, PHI, C) "
-            "SELECT 1 + i / 16000, i % 16000, random() % 1000 / 7.0, random() % 1000 / 7.0, "
-            "random() % 1000 / 7.0, random() % 1000 / 7.0, random() % 1000 / 7.0, "
-            "random() % 1000 / 7.0, random() % 1000 / 7.0, random() % 1000 / 7.0, "
-            "random() % 1000 / 7.0, random() % 1000 / 7.0, random() % 1000 / 7.0, "
-            "random() % 1000 / 7.0, random() % 1000 / 7.0, random() % 1000 / 7.0, "
-            "random() % 1000 / 7.0 FROM n"));
+        bench::writeLargeProject(project, QStringLiteral(ZAB_BENCH_PROGRAM_DIR));
     }
     QTemporaryDir dir;
     QString project;
@@ -92,5 +75,56 @@ void BM_WorkingCopy_EngineFullCheck(benchmark::State& state) {
     reportSize(state);
 }
 BENCHMARK(BM_WorkingCopy_EngineFullCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The checks of a file before a tool calculates or prints from it, on the project alone.
+enum class Check {
+    Quick, // the page structure (quick_check), what every open of a project database runs
+    Full,  // every index against its table besides (integrity_check)
+    // integrity_check of each table that a calculation reads or writes (the input, result and
+    // probabilistic tables; not the picture settings), one statement a table
+    CalculationTables,
+};
+
+void BM_Check(benchmark::State& state, Check check) {
+    auto cnn = db::Connection::open(project().project);
+    QStringList tables;
+    for (db::Recordset t = cnn->query(QStringLiteral(
+             "SELECT name FROM sqlite_schema WHERE type='table' AND name NOT LIKE 'G%'"));
+         !t.isEOF(); t.MoveNext()) {
+        tables << t.value(0).toString();
+    }
+    for (auto _ : state) {
+        QString problem;
+        switch (check) {
+        case Check::Quick:
+            problem = db::quickCheck(*cnn);
+            break;
+        case Check::Full:
+            problem = db::integrityCheck(*cnn);
+            break;
+        case Check::CalculationTables:
+            for (const QString& table : tables) {
+                const QString result =
+                    cnn->scalar(QStringLiteral("PRAGMA integrity_check([%1])").arg(table))
+                        .toString();
+                if (result != QLatin1String("ok")) {
+                    problem = result;
+                }
+            }
+            break;
+        }
+        if (!problem.isEmpty()) {
+            state.SkipWithError("the project is damaged");
+            break;
+        }
+    }
+    state.counters["tables"] = double(tables.size());
+    reportSize(state);
+}
+BENCHMARK_CAPTURE(BM_Check, Quick, Check::Quick)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_Check, Full, Check::Full)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_Check, CalculationTables, Check::CalculationTables)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 } // namespace

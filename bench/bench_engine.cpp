@@ -6,6 +6,7 @@
 #include "BenchProjects.h"
 #include "data/ProjectContext.h"
 #include "engine/CalculationRun.h"
+#include "engine/CalculationService.h"
 #include "engine/Einlesen.h"
 #include "engine/Numeric.h"
 #include "engine/Random.h"
@@ -16,11 +17,13 @@
 #include "fixtures/ReferenceSlopes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/PromptService.h"
 #include "samples/DataSetBuilder.h"
 #include "samples/SampleDataSets.h"
 #include "samples/Templates.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -317,6 +320,107 @@ BENCHMARK_CAPTURE(BM_Zabcalc, GridSearch, &gridSearch)
 BENCHMARK_CAPTURE(BM_Zabcalc, OneCircle, &referenceCircle)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The project of about 40 MB (bench::writeLargeProject), made once: the file each run copies.
+const QString& largeProject() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("pristine.mdb"));
+        bench::writeLargeProject(file);
+        return file;
+    }();
+    return path;
+}
+
+// The window's Recalculate through the calculation service on a working copy of about 40 MB:
+// an embankment of the project calculated, its earlier rows removed, one commit. Argument 0: the
+// first Recalculate on the working copy (each run on a fresh copy, made and opened outside the
+// timing), which checks the file whole; 1: a later one on the same connection (after a first
+// one outside the timing).
+void BM_RecalculateLargeWorkingCopy(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("ZAB.mdb"));
+    data::SimpleProjectContext context;
+    data::ScopedProjectContext scope(context);
+    ui::ConsolePromptService prompts;
+    const auto freshCopy = [&] {
+        context.workingCopy.reset();
+        QFile::remove(copy);
+        QFile::copy(largeProject(), copy);
+        context.workingCopy = db::Connection::open(copy);
+    };
+    const bool later = state.range(0) == 1;
+    if (later) {
+        freshCopy();
+        engine::calculate(1, prompts, nullptr);
+    }
+    for (auto _ : state) {
+        if (!later) {
+            state.PauseTiming();
+            freshCopy();
+            state.ResumeTiming();
+        }
+        if (!engine::calculate(1, prompts, nullptr).result) {
+            state.SkipWithError("the calculation failed");
+            break;
+        }
+    }
+    state.counters["MB"] = double(QFileInfo(largeProject()).size()) / 1e6;
+}
+BENCHMARK(BM_RecalculateLargeWorkingCopy)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+
+// A tool as a user starts it on the project of about 40 MB (bench::writeLargeProject): each run
+// on a fresh copy of the project (made outside the timing), so every run finds the same file.
+// `arguments` follow the tool's name; %1 stands for the project, %2 for the folder. Skipped when
+// the tool has not been built beside the benchmarks.
+void BM_ToolOnLargeProject(benchmark::State& state, const char* tool, const char* arguments) {
+    const QString program = QDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())
+                                .absoluteFilePath(QStringLiteral("../tools/%1/%1").arg(tool));
+    if (!QFileInfo(program).isExecutable()) {
+        state.SkipWithError("the tool is not built");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString& pristine = largeProject();
+    const QString project = dir.filePath(QStringLiteral("ZAB.mdb"));
+    const QByteArray command = QStringLiteral("'%1' %2 >/dev/null 2>&1")
+                                   .arg(program, QString::fromLatin1(arguments)
+                                                     .replace(QStringLiteral("%1"), project)
+                                                     .replace(QStringLiteral("%2"), dir.path()))
+                                   .toLocal8Bit();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(project);
+        QFile::copy(pristine, project);
+        state.ResumeTiming();
+        if (std::system(command.constData()) != 0) {
+            state.SkipWithError("the tool failed");
+            break;
+        }
+    }
+    state.counters["MB"] = double(QFileInfo(pristine).size()) / 1e6;
+}
+// The calculation of one embankment of the project.
+BENCHMARK_CAPTURE(BM_ToolOnLargeProject, zabcalc, "zabcalc", "'%1' 1")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+// Result page 1 of an embankment printed into a PDF, its results calculated first.
+BENCHMARK_CAPTURE(BM_ToolOnLargeProject, zabprint, "zabprint", "'%1' 1 '%2/result.pdf' 4")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+// Input page 1 of an embankment printed into a PDF (no calculation).
+BENCHMARK_CAPTURE(BM_ToolOnLargeProject, zabprint_input, "zabprint",
+                  "--input '%1' 1 '%2/input.pdf' 1")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 // Ordinates of a layer boundary of 2,000 points, as the slices ask for them.
 void BM_ORDINATE(benchmark::State& state) {

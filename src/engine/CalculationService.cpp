@@ -14,6 +14,10 @@
 #include "platform/vb/Error.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <utility>
 #include <variant>
 
@@ -199,7 +203,61 @@ std::variant<ProbabilisticSummary, QString> probabilisticSummary(db::Connection&
     return s;
 }
 
+// The file that the service last found sound whole: the connection, and the file it was open on
+// then (a connection that is opened again on another file, or a file replaced under its name,
+// is another file). The service runs on one thread, as the engine does.
+struct CheckedFile {
+    std::weak_ptr<db::Connection> connection;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+CheckedFile& lastChecked() {
+    static CheckedFile checked;
+    return checked;
+}
+
+// The identity of the file open on `connection`: nothing when it cannot be read.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const db::Connection& connection) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(connection.path()).constData(), &st) != 0) {
+        return std::nullopt;
+    }
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+void rememberChecked(const std::shared_ptr<db::Connection>& project) {
+    if (const auto identity = fileIdentity(*project)) {
+        lastChecked() = {project, identity->first, identity->second};
+    }
+}
+
+// Every index compared with its table before anything is read: an index that disagrees with its
+// table passes the structural check, and the input read through it lacks rows or finds another
+// data set's. A file is checked once while the same connection holds it: its writes since went
+// through the engine, which keeps the indexes with their tables.
+void checkWhole(const std::shared_ptr<db::Connection>& project) {
+    const CheckedFile& checked = lastChecked();
+    const auto identity = fileIdentity(*project);
+    if (identity && checked.connection.lock() == project && checked.device == identity->first &&
+        checked.inode == identity->second) {
+        return;
+    }
+    data::checkProjectDatabase(*project, data::LayoutRule::EveryColumn, data::StructureCheck::Full);
+    rememberChecked(project);
+}
+
 } // namespace
+
+std::shared_ptr<db::Connection> openProject(const QString& path) {
+    if (!env::fileExists(path)) {
+        vb::raise(vb::FileNotFound);
+    }
+    auto project = data::openProjectDatabase(env::resolvePath(path), data::LayoutRule::EveryColumn,
+                                             data::StructureCheck::Full);
+    rememberChecked(project);
+    return project;
+}
 
 CalculationOutcome calculate(std::int32_t id, ui::PromptService& prompts,
                              ui::ProgressSink* progress, const CalculationOptions& options) {
@@ -207,6 +265,7 @@ CalculationOutcome calculate(std::int32_t id, ui::PromptService& prompts,
     if (!project || !project->isOpen()) {
         vb::raise(vb::ObjectNotSet);
     }
+    checkWhole(project);
     CalculationOutcome outcome;
     const auto codes = readCodes(*project, id);
     if (const QString* reason = std::get_if<QString>(&codes)) {
@@ -271,11 +330,8 @@ CalculationOutcome calculate(std::int32_t id, ui::PromptService& prompts,
 CalculationOutcome calculate(const QString& path, const QString& dataSet,
                              ui::PromptService& prompts, ui::ProgressSink* progress,
                              const CalculationOptions& options) {
-    if (!env::fileExists(path)) {
-        vb::raise(vb::FileNotFound);
-    }
-    // Nothing is written into a file that is no sound project database.
-    const auto project = data::openProjectDatabase(env::resolvePath(path));
+    // Nothing is read from or written into a file that is no sound project database.
+    const auto project = openProject(path);
     const std::int32_t id = findDataSet(*project, dataSet);
 
     data::SimpleProjectContext context;

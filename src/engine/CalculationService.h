@@ -1,13 +1,14 @@
 #pragma once
 
 // The calculation service: "calculate data set N of this project" as the window's Recalculate,
-// zabcalc and zabprint ask for it. It finds the data set, checks the codes the run depends on
-// before anything is written, prepares the data set and runs the engine in one transaction,
-// and reads the critical surface and the statistics back from the result tables.
+// zabcalc and zabprint ask for it. It checks the file whole, finds the data set, checks the codes
+// the run depends on before anything is written, prepares the data set and runs the engine in
+// one transaction, and reads the critical surface and the statistics back from the result tables.
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace db {
@@ -77,9 +78,22 @@ struct CalculationOptions {
 // 5 when there is no such data set.
 std::int32_t findDataSet(db::Connection& project, const QString& dataSet);
 
+// The project database at `path` opened for the tools that calculate, print or export from it:
+// refused with data::DamagedDatabase (before anything is read from it or written into it) when
+// it is no sound project database, the indexes compared with their tables (integrity_check).
+// The connection counts as checked for calculate() below. Raises vb::RuntimeError 53 when the
+// file does not exist.
+std::shared_ptr<db::Connection> openProject(const QString& path);
+
 // Recalculates data set `id` of the working copy that the project context in force names.
 // Messages go through `prompts` (installed for the run), progress from 0 to 100 to `progress`
 // (nobody watches when null).
+//
+// Before anything is read, the file is checked whole, every index against its table: one that
+// is no sound project database raises data::DamagedDatabase and nothing is written. A file is
+// checked once while one connection holds it (the first calculation on it, or openProject):
+// what is written into it afterwards goes through the engine, which keeps the indexes with
+// their tables, and the check costs about as much as reading the whole file.
 //
 // The codes of the method (E2.BVERF) and of the kind of calculation (E2.BTYP) are read first,
 // with the conversion the calculation uses: a text that is no number is an input error,
@@ -96,10 +110,11 @@ std::int32_t findDataSet(db::Connection& project, const QString& dataSet);
 CalculationOutcome calculate(std::int32_t id, ui::PromptService& prompts,
                              ui::ProgressSink* progress, const CalculationOptions& options = {});
 
-// The same on the project database at `path`, for the headless tools: the file is opened (and
-// refused with data::DamagedDatabase, before anything is written, when it is no sound project
-// database), DATASET is found by findDataSet, and the file becomes the working copy of the run.
-// Raises vb::RuntimeError 53 when the file does not exist.
+// The same on the project database at `path`, for the headless tools: the file is opened by
+// openProject (and refused with data::DamagedDatabase, before anything is read or written, when
+// it is no sound project database or an index disagrees with its table), DATASET is found by
+// findDataSet, and the file becomes the working copy of the run. Raises vb::RuntimeError 53 when
+// the file does not exist.
 CalculationOutcome calculate(const QString& path, const QString& dataSet,
                              ui::PromptService& prompts, ui::ProgressSink* progress,
                              const CalculationOptions& options = {});

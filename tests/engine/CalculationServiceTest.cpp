@@ -4,11 +4,14 @@
 
 #include "EngineFixture.h"
 #include "data/DataSets.h"
+#include "data/ProjectDatabase.h"
 #include "data/ResultValidity.h"
 #include "engine/clsBERECHNEN.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/ui/Progress.h"
 #include "platform/vb/Error.h"
 #include "support/DamagedDatabases.h"
+#include "support/DamagedIndex.h"
 #include "support/StoredRows.h"
 
 #include <QDir>
@@ -185,6 +188,46 @@ TEST_F(CalculationService, NothingIsWrittenIntoADamagedFile) {
             engine::calculate(file.path, QStringLiteral("Hang"), prompts.service(), nullptr));
         EXPECT_EQ(damaged::detail::read(file.path), before);
     }
+}
+
+// An index that disagrees with its table passes the structural check; the service compares
+// every index with its table before it reads the file: the tools' file and the window's working
+// copy (one kept from an interrupted run was opened with the structural check alone).
+TEST_F(CalculationService, AFileWithADamagedIndexIsRefusedBeforeAnythingIsReadOrWritten) {
+    const std::int32_t id = store(slope());
+    context.workingCopy->close();
+    const QString sound = dir.filePath(QStringLiteral("sound.mdb"));
+    ASSERT_TRUE(QFile::copy(path, sound));
+    const struct {
+        const char* name;
+        bool (*damage)(const QString&);
+    } cases[] = {
+        {"E1 key",
+         [](const QString& file) {
+             return dbfiles::setIndexKeyOneToZero(file, "sqlite_autoindex_E1_1");
+         }},
+        {"E4 rows",
+         [](const QString& file) {
+             return dbfiles::leaveRowsOutOfIndex(file, "E4_KEY", "PKTNR<>1");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(sound, path));
+        ASSERT_TRUE(c.damage(path));
+        const QByteArray before = damaged::detail::read(path);
+        EXPECT_THROW(engine::calculate(path, QString::number(id), prompts.service(), nullptr),
+                     data::DamagedDatabase);
+        EXPECT_EQ(damaged::detail::read(path), before);
+
+        context.workingCopy = db::Connection::open(path);
+        ASSERT_EQ(db::quickCheck(project()), QString());
+        EXPECT_THROW(engine::calculate(id, prompts.service(), nullptr), data::DamagedDatabase);
+        context.workingCopy->close();
+        EXPECT_EQ(damaged::detail::read(path), before);
+    }
+    EXPECT_TRUE(promptTexts().isEmpty());
 }
 
 TEST_F(CalculationService, ADataSetIsNamedByItsIdBeforeItsName) {

@@ -15,9 +15,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -449,11 +452,9 @@ TEST_F(Zabprint, a_killed_print_leaves_the_old_file_or_the_whole_new_one) {
         const QByteArray now = content();
         EXPECT_TRUE(now == old || (now.startsWith("%PDF") && now.trimmed().endsWith("%%EOF")))
             << now.size() << " bytes";
-        for (const QString& stray : QDir(dir.path()).entryList({QStringLiteral("report.pdf.*")})) {
-            QFile::remove(dir.filePath(stray));
-        }
     }
-    // Uninterrupted, the whole new report in place and nothing beside it.
+    // Uninterrupted, the whole new report in place and nothing beside it: the next print clears
+    // what the killed ones left.
     ASSERT_EQ(zabprint({project, id, out}).exitCode, 0);
     const QByteArray whole = [&] {
         QFile file(out);
@@ -466,6 +467,48 @@ TEST_F(Zabprint, a_killed_print_leaves_the_old_file_or_the_whole_new_one) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(QFileInfo(out).permissions().testFlag(QFileDevice::ReadOther), (mask & 004) == 0);
+}
+
+// The temporary files of killed prints beside the target go with the next print of that
+// target; a print's file that a running print still holds, another target's and a user's own
+// files stay.
+TEST_F(Zabprint, clears_the_temporary_files_that_killed_prints_left_beside_the_target) {
+    const QString id = QString::number(ids.front());
+    const QString out = pdf(QStringLiteral("report"));
+    ASSERT_EQ(zabprint({project, id, out}).exitCode, 0);
+    const struct {
+        const char* name;
+        bool held;
+        bool removed;
+    } files[] = {
+        {"report.pdf.Ab12Cd.part", false, true}, {"report.pdf.zzzzzz.part", false, true},
+        {"report.pdf.Xy34Zw.part", true, false}, {"report.pdf.backup", false, false},
+        {"report.pdf.Ab12Cd", false, false},     {"other.pdf.Ab12Cd.part", false, false},
+        {"report.pdf.Ab1.part", false, false},
+    };
+    std::vector<int> holds;
+    for (const auto& f : files) {
+        const QByteArray path = QFile::encodeName(dir.filePath(QString::fromLatin1(f.name)));
+        const int fd = ::open(path.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << f.name;
+        ASSERT_EQ(::write(fd, "%PDF-1.4\n", 9), 9);
+        if (f.held) {
+            // As a print that is writing it holds it.
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            holds.push_back(fd);
+        } else {
+            ::close(fd);
+        }
+    }
+    const ToolRun run = zabprint({project, id, out});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(QFile::exists(dir.filePath(QString::fromLatin1(f.name))), !f.removed);
+    }
+    for (const int fd : holds) {
+        ::close(fd);
+    }
 }
 
 } // namespace

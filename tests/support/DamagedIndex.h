@@ -1,5 +1,6 @@
-// A database whose page structure is sound but one of whose index entries points at the wrong
-// key: one byte written into the index's page, as a failing disk or a foreign writer leaves it.
+// A database whose page structure is sound but one of whose indexes disagrees with its table: an
+// entry that points at the wrong key (one byte written into the index's page, as a failing disk
+// or a foreign writer leaves it), or rows missing from the index.
 #pragma once
 
 #include <QFile>
@@ -71,6 +72,33 @@ inline bool setIndexKeyOneToZero(const QString& path, const char* index) {
     }
     file.seek(at);
     return file.write(&zero, 1) == 1;
+}
+
+// Builds `index` anew over only the rows of its table for which `kept` holds (an SQL condition),
+// under the schema entry of the whole index: the structural check still passes, the others are
+// missing from the index, and a query through it misses them (a polygon read through the index
+// of its points lacks a point). Returns false when the index cannot be found or built.
+inline bool leaveRowsOutOfIndex(const QString& path, const char* index, const char* kept) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT sql FROM sqlite_schema WHERE type='index' AND name=?", -1, &st,
+                       nullptr);
+    sqlite3_bind_text(st, 1, index, -1, SQLITE_TRANSIENT);
+    QString whole;
+    if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) != nullptr) {
+        whole = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    if (whole.isEmpty()) {
+        return false;
+    }
+    const QString sql = QStringLiteral("DROP INDEX \"%1\"; %2 WHERE %3; PRAGMA writable_schema=ON; "
+                                       "UPDATE sqlite_schema SET sql='%4' WHERE name='%1';")
+                            .arg(QString::fromUtf8(index), whole, QString::fromUtf8(kept),
+                                 QString(whole).replace(QLatin1Char('\''), QStringLiteral("''")));
+    return sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace dbfiles

@@ -21,9 +21,11 @@
 // (A1 with its A2 or A3 row) or statistics (P4) cannot be read back whole prints result=false
 // and the reason on stderr. A method or calculation code (E2.BVERF, E2.BTYP) that the
 // calculation cannot read as a number is an input error: the run does not start and nothing is
-// written. A file that is no sound project database (damaged, or without the tables and columns
-// of a project) is a file error; nothing is written into it. A commit that fails is a file error
-// as well, and the file stays as it was.
+// written. A file that is no sound project database (damaged, an index that disagrees with its
+// table included, or without the tables and columns of a project) is a file error with the
+// message that names it, found before anything is read from it: nothing is written into it, and
+// a data set it seems to lack is not looked for. A commit that fails is a file error as well, and
+// the file stays as it was.
 #include "cli/CommandLine.h"
 #include "cli/StderrPrompts.h"
 #include "engine/CalculationService.h"

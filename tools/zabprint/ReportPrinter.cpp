@@ -3,7 +3,6 @@
 #include "cad/CadExport.h"
 #include "data/DataSets.h"
 #include "data/ProjectContext.h"
-#include "data/ProjectDatabase.h"
 #include "data/ResultValidity.h"
 #include "engine/CalculationService.h"
 #include "pages/PageFrame.h"
@@ -11,20 +10,23 @@
 #include "pages/PageRegistry.h"
 #include "pages/PrintJob.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/db/Transaction.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/FileError.h"
 #include "profiles/ProfileHook.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <memory>
 #include <unistd.h>
 
 namespace zabprint {
@@ -46,23 +48,59 @@ std::optional<SheetRange> parseRange(const QString& text) {
 
 namespace {
 
-// The PDF file written beside its target, in the target's folder, and renamed into place when it
-// is complete, so that either the old file or the whole new one is there at every moment (a
-// killed run leaves the old file and at most the temporary one beside it). Until then the
+// The PDF file is written beside its target, in the target's folder, as OUT.pdf.XXXXXX.part
+// (XXXXXX six random letters and digits), and renamed into place when it is complete, so that
+// either the old file or the whole new one is there at every moment. The print holds its file
+// (db::ScratchHold, a lock that goes with the process) from its creation to the rename, so a
+// print that is killed leaves an unheld file behind: the next print of the same target removes
+// every such file that no running print holds before it writes its own. Until the rename the
 // temporary file is removed whatever ends the run.
+const QString temporarySuffix = QStringLiteral(".part");
+
+// The temporary files of prints of `target` beside it: its name, a dot, six letters and digits,
+// the suffix. Anything else (a user's "OUT.pdf.backup", another target's) is no print's.
+bool isTemporaryOf(const QString& name, const QString& target) {
+    static const QRegularExpression sixLettersOrDigits(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const qsizetype middle = target.size() + 1;
+    return name.size() == middle + 6 + temporarySuffix.size() && name.startsWith(target) &&
+           name[target.size()] == QLatin1Char('.') && name.endsWith(temporarySuffix) &&
+           sixLettersOrDigits.match(name.mid(middle, 6)).hasMatch();
+}
+
 class FileBeside {
 public:
-    explicit FileBeside(const QString& target)
-        : target_(QFileInfo(target).absoluteFilePath()),
-          temporary_(QFile::encodeName(target_ + QStringLiteral(".XXXXXX"))) {
-        const int fd = ::mkstemp(temporary_.data());
-        if (fd < 0) {
-            temporary_.clear();
-            vb::raise(vb::PathFileAccessError);
+    explicit FileBeside(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {
+        const QFileInfo file(target_);
+        const QDir folder = file.absoluteDir();
+        for (const QString& name :
+             folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+            if (isTemporaryOf(name, file.fileName())) {
+                db::removeLeftScratch(folder.filePath(name));
+            }
         }
-        ::close(fd);
+        static const QString letters =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+        QString name;
+        do {
+            QString drawn;
+            for (int i = 0; i < 6; ++i) {
+                drawn += letters[int(QRandomGenerator::system()->bounded(letters.size()))];
+            }
+            name = target_ + QLatin1Char('.') + drawn + temporarySuffix;
+        } while (QFileInfo::exists(name));
+        try {
+            hold_ = db::ScratchHold::create(name);
+        } catch (vb::FileError& error) {
+            error.retell(vb::Phrase{QStringLiteral("The file %1 cannot be written"),
+                                    QStringLiteral("Die Datei %1 kann nicht geschrieben werden")}
+                             .arg(target_),
+                         target_);
+            throw;
+        }
+        temporary_ = QFile::encodeName(name);
     }
     ~FileBeside() {
+        // Removed while it is still held, so that no other print takes it for a leftover.
         if (!temporary_.isEmpty()) {
             ::unlink(temporary_.constData());
         }
@@ -72,9 +110,9 @@ public:
 
     QString path() const { return QFile::decodeName(temporary_); }
 
-    // The written file on disk, readable as an ordinary document, in the target's place.
-    // Raises error 75 when it is not a whole PDF or cannot be placed; the target stays as it
-    // was then.
+    // The written file on disk, readable as an ordinary document (made with the creation mask's
+    // permissions), in the target's place. Raises error 75 when it is not a whole PDF or cannot
+    // be placed; the target stays as it was then.
     void place() {
         if (!completePdf()) {
             vb::raise(vb::PathFileAccessError);
@@ -84,10 +122,7 @@ public:
         if (fd >= 0) {
             ::close(fd);
         }
-        // mkstemp makes the file readable by its owner only.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (!synced || ::chmod(temporary_.constData(), 0666 & ~mask) != 0 ||
+        if (!synced ||
             ::rename(temporary_.constData(), QFile::encodeName(target_).constData()) != 0) {
             vb::raise(vb::PathFileAccessError);
         }
@@ -106,42 +141,18 @@ private:
     }
 
     QString target_;
+    db::ScratchHold hold_;
     QByteArray temporary_;
 };
 
 } // namespace
 
 Outcome print(const Request& request) {
-    if (!env::fileExists(request.project)) {
-        vb::raise(vb::FileNotFound);
-    }
-    const QString path = env::resolvePath(request.project);
-    // A damaged file or another program's database is refused before anything is written.
-    auto project = data::openProjectDatabase(path);
+    // A damaged file (an index that disagrees with its table included) or another program's
+    // database is refused before anything is read from it or written into it.
+    const std::shared_ptr<db::Connection> project = engine::openProject(request.project);
+    const QString path = project->path();
     const std::int32_t id = engine::findDataSet(*project, request.dataSet);
-
-    Outcome outcome;
-    bool fresh = false;
-    if (!request.input) {
-        fresh = data::ensureResultRow(*project, id);
-        if (fresh) {
-            // Like Recalculate: the results are made before the pages show them.
-            outcome.calculated = true;
-            engine::CalculationOptions options;
-            options.seed = request.seed;
-            const engine::CalculationOutcome calculation =
-                engine::calculate(path, QString::number(id), ui::prompts(), nullptr, options);
-            outcome.calculationCompleted = calculation.result;
-            outcome.reason = calculation.reason;
-            if (!outcome.calculationCompleted) {
-                return outcome;
-            }
-        }
-    }
-    // One commit for everything the run writes: the current data set, and the picture settings
-    // that loading and printing store (none when nothing changes).
-    db::Transaction writes(*project);
-    data::makeOnlyCurrent(*project, id);
 
     // The project as the main window would know it: its folder, the folder above, the user.
     data::SimpleProjectContext context;
@@ -153,6 +164,29 @@ Outcome print(const Request& request) {
     context.editor = env::userName();
     context.decimalSeparator = env::userLocale().decimalSeparator;
     data::ScopedProjectContext scope(context);
+
+    Outcome outcome;
+    bool fresh = false;
+    if (!request.input) {
+        fresh = data::ensureResultRow(*project, id);
+        if (fresh) {
+            // Like Recalculate: the results are made before the pages show them.
+            outcome.calculated = true;
+            engine::CalculationOptions options;
+            options.seed = request.seed;
+            const engine::CalculationOutcome calculation =
+                engine::calculate(id, ui::prompts(), nullptr, options);
+            outcome.calculationCompleted = calculation.result;
+            outcome.reason = calculation.reason;
+            if (!outcome.calculationCompleted) {
+                return outcome;
+            }
+        }
+    }
+    // One commit for everything the run writes: the current data set, and the picture settings
+    // that loading and printing store (none when nothing changes).
+    db::Transaction writes(*project);
+    data::makeOnlyCurrent(*project, id);
 
     pages::HeadlessHost host;
     pages::PageRegistry registry(host);

@@ -51,7 +51,10 @@ struct Outcome {
 // into one PDF file through the pages' print, every row of every table: a page whose tables
 // hold more rows than its sheet shows is followed by continuation sheets with the rows after
 // them (PageFrame::printEveryRow). The file is written beside the output and renamed into its
-// place when it is complete; a print that fails leaves the output as it was. The result pages: the
+// place when it is complete; a print that fails leaves the output as it was, and the temporary
+// files that killed prints of the same output left beside it are removed first. The project is
+// refused with data::DamagedDatabase before anything is read or written when it is damaged (an
+// index that disagrees with its table included) or no project database. The result pages: the
 // data set becomes the only current one; results that are not current (A1.BONEU true, or no A1 row)
 // are calculated first as Recalculate does, and marked shown after the pages loaded. The input
 // pages: loaded without calculating. Without a range every sheet of the group (input 1-3; results

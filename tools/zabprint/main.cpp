@@ -9,14 +9,17 @@
 // not current are calculated first, as Recalculate does (a probabilistic run from the seed N).
 // With --input the input pages are loaded instead, as Evaluate/Input graphics loads them,
 // without calculating. The data set becomes the only current one; the database is written in
-// place. The PDF is written beside OUT.pdf and renamed into place when complete. With --dxf the
+// place. The PDF is written beside OUT.pdf and renamed into place when complete; the temporary
+// files that killed prints left beside OUT.pdf are removed first. With --dxf the
 // cross-section of result page 1 (--input: of input page 1) is exported into the drawing file
 // OUT.dxf instead, as panel 14 exports the whole picture.
 //
 // Every message box goes to stderr and is answered with OK. Prints on stdout one line per sheet
 // printed (sheet=N; a continuation sheet sheet=N (K)). Exit status: 0 printed; 1 printed after a
 // message (a check, an error box) or the calculation ended early; 2 usage, file or data-set
-// error, a bad range, an output that cannot be written.
+// error, a bad range, an output that cannot be written. A project database that is damaged (an
+// index that disagrees with its table included) or none is exit status 2 with the message that
+// names it, before anything is read from it or written into it.
 #include "cli/CommandLine.h"
 #include "cli/StderrPrompts.h"
 #include "platform/ui/PromptService.h"
