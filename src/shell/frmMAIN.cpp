@@ -107,6 +107,11 @@ void frmMAIN::buildMenus() {
             QMenu* menu =
                 parentMenu != nullptr ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
             menu->setObjectName(object + QStringLiteral("Menu"));
+            // A greyed submenu has no command behind it. Greyed as a widget it stays greyed
+            // when the menu it sits in is enabled again, which would enable it otherwise.
+            if (!item.enabled) {
+                menu->setEnabled(false);
+            }
             action = menu->menuAction();
         } else if (parentMenu != nullptr) {
             action = caption == QLatin1String("-") ? parentMenu->addSeparator()
@@ -116,7 +121,8 @@ void frmMAIN::buildMenus() {
             continue;
         }
         action->setObjectName(object);
-        action->setEnabled(item.enabled);
+        // The items of a greyed submenu are greyed with it.
+        action->setEnabled(item.enabled && (parentMenu == nullptr || parentMenu->isEnabled()));
         if (item.helpId != 0) {
             action->setProperty("helpId", item.helpId);
         }
