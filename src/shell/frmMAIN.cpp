@@ -1,6 +1,7 @@
 #include "shell/frmMAIN.h"
 
 #include "data/DataSetSave.h"
+#include "data/DataSets.h"
 #include "data/ProjectContext.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
@@ -539,10 +540,42 @@ void frmMAIN::unloadForms() {
     }
 }
 
+bool frmMAIN::keepInputBeforeClosing(int unloadMode) {
+    // Like the project's question, this one is asked only when the user or the program closes
+    // the window (not when the desktop session ends), and only with a working copy to save into.
+    InputFormLink* form = inputForm();
+    if ((unloadMode != ShellSession::CloseBox && unloadMode != ShellSession::Code) ||
+        form == nullptr || !hasWorkingCopy() || !form->hasUnsavedChanges()) {
+        return true;
+    }
+    const int language = session_.SPRACHE();
+    data::DataSetEntry dataSet;
+    dataSet.name = form->txtKEN();
+    const QString name = data::listedName(dataSet, language);
+    const QString question =
+        language == 1
+            ? QStringLiteral("Do you want to save changes to file ") + name + QStringLiteral("?")
+            : QStringLiteral("Sollen die Änderungen im Datensatz ") + name +
+                  QStringLiteral(" gespeichert werden?");
+    switch (ui::prompts().MsgBox(question, ui::vbYesNoCancel | ui::vbQuestion,
+                                 session_.menuCaption("mnuBEENDEN"))) {
+    case ui::vbYes:
+        // Saved as panel 8 saves, with every check and the overwrite question; a save that
+        // did not take place leaves the form open on what stopped it.
+        stbMAIN_PanelClick(8);
+        return inputForm() == nullptr;
+    case ui::vbNo:
+        // The input goes with the form when the program ends.
+        return true;
+    default:
+        return false;
+    }
+}
+
 void frmMAIN::closeEvent(QCloseEvent* event) {
     const int mode = unloadMode_;
     unloadMode_ = ShellSession::CloseBox;
-    if (session_.queryUnload(mode)) {
+    if (!keepInputBeforeClosing(mode) || session_.queryUnload(mode)) {
         event->ignore();
         return;
     }

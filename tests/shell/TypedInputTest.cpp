@@ -29,11 +29,23 @@ const QString notANumber = QStringLiteral("Eingegeber Wert ist kein gültiges Za
 
 class TypedInput : public ShellWindow {
 protected:
+    explicit TypedInput(const SuiteOptions& options = {}) : ShellWindow(options) {}
+
     void SetUp() override {
         ShellWindow::SetUp();
         window.setInputForms(std::make_unique<shell::InputForms>());
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // What a test leaves in the form is discarded; a program a test closed is over.
+    void TearDown() override {
+        if (!window.isVisible()) {
+            return;
+        }
+        if (form() != nullptr) {
+            window.stbMAIN_PanelClick(9);
+        }
+        ShellWindow::TearDown();
     }
 
     // The sample embankment "Damm" stored and opened through File/Open.
@@ -88,6 +100,13 @@ protected:
         return rows;
     }
     vb::Variant value(const QString& sql) { return cnn().scalar(sql); }
+    // Types into a box as the user does: its text replaced, then Tab.
+    static void typeInto(controls::TextBox& box, const QString& text) {
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+        QTest::keyClick(&box, Qt::Key_Tab);
+    }
 
     std::int32_t damm = 0;
 };
@@ -344,6 +363,100 @@ TEST_F(TypedInput, a_name_or_comment_that_does_not_read_back_is_never_saved_over
     EXPECT_EQ(form(), f);
     EXPECT_EQ(value("SELECT KOM FROM E1").toString(), longComment);
     EXPECT_EQ(value("SELECT COUNT(*) FROM E1").toLong(), 1);
+}
+
+TEST_F(TypedInput, closing_the_program_saves_the_input_on_yes_and_then_asks_about_the_project) {
+    const std::int32_t cutting = data::writeDataSet(cnn(), samples::layeredCutting());
+    mdiEINGABE* f = open(QStringLiteral("Einschnitt"));
+    ASSERT_NE(f, nullptr);
+    typeInto(*f->tab0.txtGAW, QStringLiteral("11"));
+    // The input, the data set's overwrite question of the save, the project.
+    prompts->answer(ui::vbYes).answer(ui::vbYes).answer(ui::vbYes);
+    EXPECT_TRUE(window.close());
+    ASSERT_EQ(prompts->recorded().size(), 3u);
+    EXPECT_EQ(prompts->recorded()[0].text,
+              "Sollen die Änderungen im Datensatz Einschnitt gespeichert werden?");
+    EXPECT_EQ(prompts->recorded()[0].title, "Beenden");
+    EXPECT_EQ(prompts->recorded()[0].style, ui::vbYesNoCancel | ui::vbQuestion);
+    EXPECT_EQ(prompts->recorded()[1].text,
+              "Soll der vorhandene Datensatz Einschnitt überschrieben werden?");
+    EXPECT_EQ(prompts->recorded()[2].text, "Sollen die Änderungen in Projekt HANG01 gespeichert "
+                                           "werden?");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(db::Connection::open(suite.projectDatabase())
+                  ->scalar("SELECT GAW FROM E2 WHERE ID=?", {vb::Variant(cutting)})
+                  .toDouble(),
+              11.0);
+}
+
+TEST_F(TypedInput, closing_the_program_keeps_it_running_on_cancel_and_drops_the_input_on_no) {
+    const std::int32_t cutting = data::writeDataSet(cnn(), samples::layeredCutting());
+    window.session().setModified(true);
+    mdiEINGABE* f = open(QStringLiteral("Einschnitt"));
+    ASSERT_NE(f, nullptr);
+    // Looked at, not changed: only the project's question.
+    for (int tab = 0; tab < f->SSTab->Tabs(); ++tab) {
+        f->SSTab->Tab(tab);
+    }
+    f->SSTab->Tab(0);
+    prompts->answer(ui::vbCancel);
+    window.mnuBEENDEN_Click();
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_TRUE(prompts->last().text.startsWith("Sollen die Änderungen in Projekt"));
+    ASSERT_TRUE(window.isVisible());
+
+    // Changed: Cancel at the input's question (Alt+Q in the form) keeps everything as it is.
+    typeInto(*f->tab0.txtGAW, QStringLiteral("11"));
+    prompts->clear();
+    prompts->answer(ui::vbCancel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_EQ(prompts->last().text,
+              "Sollen die Änderungen im Datensatz Einschnitt gespeichert werden?");
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(form(), f);
+    EXPECT_EQ(f->tab0.txtGAW->Text(), "11");
+
+    // No, then Cancel at the project's question: still running, the input still in the form.
+    prompts->clear();
+    prompts->answer(ui::vbNo).answer(ui::vbCancel);
+    window.close();
+    ASSERT_EQ(prompts->recorded().size(), 2u);
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(form(), f);
+    EXPECT_EQ(f->tab0.txtGAW->Text(), "11");
+
+    // No, then Yes: the project is saved without the input.
+    prompts->clear();
+    prompts->answer(ui::vbNo).answer(ui::vbYes);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(prompts->recorded().size(), 2u);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(db::Connection::open(suite.projectDatabase())
+                  ->scalar("SELECT GAW FROM E2 WHERE ID=?", {vb::Variant(cutting)})
+                  .toDouble(),
+              10.0);
+}
+
+class TypedInputInEnglish : public TypedInput {
+protected:
+    TypedInputInEnglish() : TypedInput({.language = QStringLiteral("en")}) {}
+};
+
+TEST_F(TypedInputInEnglish, the_question_about_the_input_speaks_the_language_of_the_program) {
+    mdiEINGABE* f = openDamm();
+    ASSERT_NE(f, nullptr);
+    typeInto(*f->tab0.txtGAW, QStringLiteral("10.5"));
+    prompts->answer(ui::vbCancel);
+    window.close();
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_EQ(prompts->last().text, "Do you want to save changes to file Damm?");
+    EXPECT_EQ(prompts->last().title, "Quit");
+    // Without a name, the data set is named as the lists name it.
+    f->txtKEN->Text(QString());
+    prompts->answer(ui::vbCancel);
+    window.close();
+    EXPECT_EQ(prompts->last().text, "Do you want to save changes to file (no name)?");
 }
 
 } // namespace

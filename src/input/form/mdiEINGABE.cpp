@@ -150,6 +150,7 @@ void mdiEINGABE::Form_Load() {
     // 7: tab 0 in its final state.
     AKTUALISIEREN(0);
     FORMATIEREN(0);
+    takeInputAsUnchanged();
 }
 
 int mdiEINGABE::currentTab() const {
@@ -166,6 +167,7 @@ data::clsDATEN* mdiEINGABE::table(const QString& name) const {
 }
 
 void mdiEINGABE::AKTUALISIEREN(int TAB) {
+    const OwnChanges own(*this);
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Aktualisieren")));
     switch (TAB) {
     case TabGeneral::number:
@@ -274,6 +276,19 @@ bool mdiEINGABE::checkBeforeSave() {
         return refuse(unreadableDataSetTexts(language), *txtKOM);
     }
     return commitOpenEditors();
+}
+
+bool mdiEINGABE::hasUnsavedChanges() {
+    if (trackChanges_ && !inputChanged_ && inputState() != unchangedInput_) {
+        inputChanged_ = true;
+    }
+    return inputChanged_;
+}
+
+void mdiEINGABE::takeInputAsUnchanged() {
+    unchangedInput_ = inputState();
+    inputChanged_ = false;
+    trackChanges_ = true;
 }
 
 std::optional<std::int32_t> mdiEINGABE::openedDataSet() const {
