@@ -255,6 +255,8 @@ bool mdiEINGABE::commitOpenEditors() {
 bool mdiEINGABE::checkBeforeSave() {
     if (auto* box = qobject_cast<controls::TextBox*>(QApplication::focusWidget());
         box != nullptr && isAncestorOf(box) && box->isVisible() && !box->validate()) {
+        // The message box may have taken the focus along: the user corrects the value here.
+        box->setFocus();
         return false;
     }
     const int language = data::projectContext().SPRACHE();
@@ -275,7 +277,29 @@ bool mdiEINGABE::checkBeforeSave() {
     if (openedId_ && !openedCommentIntact_ && txtKOM->Text() == openedComment_) {
         return refuse(unreadableDataSetTexts(language), *txtKOM);
     }
-    return commitOpenEditors();
+    return numberBoxesHoldNumbers() && commitOpenEditors();
+}
+
+bool mdiEINGABE::numberBoxesHoldNumbers() {
+    // A box the user left by a way that runs no check (a box without one, a switch to another
+    // window or its message box) may still hold what was typed: the save would store its
+    // default or fail on it.
+    const int language = data::projectContext().SPRACHE();
+    for (const NumberBox& number : numberBoxes()) {
+        auto* box = findChild<controls::TextBox*>(QString::fromLatin1(number.control));
+        const std::optional<FieldMessage> refusal =
+            box != nullptr ? checkNumberText(box->Text(), language) : std::nullopt;
+        if (!refusal) {
+            continue;
+        }
+        if (number.tab != currentTab()) {
+            SSTab->Tab(number.tab);
+        }
+        ui::prompts().MsgBox(refusal->text, refusal->style, QString::fromUtf8(number.title));
+        box->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool mdiEINGABE::hasUnsavedChanges() {

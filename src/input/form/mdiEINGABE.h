@@ -71,8 +71,9 @@ public:
     void OEFFNEN(std::int32_t& AKTID);
 
     // What every save runs before it decides where to write: the check of the focused box, the
-    // data set's name (not blank, not too long) and comment, then every overlay editor still
-    // open committed through its cell check. False when one of them refuses: its message was shown and the box or the
+    // data set's name (not blank, not too long) and comment, every number box (a text that is
+    // no number, in any box of any tab), then every overlay editor still open committed through
+    // its cell check. False when one of them refuses: its message was shown and the box or the
     // cell's overlay has the focus on its tab; nothing may be saved.
     bool checkBeforeSave();
     // Whether the form holds input that differs from what it was loaded with (a new data set's
@@ -173,6 +174,9 @@ private:
     // Part of OK's checks: every non-empty cell of a grid column stored as a number holds one;
     // else the message names table, row and column, and the cell becomes current.
     bool numbersWhereNumbersGo();
+    // Every number box holds a number or nothing; else the first box that does not, tab by
+    // tab, refuses with its message, on its tab and with the focus.
+    bool numberBoxesHoldNumbers();
 
     // What a save would write, as texts: every single-value field, every grid cell and the text
     // of an open overlay editor.

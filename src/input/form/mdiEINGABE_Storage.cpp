@@ -676,10 +676,11 @@ QStringList mdiEINGABE::inputState() {
 bool mdiEINGABE::OK(std::int32_t& AKTID) {
     // What the save's updates fill in is no change of the user's when it stops.
     const OwnChanges own(*this);
-    // 1. Values still open in an overlay editor go into their cells. A value its cell's check
-    //    refuses is never dropped in favour of the cell's old one: the form stays on it and
-    //    nothing is saved.
-    if (!commitOpenEditors()) {
+    // 1. A number box's text that is no number is never replaced by its default, and values
+    //    still open in an overlay editor go into their cells: a value its cell's check refuses
+    //    is never dropped in favour of the cell's old one. The form stays on it and nothing is
+    //    saved.
+    if (!numberBoxesHoldNumbers() || !commitOpenEditors()) {
         return false;
     }
     // 2. Every tab up to date: defaults, numbering, dependent lists.
