@@ -27,6 +27,9 @@ public:
     // The data set the form was opened with while its name is unchanged: the save writes over
     // it by its ID.
     virtual std::optional<std::int32_t> openedDataSet() const { return std::nullopt; }
+    // Whether the form holds input that no save has written into the working copy: closing
+    // the program asks about it first.
+    virtual bool hasUnsavedChanges() { return false; }
 };
 
 // Makes the input form for File/New and File/Open: a new form, loaded but not shown, with no

@@ -20,6 +20,7 @@ public:
     void OEFFNEN(std::int32_t& AKTID) override { form_.OEFFNEN(AKTID); }
     bool checkBeforeSave() override { return form_.checkBeforeSave(); }
     std::optional<std::int32_t> openedDataSet() const override { return form_.openedDataSet(); }
+    bool hasUnsavedChanges() override { return form_.hasUnsavedChanges(); }
 
 private:
     input::mdiEINGABE& form_;

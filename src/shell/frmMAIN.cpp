@@ -1,6 +1,7 @@
 #include "shell/frmMAIN.h"
 
 #include "data/DataSetSave.h"
+#include "data/DataSets.h"
 #include "data/ProjectContext.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
@@ -107,6 +108,11 @@ void frmMAIN::buildMenus() {
             QMenu* menu =
                 parentMenu != nullptr ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
             menu->setObjectName(object + QStringLiteral("Menu"));
+            // A greyed submenu has no command behind it. Greyed as a widget it stays greyed
+            // when the menu it sits in is enabled again, which would enable it otherwise.
+            if (!item.enabled) {
+                menu->setEnabled(false);
+            }
             action = menu->menuAction();
         } else if (parentMenu != nullptr) {
             action = caption == QLatin1String("-") ? parentMenu->addSeparator()
@@ -116,7 +122,8 @@ void frmMAIN::buildMenus() {
             continue;
         }
         action->setObjectName(object);
-        action->setEnabled(item.enabled);
+        // The items of a greyed submenu are greyed with it.
+        action->setEnabled(item.enabled && (parentMenu == nullptr || parentMenu->isEnabled()));
         if (item.helpId != 0) {
             action->setProperty("helpId", item.helpId);
         }
@@ -533,10 +540,42 @@ void frmMAIN::unloadForms() {
     }
 }
 
+bool frmMAIN::keepInputBeforeClosing(int unloadMode) {
+    // Like the project's question, this one is asked only when the user or the program closes
+    // the window (not when the desktop session ends), and only with a working copy to save into.
+    InputFormLink* form = inputForm();
+    if ((unloadMode != ShellSession::CloseBox && unloadMode != ShellSession::Code) ||
+        form == nullptr || !hasWorkingCopy() || !form->hasUnsavedChanges()) {
+        return true;
+    }
+    const int language = session_.SPRACHE();
+    data::DataSetEntry dataSet;
+    dataSet.name = form->txtKEN();
+    const QString name = data::listedName(dataSet, language);
+    const QString question =
+        language == 1
+            ? QStringLiteral("Do you want to save changes to file ") + name + QStringLiteral("?")
+            : QStringLiteral("Sollen die Änderungen im Datensatz ") + name +
+                  QStringLiteral(" gespeichert werden?");
+    switch (ui::prompts().MsgBox(question, ui::vbYesNoCancel | ui::vbQuestion,
+                                 session_.menuCaption("mnuBEENDEN"))) {
+    case ui::vbYes:
+        // Saved as panel 8 saves, with every check and the overwrite question; a save that
+        // did not take place leaves the form open on what stopped it.
+        stbMAIN_PanelClick(8);
+        return inputForm() == nullptr;
+    case ui::vbNo:
+        // The input goes with the form when the program ends.
+        return true;
+    default:
+        return false;
+    }
+}
+
 void frmMAIN::closeEvent(QCloseEvent* event) {
     const int mode = unloadMode_;
     unloadMode_ = ShellSession::CloseBox;
-    if (session_.queryUnload(mode)) {
+    if (!keepInputBeforeClosing(mode) || session_.queryUnload(mode)) {
         event->ignore();
         return;
     }

@@ -141,6 +141,10 @@ private:
     void fillInformationPanels();
     void unloadForms();
     void savePanel8();
+    // Before the program closes: the question about the input form's changes not yet saved
+    // into the working copy (Yes saves them as panel 8 does). False when the closing is
+    // cancelled: Cancel, or a save that did not take place.
+    bool keepInputBeforeClosing(int unloadMode);
     void discardPanel9();
     // The page commands of panels 10 to 15 (frmMAIN_PageCommands.cpp).
     void showPagePicker();

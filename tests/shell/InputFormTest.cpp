@@ -27,6 +27,13 @@ protected:
         ShellWindow::SetUp();
         window.setInputForms(std::make_unique<shell::InputForms>());
     }
+    // What a test leaves in the form is discarded before the program ends.
+    void TearDown() override {
+        if (window.inputForm() != nullptr) {
+            window.stbMAIN_PanelClick(9);
+        }
+        ShellWindow::TearDown();
+    }
 };
 
 TEST_F(InputFormInTheProgram, file_new_shows_the_form_and_panel_9_closes_it) {

@@ -5,8 +5,11 @@
 #include "ShellWindow.h"
 #include "data/DataSet.h"
 #include "data/DataSets.h"
+#include "input/form/FieldChecks.h"
+#include "input/form/InputStorage.h"
 #include "input/form/mdiEINGABE.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/Frame.h"
 #include "platform/controls/MSFlexGrid.h"
 #include "platform/controls/SSTab.h"
 #include "platform/controls/TextBox.h"
@@ -18,7 +21,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -29,11 +34,23 @@ const QString notANumber = QStringLiteral("Eingegeber Wert ist kein gültiges Za
 
 class TypedInput : public ShellWindow {
 protected:
+    explicit TypedInput(const SuiteOptions& options = {}) : ShellWindow(options) {}
+
     void SetUp() override {
         ShellWindow::SetUp();
         window.setInputForms(std::make_unique<shell::InputForms>());
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // What a test leaves in the form is discarded; a program a test closed is over.
+    void TearDown() override {
+        if (!window.isVisible()) {
+            return;
+        }
+        if (form() != nullptr) {
+            window.stbMAIN_PanelClick(9);
+        }
+        ShellWindow::TearDown();
     }
 
     // The sample embankment "Damm" stored and opened through File/Open.
@@ -88,9 +105,86 @@ protected:
         return rows;
     }
     vb::Variant value(const QString& sql) { return cnn().scalar(sql); }
+    // Every row of every input table of the data set.
+    QStringList storedInput(std::int32_t id) {
+        QStringList rows;
+        for (const char* table :
+             {"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8_1", "E8_2", "E9", "E10", "E11", "E12",
+              "E13_1", "E13_2", "E15", "E16", "P1", "P2"}) {
+            rows << QString::fromLatin1(table) << stored(table, id);
+        }
+        return rows;
+    }
+
+    // Types into a box as the user does: its text replaced, then Tab.
+    static void typeInto(controls::TextBox& box, const QString& text) {
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+        QTest::keyClick(&box, Qt::Key_Tab);
+    }
 
     std::int32_t damm = 0;
 };
+
+// A single-value box that a save writes as a number, with the title of its messages.
+struct NumberBox {
+    QString control;
+    int tab;
+    QString title;
+};
+
+// Every text box that a save writes, but the name and the comment: the boxes with a check (with
+// their own titles) and those without one.
+std::vector<NumberBox> numberBoxes(mdiEINGABE& f) {
+    const std::map<QString, QString> unchecked{
+        {"txtMINS", "Minimum S"},
+        {"txtS", "Schrittweite s"},
+        {"txtRM", "Radius um den kritischen Mittelpunkt"},
+        {"txtDERAD", "Änderung von r bei einem Mittelpunkt"},
+        {"txtANSCH", "Anzahl der Schritte einer Iterationsgruppe"},
+        {"txtANITG", "Anzahl der Iterationsgruppen"},
+        {"txtDE", "Schrittweite Δx = Δy"},
+    };
+    std::vector<NumberBox> boxes;
+    for (const char* table : {"E1", "E2", "E11", "E15", "P2"}) {
+        for (const input::Field& field : input::singleValueFields(f, table)) {
+            if (field.kind != input::Field::Kind::Text || field.text == f.txtKEN ||
+                field.text == f.txtKOM || std::ranges::any_of(boxes, [&](const NumberBox& b) {
+                    return b.control == field.text->objectName();
+                })) {
+                continue;
+            }
+            const QString name = field.text->objectName();
+            int tab = 0;
+            while (!f.fraREITER[std::size_t(tab)]->isAncestorOf(field.text)) {
+                ++tab;
+            }
+            const input::FieldCheck* check = input::fieldCheck(name);
+            boxes.push_back(
+                {name, tab,
+                 check != nullptr ? QString::fromUtf8(check->title) : unchecked.at(name)});
+        }
+    }
+    return boxes;
+}
+
+// Offers a box on the opened form: Monte Carlo for the number of variations, the method "VLM"
+// for the mobilisation of the elements, the optimisation whose parameter it is (none for the
+// raster subdivision, which needs a corner 4).
+void offer(mdiEINGABE& f, const controls::TextBox& box) {
+    f.SSTab->Tab(0);
+    f.tab0.cboBTYP->ListIndex(1);
+    const QString name = box.objectName();
+    if (name == "txtFMY") {
+        f.tab0.cboBVERF[1]->ListIndex(1);
+    }
+    const int optimisation = name == "txtS"                          ? 2
+                             : name == "txtRM"                       ? 3
+                             : f.tab11.fraOPTPAR->isAncestorOf(&box) ? 1
+                                                                     : 0;
+    f.tab11.cboOPT->ListIndex(optimisation);
+}
 
 TEST_F(TypedInput,
        a_cell_still_being_typed_is_checked_by_every_way_of_saving_and_of_leaving_its_tab) {
@@ -344,6 +438,157 @@ TEST_F(TypedInput, a_name_or_comment_that_does_not_read_back_is_never_saved_over
     EXPECT_EQ(form(), f);
     EXPECT_EQ(value("SELECT KOM FROM E1").toString(), longComment);
     EXPECT_EQ(value("SELECT COUNT(*) FROM E1").toLong(), 1);
+}
+
+TEST_F(TypedInput, a_number_box_that_holds_no_number_stops_every_way_of_saving_on_itself) {
+    // "5a" typed into a box and the box left by a way that runs no check (the focus gone with a
+    // message box, or a box without a check): every way of saving refuses it with the number
+    // message under the box's title, on its tab with the focus in it, and writes nothing; the
+    // box keeps "5a" (no default replaces it).
+    const struct {
+        const char* name;
+        std::function<void(mdiEINGABE&)> way;
+        bool asks; // closing the program asks about the input first
+    } ways[] = {
+        {"panel 8", [&](mdiEINGABE&) { window.stbMAIN_PanelClick(8); }, false},
+        {"Ctrl+S",
+         [&](mdiEINGABE& f) { QTest::keyClick(f.txtKOM, Qt::Key_S, Qt::ControlModifier); }, false},
+        {"closing the program, Yes", [&](mdiEINGABE&) { window.close(); }, true},
+    };
+    mdiEINGABE* f = openDamm();
+    ASSERT_NE(f, nullptr);
+    const std::vector<NumberBox> boxes = numberBoxes(*f);
+    EXPECT_EQ(boxes.size(), 45u);
+    window.stbMAIN_PanelClick(9);
+    for (const NumberBox& number : boxes) {
+        SCOPED_TRACE(number.control.toStdString());
+        f = openDamm();
+        ASSERT_NE(f, nullptr);
+        auto* box = f->findChild<controls::TextBox*>(number.control);
+        ASSERT_NE(box, nullptr);
+        offer(*f, *box);
+        const QStringList before = storedInput(damm);
+        f->SSTab->Tab(number.tab);
+        ASSERT_TRUE(box->isEnabledTo(f));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("5a"));
+        for (const auto& w : ways) {
+            SCOPED_TRACE(w.name);
+            box->clearFocus(); // gone without its check
+            f->txtKOM->setFocus();
+            prompts->clear();
+            if (w.asks) {
+                prompts->answer(ui::vbYes);
+            }
+            prompts->answer(ui::vbOK);
+            w.way(*f);
+            ASSERT_EQ(prompts->recorded().size(), w.asks ? 2u : 1u);
+            EXPECT_EQ(prompts->last().text, notANumber);
+            EXPECT_EQ(prompts->last().title, number.title);
+            ASSERT_TRUE(window.isVisible());
+            ASSERT_EQ(form(), f);
+            EXPECT_EQ(f->currentTab(), number.tab);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->Text(), "5a");
+            EXPECT_EQ(storedInput(damm), before);
+        }
+        window.stbMAIN_PanelClick(9);
+    }
+}
+
+TEST_F(TypedInput, closing_the_program_saves_the_input_on_yes_and_then_asks_about_the_project) {
+    const std::int32_t cutting = data::writeDataSet(cnn(), samples::layeredCutting());
+    mdiEINGABE* f = open(QStringLiteral("Einschnitt"));
+    ASSERT_NE(f, nullptr);
+    typeInto(*f->tab0.txtGAW, QStringLiteral("11"));
+    // The input, the data set's overwrite question of the save, the project.
+    prompts->answer(ui::vbYes).answer(ui::vbYes).answer(ui::vbYes);
+    EXPECT_TRUE(window.close());
+    ASSERT_EQ(prompts->recorded().size(), 3u);
+    EXPECT_EQ(prompts->recorded()[0].text,
+              "Sollen die Änderungen im Datensatz Einschnitt gespeichert werden?");
+    EXPECT_EQ(prompts->recorded()[0].title, "Beenden");
+    EXPECT_EQ(prompts->recorded()[0].style, ui::vbYesNoCancel | ui::vbQuestion);
+    EXPECT_EQ(prompts->recorded()[1].text,
+              "Soll der vorhandene Datensatz Einschnitt überschrieben werden?");
+    EXPECT_EQ(prompts->recorded()[2].text, "Sollen die Änderungen in Projekt HANG01 gespeichert "
+                                           "werden?");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(db::Connection::open(suite.projectDatabase())
+                  ->scalar("SELECT GAW FROM E2 WHERE ID=?", {vb::Variant(cutting)})
+                  .toDouble(),
+              11.0);
+}
+
+TEST_F(TypedInput, closing_the_program_keeps_it_running_on_cancel_and_drops_the_input_on_no) {
+    const std::int32_t cutting = data::writeDataSet(cnn(), samples::layeredCutting());
+    window.session().setModified(true);
+    mdiEINGABE* f = open(QStringLiteral("Einschnitt"));
+    ASSERT_NE(f, nullptr);
+    // Looked at, not changed: only the project's question.
+    for (int tab = 0; tab < f->SSTab->Tabs(); ++tab) {
+        f->SSTab->Tab(tab);
+    }
+    f->SSTab->Tab(0);
+    prompts->answer(ui::vbCancel);
+    window.mnuBEENDEN_Click();
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_TRUE(prompts->last().text.startsWith("Sollen die Änderungen in Projekt"));
+    ASSERT_TRUE(window.isVisible());
+
+    // Changed: Cancel at the input's question (Alt+Q in the form) keeps everything as it is.
+    typeInto(*f->tab0.txtGAW, QStringLiteral("11"));
+    prompts->clear();
+    prompts->answer(ui::vbCancel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_EQ(prompts->last().text,
+              "Sollen die Änderungen im Datensatz Einschnitt gespeichert werden?");
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(form(), f);
+    EXPECT_EQ(f->tab0.txtGAW->Text(), "11");
+
+    // No, then Cancel at the project's question: still running, the input still in the form.
+    prompts->clear();
+    prompts->answer(ui::vbNo).answer(ui::vbCancel);
+    window.close();
+    ASSERT_EQ(prompts->recorded().size(), 2u);
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(form(), f);
+    EXPECT_EQ(f->tab0.txtGAW->Text(), "11");
+
+    // No, then Yes: the project is saved without the input.
+    prompts->clear();
+    prompts->answer(ui::vbNo).answer(ui::vbYes);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(prompts->recorded().size(), 2u);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(db::Connection::open(suite.projectDatabase())
+                  ->scalar("SELECT GAW FROM E2 WHERE ID=?", {vb::Variant(cutting)})
+                  .toDouble(),
+              10.0);
+}
+
+class TypedInputInEnglish : public TypedInput {
+protected:
+    TypedInputInEnglish() : TypedInput({.language = QStringLiteral("en")}) {}
+};
+
+TEST_F(TypedInputInEnglish, the_question_about_the_input_speaks_the_language_of_the_program) {
+    mdiEINGABE* f = openDamm();
+    ASSERT_NE(f, nullptr);
+    typeInto(*f->tab0.txtGAW, QStringLiteral("10.5"));
+    prompts->answer(ui::vbCancel);
+    window.close();
+    ASSERT_EQ(prompts->recorded().size(), 1u);
+    EXPECT_EQ(prompts->last().text, "Do you want to save changes to file Damm?");
+    EXPECT_EQ(prompts->last().title, "Quit");
+    // Without a name, the data set is named as the lists name it.
+    f->txtKEN->Text(QString());
+    prompts->answer(ui::vbCancel);
+    window.close();
+    EXPECT_EQ(prompts->last().text, "Do you want to save changes to file (no name)?");
 }
 
 } // namespace

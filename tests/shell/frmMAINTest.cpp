@@ -1,10 +1,12 @@
 #include "shell/frmMAIN.h"
 
+#include "ShellWindow.h"
 #include "SuiteFixture.h"
 #include "shell/StatusPanelBar.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +110,47 @@ TEST(frmMAIN, panel_six_names_the_current_data_sets) {
     cnn.execute("INSERT INTO E1 (ID,KEN,AKT) VALUES (2,'A',true),(3,'C',true),(4,'D',false)");
     EXPECT_EQ(panel6(), (std::pair<QString, QString>{"A,...", "A, B, C"}));
     window.mnuBEENDEN_Click();
+}
+
+class Menus : public ShellWindow {
+protected:
+    void SetUp() override {
+        ShellWindow::SetUp();
+        installStandIns();
+    }
+};
+
+TEST_F(Menus, the_grafic_tools_stay_greyed_whatever_enables_the_extras_menu) {
+    const auto toolsGreyed = [&] {
+        for (const char* item : {"mnuWERKZEUGE", "mnuTEXT", "mnuPOLYGON", "mnuKREIS"}) {
+            EXPECT_FALSE(enabled(item)) << item;
+        }
+        // The submenu cannot be opened either.
+        const auto* tools = window.findChild<QMenu*>("mnuWERKZEUGEMenu");
+        ASSERT_NE(tools, nullptr);
+        EXPECT_FALSE(tools->isEnabled());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        std::function<void()> leave;
+    } modes[] = {
+        {"the input form, panel 9", [&] { window.mnuNEU_Click(); },
+         [&] { window.stbMAIN_PanelClick(9); }},
+        {"the input form, panel 8", [&] { window.mnuNEU_Click(); },
+         [&] { window.stbMAIN_PanelClick(8); }},
+        {"the pages, panel 15", [&] { window.enterPagesMode(); },
+         [&] { window.stbMAIN_PanelClick(15); }},
+        {"Export-Import", [&] { dialogs.then(closeBox()); }, [&] { window.mnuEXPIMP_Click(); }},
+    };
+    toolsGreyed();
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        mode.enter();
+        mode.leave();
+        EXPECT_TRUE(enabled("mnuEXTRAS"));
+        toolsGreyed();
+    }
 }
 
 } // namespace

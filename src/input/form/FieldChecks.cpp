@@ -4,7 +4,10 @@
 #include "platform/ui/PromptService.h"
 #include "platform/vb/Conversions.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <vector>
 
 namespace input {
 
@@ -71,6 +74,17 @@ constexpr std::array<FieldCheck, 38> checks{{
     {"txtHN", 11, "E2.HN", "Anzahl der Abschnitte", 0.0f, 100.0f, false},
 }};
 
+// The number boxes without a check; their titles name them as their labels do.
+constexpr std::array<NumberBox, 7> uncheckedNumberBoxes{{
+    {"txtMINS", 1, "Minimum S"},
+    {"txtS", 11, "Schrittweite s"},
+    {"txtRM", 11, "Radius um den kritischen Mittelpunkt"},
+    {"txtDERAD", 11, "Änderung von r bei einem Mittelpunkt"},
+    {"txtANSCH", 11, "Anzahl der Schritte einer Iterationsgruppe"},
+    {"txtANITG", 11, "Anzahl der Iterationsgruppen"},
+    {"txtDE", 11, "Schrittweite Δx = Δy"},
+}};
+
 QString limitsText(float minimum, float maximum, bool english) {
     // The limits as the run-time writes a Single: at most seven digits, the locale's decimal
     // character, 1E+09 for the largest.
@@ -93,6 +107,19 @@ const FieldCheck* fieldCheck(const QString& control) {
         }
     }
     return nullptr;
+}
+
+std::span<const NumberBox> numberBoxes() {
+    static const std::vector<NumberBox> boxes = [] {
+        std::vector<NumberBox> all;
+        for (const FieldCheck& check : checks) {
+            all.push_back({check.control, check.tab, check.title});
+        }
+        all.insert(all.end(), uncheckedNumberBoxes.begin(), uncheckedNumberBoxes.end());
+        std::ranges::stable_sort(all, {}, &NumberBox::tab);
+        return all;
+    }();
+    return boxes;
 }
 
 std::optional<FieldMessage> checkField(QString& text, float minimum, float maximum,
@@ -127,6 +154,13 @@ std::optional<FieldMessage> checkField(QString& text, float minimum, float maxim
 
 std::optional<FieldMessage> checkField(QString& text, const FieldCheck& check, int language) {
     return checkField(text, check.minimum, check.maximum, check.wholeNumber, false, language);
+}
+
+std::optional<FieldMessage> checkNumberText(const QString& text, int language) {
+    // Limits that every Single meets: only the number test refuses.
+    QString copy = text;
+    return checkField(copy, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(),
+                      false, false, language);
 }
 
 std::optional<NameMessage> checkDataSetName(const QString& name, int language) {

@@ -25,6 +25,16 @@ std::span<const FieldCheck> fieldChecks();
 // The check of a box by its name; nullptr for a box without one.
 const FieldCheck* fieldCheck(const QString& control);
 
+// A single-value box that holds a number: the 38 checked boxes and the seven without a check
+// (the start of the scale of S and the optimisation parameters), tab by tab, with the title of
+// their messages.
+struct NumberBox {
+    const char* control;
+    int tab;
+    const char* title;
+};
+std::span<const NumberBox> numberBoxes();
+
 // A message box: its text and style (buttons and icon).
 struct FieldMessage {
     QString text;
@@ -38,6 +48,9 @@ struct FieldMessage {
 std::optional<FieldMessage> checkField(QString& text, float minimum, float maximum,
                                        bool wholeNumber, bool date, int language);
 std::optional<FieldMessage> checkField(QString& text, const FieldCheck& check, int language);
+// What a save asks of every number box, whether the user left it or not: its text is empty,
+// blank or a number that fits a Single. The message that refuses any other text.
+std::optional<FieldMessage> checkNumberText(const QString& text, int language);
 
 // The data-set name must not be blank: the message (title included) that refuses a name, or
 // nothing when it passes.

@@ -95,7 +95,7 @@ void TabCircles::build(controls::Frame& f, FormGrids& grids, mdiEINGABE& form) {
 void TabCircles::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
     FlexGridCells centres(*grids[flx::circleCentres].msgFLX);
     updateCircleCentres(centres, run);
-    run.step([&] { defaultUnlessNumber(*txtHN, QStringLiteral("0")); });
+    run.step([&] { defaultIfBlank(*txtHN, QStringLiteral("0")); });
 }
 
 } // namespace input

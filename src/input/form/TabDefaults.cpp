@@ -2,11 +2,12 @@
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/TextBox.h"
+#include "platform/vb/Conversions.h"
 
 namespace input {
 
-void defaultUnlessNumber(controls::TextBox& box, const QString& fallback) {
-    if (!holdsNumber(box.Text())) {
+void defaultIfBlank(controls::TextBox& box, const QString& fallback) {
+    if (vb::Trim(box.Text()).isEmpty()) {
         box.Text(fallback);
     }
 }

@@ -11,10 +11,11 @@ class TextBox;
 
 namespace input {
 
-// The defaults of the tab updates. A box receives its default only when its text is no number
-// in the user's locale (an empty text and letters are none); a list only when nothing is
-// selected. Options and check boxes are never changed by an update.
-void defaultUnlessNumber(controls::TextBox& box, const QString& fallback);
+// The defaults of the tab updates. A box receives its default only when it is empty or blank:
+// any other text stays as typed, so that a save refuses a text that is no number on its box
+// instead of storing the default in its place. A list receives its default only when nothing
+// is selected. Options and check boxes are never changed by an update.
+void defaultIfBlank(controls::TextBox& box, const QString& fallback);
 void selectUnlessSelected(controls::ComboBox& list, int index);
 
 } // namespace input

@@ -31,7 +31,7 @@ void TabElements::build(controls::Frame& f, FormGrids& grids) {
 void TabElements::AKTUALISIEREN(ui::StepRunner& run, const FormGrids& grids) {
     FlexGridCells elements(*grids[flx::elements].msgFLX);
     updateConstructionElements(elements, run);
-    run.step([&] { defaultUnlessNumber(*txtFMY, QStringLiteral("0")); });
+    run.step([&] { defaultIfBlank(*txtFMY, QStringLiteral("0")); });
 }
 
 } // namespace input

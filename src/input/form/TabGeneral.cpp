@@ -143,10 +143,10 @@ void TabGeneral::build(controls::Frame& f, mdiEINGABE& form) {
 }
 
 void TabGeneral::AKTUALISIEREN(ui::StepRunner& run) {
-    run.step([&] { defaultUnlessNumber(*txtGAW, QStringLiteral("10")); });
-    run.step([&] { defaultUnlessNumber(*txtFGA, QStringLiteral("1")); });
-    run.step([&] { defaultUnlessNumber(*txtBS, QStringLiteral("1")); });
-    run.step([&] { defaultUnlessNumber(*txtKENTK, QStringLiteral("1")); });
+    run.step([&] { defaultIfBlank(*txtGAW, QStringLiteral("10")); });
+    run.step([&] { defaultIfBlank(*txtFGA, QStringLiteral("1")); });
+    run.step([&] { defaultIfBlank(*txtBS, QStringLiteral("1")); });
+    run.step([&] { defaultIfBlank(*txtKENTK, QStringLiteral("1")); });
     // A selection made here raises its click: the update and the rules run again, nested.
     run.step([&] { selectUnlessSelected(*cboBVERF[0], 0); });
     run.step([&] { selectUnlessSelected(*cboBVERF[1], 1); });

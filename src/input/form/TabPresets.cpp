@@ -160,17 +160,17 @@ void TabPresets::build(controls::Frame& f, mdiEINGABE& form) {
 }
 
 void TabPresets::AKTUALISIEREN(ui::StepRunner& run, controls::TextBox& txtANKL) {
-    run.step([&] { defaultUnlessNumber(*txtANSTRMAX, QStringLiteral("50")); });
-    run.step([&] { defaultUnlessNumber(*txtNMAXSI, QStringLiteral("10")); });
-    run.step([&] { defaultUnlessNumber(*txtNMI, QStringLiteral("8")); });
-    run.step([&] { defaultUnlessNumber(*txtEPS, vb::CStr(0.001)); });
-    run.step([&] { defaultUnlessNumber(*txtNMAX, QStringLiteral("10")); });
+    run.step([&] { defaultIfBlank(*txtANSTRMAX, QStringLiteral("50")); });
+    run.step([&] { defaultIfBlank(*txtNMAXSI, QStringLiteral("10")); });
+    run.step([&] { defaultIfBlank(*txtNMI, QStringLiteral("8")); });
+    run.step([&] { defaultIfBlank(*txtEPS, vb::CStr(0.001)); });
+    run.step([&] { defaultIfBlank(*txtNMAX, QStringLiteral("10")); });
     // The number of classes lies on the probabilistic tab but gets its default here too.
-    run.step([&] { defaultUnlessNumber(txtANKL, QStringLiteral("100")); });
-    run.step([&] { defaultUnlessNumber(*txtFA, vb::CStr(0.333)); });
-    run.step([&] { defaultUnlessNumber(*txtDES, QStringLiteral("0")); });
+    run.step([&] { defaultIfBlank(txtANKL, QStringLiteral("100")); });
+    run.step([&] { defaultIfBlank(*txtFA, vb::CStr(0.333)); });
+    run.step([&] { defaultIfBlank(*txtDES, QStringLiteral("0")); });
     for (Factor& factor : factors) {
-        run.step([&] { defaultUnlessNumber(*factor.box, QStringLiteral("1")); });
+        run.step([&] { defaultIfBlank(*factor.box, QStringLiteral("1")); });
     }
 }
 

@@ -82,10 +82,10 @@ void TabProbabilistic::AKTUALISIEREN(ui::StepRunner& run) {
     for (controls::ComboBox* list : {cboKZPR, cboKZPS, cboKZPZ, cboKZPM}) {
         run.step([&] { selectUnlessSelected(*list, 0); });
     }
-    run.step([&] { defaultUnlessNumber(*txtNV, QStringLiteral("100")); });
-    run.step([&] { defaultUnlessNumber(*txtANKL, QStringLiteral("100")); });
-    run.step([&] { defaultUnlessNumber(*txtMINM, vb::CStr(0.5)); });
-    run.step([&] { defaultUnlessNumber(*txtMAXM, QStringLiteral("2")); });
+    run.step([&] { defaultIfBlank(*txtNV, QStringLiteral("100")); });
+    run.step([&] { defaultIfBlank(*txtANKL, QStringLiteral("100")); });
+    run.step([&] { defaultIfBlank(*txtMINM, vb::CStr(0.5)); });
+    run.step([&] { defaultIfBlank(*txtMAXM, QStringLiteral("2")); });
 }
 
 } // namespace input

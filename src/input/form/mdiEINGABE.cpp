@@ -150,6 +150,7 @@ void mdiEINGABE::Form_Load() {
     // 7: tab 0 in its final state.
     AKTUALISIEREN(0);
     FORMATIEREN(0);
+    takeInputAsUnchanged();
 }
 
 int mdiEINGABE::currentTab() const {
@@ -166,6 +167,7 @@ data::clsDATEN* mdiEINGABE::table(const QString& name) const {
 }
 
 void mdiEINGABE::AKTUALISIEREN(int TAB) {
+    const OwnChanges own(*this);
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Aktualisieren")));
     switch (TAB) {
     case TabGeneral::number:
@@ -253,6 +255,8 @@ bool mdiEINGABE::commitOpenEditors() {
 bool mdiEINGABE::checkBeforeSave() {
     if (auto* box = qobject_cast<controls::TextBox*>(QApplication::focusWidget());
         box != nullptr && isAncestorOf(box) && box->isVisible() && !box->validate()) {
+        // The message box may have taken the focus along: the user corrects the value here.
+        box->setFocus();
         return false;
     }
     const int language = data::projectContext().SPRACHE();
@@ -273,7 +277,42 @@ bool mdiEINGABE::checkBeforeSave() {
     if (openedId_ && !openedCommentIntact_ && txtKOM->Text() == openedComment_) {
         return refuse(unreadableDataSetTexts(language), *txtKOM);
     }
-    return commitOpenEditors();
+    return numberBoxesHoldNumbers() && commitOpenEditors();
+}
+
+bool mdiEINGABE::numberBoxesHoldNumbers() {
+    // A box the user left by a way that runs no check (a box without one, a switch to another
+    // window or its message box) may still hold what was typed: the save would store its
+    // default or fail on it.
+    const int language = data::projectContext().SPRACHE();
+    for (const NumberBox& number : numberBoxes()) {
+        auto* box = findChild<controls::TextBox*>(QString::fromLatin1(number.control));
+        const std::optional<FieldMessage> refusal =
+            box != nullptr ? checkNumberText(box->Text(), language) : std::nullopt;
+        if (!refusal) {
+            continue;
+        }
+        if (number.tab != currentTab()) {
+            SSTab->Tab(number.tab);
+        }
+        ui::prompts().MsgBox(refusal->text, refusal->style, QString::fromUtf8(number.title));
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool mdiEINGABE::hasUnsavedChanges() {
+    if (trackChanges_ && !inputChanged_ && inputState() != unchangedInput_) {
+        inputChanged_ = true;
+    }
+    return inputChanged_;
+}
+
+void mdiEINGABE::takeInputAsUnchanged() {
+    unchangedInput_ = inputState();
+    inputChanged_ = false;
+    trackChanges_ = true;
 }
 
 std::optional<std::int32_t> mdiEINGABE::openedDataSet() const {

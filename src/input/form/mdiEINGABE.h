@@ -16,6 +16,7 @@
 #include "input/form/TabSoil.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -70,10 +71,16 @@ public:
     void OEFFNEN(std::int32_t& AKTID);
 
     // What every save runs before it decides where to write: the check of the focused box, the
-    // data set's name (not blank, not too long) and comment, then every overlay editor still
-    // open committed through its cell check. False when one of them refuses: its message was
-    // shown and the box or the cell's overlay has the focus on its tab; nothing may be saved.
+    // data set's name (not blank, not too long) and comment, every number box (a text that is
+    // no number, in any box of any tab), then every overlay editor still open committed through
+    // its cell check. False when one of them refuses: its message was shown and the box or the
+    // cell's overlay has the focus on its tab; nothing may be saved.
     bool checkBeforeSave();
+    // Whether the form holds input that differs from what it was loaded with (a new data set's
+    // design values and defaults, or the data set OEFFNEN read), an overlay editor still open
+    // included. What the form fills in by itself (defaults, numbering, display formats) while
+    // the user has changed nothing is no change.
+    bool hasUnsavedChanges();
     // The overlay editors still open committed into their cells with their checks (before a
     // save and before a switch of tab). False when one refuses: it stays open with the focus,
     // on its tab.
@@ -167,6 +174,38 @@ private:
     // Part of OK's checks: every non-empty cell of a grid column stored as a number holds one;
     // else the message names table, row and column, and the cell becomes current.
     bool numbersWhereNumbersGo();
+    // Every number box holds a number or nothing; else the first box that does not, tab by
+    // tab, refuses with its message, on its tab and with the focus.
+    bool numberBoxesHoldNumbers();
+
+    // What a save would write, as texts: every single-value field, every grid cell and the text
+    // of an open overlay editor.
+    QStringList inputState();
+    // From now on the input as it stands is the unchanged one.
+    void takeInputAsUnchanged();
+
+    // Around the form's own changes (the updates, the enabling rules, the save's updates): when
+    // the user had changed nothing before, what the form shows afterwards counts as unchanged.
+    // Only the outermost of nested ones compares.
+    class OwnChanges {
+    public:
+        explicit OwnChanges(mdiEINGABE& form)
+            : form_(form), outermost_(form.ownChangesDepth_++ == 0),
+              unchanged_(outermost_ && form.trackChanges_ && !form.hasUnsavedChanges()) {}
+        ~OwnChanges() {
+            --form_.ownChangesDepth_;
+            if (unchanged_) {
+                form_.unchangedInput_ = form_.inputState();
+            }
+        }
+        OwnChanges(const OwnChanges&) = delete;
+        OwnChanges& operator=(const OwnChanges&) = delete;
+
+    private:
+        mdiEINGABE& form_;
+        bool outermost_;
+        bool unchanged_;
+    };
 
     FormGrids grids_;
     std::vector<std::unique_ptr<grid::clsFLX>> editors_;
@@ -183,6 +222,11 @@ private:
     QString openedComment_;
     bool openedNameIntact_ = true;
     bool openedCommentIntact_ = true;
+    // The input as loaded (inputState), once the load is done; whether the user changed it.
+    QStringList unchangedInput_;
+    bool trackChanges_ = false;
+    bool inputChanged_ = false;
+    int ownChangesDepth_ = 0;
 };
 
 } // namespace input

@@ -34,6 +34,7 @@ template <class F> void setIf(const std::optional<bool>& state, F&& f) {
 } // namespace
 
 void mdiEINGABE::FORMATIEREN(int TAB) {
+    const OwnChanges own(*this);
     ui::StepRunner run(ui::ErrorBoxStyle::german(QStringLiteral("Formatieren")));
     switch (TAB) {
     case TabGeneral::number: {

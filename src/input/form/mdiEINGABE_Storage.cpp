@@ -62,6 +62,31 @@ data::Keys allKeys(const GridTable& t) {
     return {data::Key(t.keys[0]), data::Key(t.keys[1])};
 }
 
+// The code of a coded field as the controls stand; nothing for a state without one.
+std::optional<std::int16_t> code(const mdiEINGABE& form, CodedField field) {
+    const TabGeneral& g = form.tab0;
+    switch (field) {
+    case CodedField::BVERF:
+        return methodCode(g.cboBVERF[0]->ListIndex(), g.cboBVERF[1]->ListIndex(),
+                          g.chkBVERF->Value());
+    case CodedField::BR:
+        return optionCode(OptionGroup::BR, g.optBR->selectedIndex());
+    case CodedField::RR:
+        return optionCode(OptionGroup::RR, g.optRR->selectedIndex());
+    case CodedField::KENIN:
+        return checkCode(g.chkKENIN->Value());
+    case CodedField::KENIN1:
+        return checkCode(g.chkKENIN1->Value());
+    case CodedField::Z1:
+        return waterModelCode(g.chkZ1->Value(), g.optZ1->selectedIndex());
+    case CodedField::Z7:
+        return optionCode(OptionGroup::Z7, g.optZ7->selectedIndex());
+    case CodedField::Z10:
+        return optionCode(OptionGroup::Z10, form.tab10.optZ10->selectedIndex());
+    }
+    return std::nullopt;
+}
+
 // The form's save: one step per transfer under the box "OK" (OK goes on, Cancel ends the save
 // with false); a transfer that answers false has shown its message and ends it as well.
 class Save {
@@ -136,7 +161,7 @@ private:
                 break;
             case Field::Kind::Coded:
                 // A state without a code (no button chosen, nothing selected) writes nothing.
-                if (const std::optional<std::int16_t> value = code(field.coded)) {
+                if (const std::optional<std::int16_t> value = code(form_, field.coded)) {
                     written = transfer([&] { return t.DVTI(column, *value); });
                 }
                 break;
@@ -146,30 +171,6 @@ private:
             }
         }
         return true;
-    }
-
-    std::optional<std::int16_t> code(CodedField field) const {
-        const TabGeneral& g = form_.tab0;
-        switch (field) {
-        case CodedField::BVERF:
-            return methodCode(g.cboBVERF[0]->ListIndex(), g.cboBVERF[1]->ListIndex(),
-                              g.chkBVERF->Value());
-        case CodedField::BR:
-            return optionCode(OptionGroup::BR, g.optBR->selectedIndex());
-        case CodedField::RR:
-            return optionCode(OptionGroup::RR, g.optRR->selectedIndex());
-        case CodedField::KENIN:
-            return checkCode(g.chkKENIN->Value());
-        case CodedField::KENIN1:
-            return checkCode(g.chkKENIN1->Value());
-        case CodedField::Z1:
-            return waterModelCode(g.chkZ1->Value(), g.optZ1->selectedIndex());
-        case CodedField::Z7:
-            return optionCode(OptionGroup::Z7, g.optZ7->selectedIndex());
-        case CodedField::Z10:
-            return optionCode(OptionGroup::Z10, form_.tab10.optZ10->selectedIndex());
-        }
-        return std::nullopt;
     }
 
     bool writeGrid(data::clsDATEN& t, const GridTable& table) {
@@ -625,11 +626,61 @@ bool mdiEINGABE::numbersWhereNumbersGo() {
     return true;
 }
 
+QStringList mdiEINGABE::inputState() {
+    QStringList state;
+    for (const char* table : {"E1", "E2", "E11", "E15", "P2"}) {
+        for (const Field& field : singleValueFields(*this, table)) {
+            switch (field.kind) {
+            case Field::Kind::Text:
+                state << field.text->Text();
+                break;
+            case Field::Kind::Check:
+                state << QString::number(field.check->Value());
+                break;
+            case Field::Kind::ListIndex:
+                state << QString::number(field.combo->ListIndex());
+                break;
+            case Field::Kind::ComboText:
+                state << field.combo->Text();
+                break;
+            case Field::Kind::Coded: {
+                const std::optional<std::int16_t> value = code(*this, field.coded);
+                state << (value ? QString::number(*value) : QStringLiteral("-"));
+                break;
+            }
+            case Field::Kind::Current:
+                break;
+            }
+        }
+    }
+    for (int k = 0; k < gridCount; ++k) {
+        const GridControls& companions = grid(k);
+        const controls::MSFlexGrid& g = *companions.msgFLX;
+        state << QStringLiteral("%1: %2 x %3").arg(k).arg(g.Rows()).arg(g.Cols());
+        for (int r = 0; r < g.Rows(); ++r) {
+            for (int c = 0; c < g.Cols(); ++c) {
+                state << g.TextMatrix(r, c);
+            }
+        }
+        // A value typed into a cell and not yet committed.
+        if (companions.txtFLX != nullptr && companions.txtFLX->Visible()) {
+            state << QStringLiteral("overlay %1").arg(k) << companions.txtFLX->Text();
+        }
+        if (companions.cboFLX != nullptr && companions.cboFLX->Visible()) {
+            state << QStringLiteral("list %1").arg(k) << companions.cboFLX->Text();
+        }
+    }
+    return state;
+}
+
 bool mdiEINGABE::OK(std::int32_t& AKTID) {
-    // 1. Values still open in an overlay editor go into their cells. A value its cell's check
-    //    refuses is never dropped in favour of the cell's old one: the form stays on it and
-    //    nothing is saved.
-    if (!commitOpenEditors()) {
+    // What the save's updates fill in is no change of the user's when it stops.
+    const OwnChanges own(*this);
+    // 1. A number box's text that is no number is never replaced by its default, and values
+    //    still open in an overlay editor go into their cells: a value its cell's check refuses
+    //    is never dropped in favour of the cell's old one. The form stays on it and nothing is
+    //    saved.
+    if (!numberBoxesHoldNumbers() || !commitOpenEditors()) {
         return false;
     }
     // 2. Every tab up to date: defaults, numbering, dependent lists.
@@ -671,6 +722,8 @@ bool mdiEINGABE::OK(std::int32_t& AKTID) {
 }
 
 void mdiEINGABE::OEFFNEN(std::int32_t& AKTID) {
+    // What the load puts into the form is no change of the user's.
+    trackChanges_ = false;
     // Every table object reads the data set asked for.
     for (const char* name : readOrder) {
         table(QString::fromLatin1(name))->ESPIDW(AKTID);
@@ -688,6 +741,7 @@ void mdiEINGABE::OEFFNEN(std::int32_t& AKTID) {
         AKTUALISIEREN(0);
         FORMATIEREN(0);
     }
+    takeInputAsUnchanged();
 }
 
 } // namespace input

@@ -107,18 +107,45 @@ TEST_F(NewDataSet, the_earthquake_and_circle_tabs_keep_their_design_values) {
     EXPECT_EQ(c.txtHN->Text(), "");
 }
 
-TEST_F(NewDataSet, updates_fill_only_boxes_without_a_number_and_formats_round) {
+TEST_F(NewDataSet, updates_fill_only_empty_boxes_and_formats_round) {
     input::mdiEINGABE& f = load();
     // An emptied box keeps its emptiness until its tab is updated again.
     f.tab0.txtGAW->Text(QString());
-    f.tab0.txtBS->Text(QStringLiteral("abc"));
     f.tab0.txtFGA->Text(QStringLiteral("2,5"));
     f.SSTab->Tab(3);
     EXPECT_EQ(f.tab0.txtGAW->Text(), "");
     f.SSTab->Tab(0);
     EXPECT_EQ(f.tab0.txtGAW->Text(), "10");
-    EXPECT_EQ(f.tab0.txtBS->Text(), "1"); // letters are no number
     EXPECT_EQ(f.tab0.txtFGA->Text(), "2,5");
+
+    // Every box with a default: an empty or blank one gets it; a text that is no number stays
+    // as typed (the save refuses it on its box).
+    const struct {
+        const char* control;
+        int tab;
+        const char* fallback;
+    } defaults[] = {
+        {"txtGAW", 0, "10"},       {"txtFGA", 0, "1"},      {"txtBS", 0, "1"},
+        {"txtKENTK", 0, "1"},      {"txtNV", 1, "100"},     {"txtANKL", 1, "100"},
+        {"txtMINM", 1, "0,5"},     {"txtMAXM", 1, "2"},     {"txtFMY", 7, "0"},
+        {"txtANSTRMAX", 10, "50"}, {"txtNMAXSI", 10, "10"}, {"txtNMI", 10, "8"},
+        {"txtEPS", 10, "0,001"},   {"txtNMAX", 10, "10"},   {"txtFA", 10, "0,333"},
+        {"txtDES", 10, "0"},       {"txtGAGA", 10, "1"},    {"txtGAZ", 10, "1"},
+        {"txtHN", 11, "0"},
+    };
+    for (const auto& d : defaults) {
+        SCOPED_TRACE(d.control);
+        auto& box = control(d.control);
+        const int other = d.tab == 0 ? 3 : 0;
+        for (const char* typed : {"", "   ", "5a", "abc"}) {
+            f.SSTab->Tab(d.tab);
+            box.Text(QString::fromLatin1(typed));
+            f.SSTab->Tab(other);
+            f.SSTab->Tab(d.tab); // the update of the box's tab
+            const bool blank = QString::fromLatin1(typed).trimmed().isEmpty();
+            EXPECT_EQ(box.Text(), blank ? QString::fromLatin1(d.fallback) : typed) << typed;
+        }
+    }
 
     // The presets keep numbers and show them in their formats; other texts stay as typed.
     const input::TabPresets& t = f.tab10;

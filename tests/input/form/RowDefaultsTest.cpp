@@ -149,11 +149,15 @@ TEST_F(RowDefaults, construction_elements_get_the_defaults_of_their_type) {
         }
     }
 
-    // fμ: a number in the user's notation stays, anything else becomes 0.
+    // fμ: a number in the user's notation stays, and so does a text that is none (the save
+    // refuses it); an empty box becomes 0.
     f.tab7.txtFMY->Text(QStringLiteral("0,5"));
     clickCell(elements, 1, 1);
     EXPECT_EQ(f.tab7.txtFMY->Text(), "0,5");
     f.tab7.txtFMY->Text(QStringLiteral("0.5"));
+    clickCell(elements, 1, 1);
+    EXPECT_EQ(f.tab7.txtFMY->Text(), "0.5");
+    f.tab7.txtFMY->Text(QString());
     clickCell(elements, 1, 1);
     EXPECT_EQ(f.tab7.txtFMY->Text(), "0");
     picture(QStringLiteral("tab07_elements"));
@@ -226,7 +230,8 @@ TEST_F(RowDefaults, circle_centres_keep_the_smallest_radius_at_most_the_largest)
         EXPECT_EQ(grid(circleCentres).TextMatrix(r, rMin), QString::fromUtf8(c.expected));
     }
 
-    // A chosen fixed point and a typed corner stay; the number of sections becomes a number.
+    // A chosen fixed point and a typed corner stay; an empty number of sections becomes 0, a
+    // text that is no number stays for the save to refuse.
     choose(circleCentres, 1, 7, QStringLiteral("J"));
     type(circleCentres, 1, 3, QStringLiteral("4"));
     EXPECT_EQ(row(circleCentres, 1).mid(6, 2), (QStringList{"0", "J"}));
@@ -234,7 +239,7 @@ TEST_F(RowDefaults, circle_centres_keep_the_smallest_radius_at_most_the_largest)
     for (const char* text : {"", "abc"}) {
         f.tab11.txtHN->Text(QString::fromLatin1(text));
         clickCell(circleCentres, 1, 1);
-        EXPECT_EQ(f.tab11.txtHN->Text(), "0");
+        EXPECT_EQ(f.tab11.txtHN->Text(), *text == '\0' ? "0" : text);
     }
     f.tab11.txtHN->Text(QStringLiteral("12"));
     clickCell(circleCentres, 1, 1);
