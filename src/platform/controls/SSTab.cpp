@@ -3,7 +3,6 @@
 #include "platform/controls/FocusValidation.h"
 #include "platform/controls/TextBox.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
