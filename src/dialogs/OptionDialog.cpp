@@ -1,7 +1,10 @@
 #include "dialogs/OptionDialog.h"
 
+#include "dialogs/OptionCheck.h"
 #include "drawing/PictureStore.h"
 #include "platform/controls/CommandButton.h"
+#include "platform/controls/SSTab.h"
+#include "platform/controls/TextBox.h"
 
 namespace dialogs {
 
@@ -21,6 +24,7 @@ void OptionDialog::show(pages::Page& page) {
 
 void OptionDialog::begin(pages::Page* page) {
     delete currentWindow();
+    checked_.clear();
     target_.set(page);
     store_ = settings_();
 }
@@ -32,9 +36,55 @@ void OptionDialog::connectButtons(OptionWindow& window) {
                      [this] { cmdABBRECHEN_Click(); });
 }
 
+void OptionDialog::checkField(OptionWindow& window, controls::TextBox* box, float lower,
+                              float upper, bool wholeNumber, const QString& title) {
+    QObject::connect(box, &controls::TextBox::Validate, &window,
+                     [box, lower, upper, wholeNumber, title](bool& cancel) {
+                         // A copy: the check trims its text, the field keeps what was typed.
+                         QString text = box->Text();
+                         cancel = !PRUEFEN(text, lower, upper, wholeNumber, false, title);
+                     });
+    checked_.push_back({box, {}});
+}
+
+void OptionDialog::keepLoadedTexts() {
+    for (CheckedField& field : checked_) {
+        if (field.box) {
+            field.loaded = field.box->Text();
+        }
+    }
+}
+
+bool OptionDialog::checkChangedFields() {
+    OptionWindow* window = currentWindow();
+    const QWidget* focused = window->focusWidget();
+    for (const CheckedField& field : checked_) {
+        controls::TextBox* box = field.box;
+        if (box == nullptr || box == focused || box->Text() == field.loaded) {
+            continue;
+        }
+        if (!box->validate()) {
+            // Nothing holds the focus while the tab changes, so that hiding the focused control
+            // does not hand the focus to a field not checked yet.
+            if (QWidget* current = window->focusWidget()) {
+                current->clearFocus();
+            }
+            controls::SSTab& tabs = *window->SSTab;
+            for (int k = 0; k < tabs.Tabs(); ++k) {
+                if (k != tabs.Tab() && tabs.page(k)->isAncestorOf(box)) {
+                    tabs.Tab(k);
+                }
+            }
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
 void OptionDialog::cmdOK_Click() {
     OptionWindow* window = currentWindow();
-    if (window == nullptr || !window->checkFocusedBox()) {
+    if (window == nullptr || !window->checkFocusedBox() || !checkChangedFields()) {
         return;
     }
     // The settings row OK writes and the redraw that follows are committed together.

@@ -6,9 +6,16 @@
 
 #include "dialogs/OptionWindow.h"
 
+#include <QPointer>
+#include <QString>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
+
+namespace controls {
+class TextBox;
+}
 
 namespace drawing {
 class PictureStore;
@@ -40,7 +47,9 @@ public:
     // page; the window, not shown yet.
     virtual OptionWindow* open(pages::Page* page) = 0;
     // OK (a click, or Enter): the check of the focused field, which Enter does not leave, then
-    // store and redraw and close.
+    // of every checked field whose text is no longer the one the loading gave it; the first
+    // refusal stops OK with the field's message and the focus in it, and nothing is written.
+    // Then store and redraw and close.
     void cmdOK_Click();
     // Abbrechen, Esc, the close box: closes, nothing is written.
     void cmdABBRECHEN_Click();
@@ -51,6 +60,14 @@ protected:
     void begin(pages::Page* page);
     // OK and Abbrechen of the window of the opening.
     void connectButtons(OptionWindow& window);
+    // A numeric field checked (PRUEFEN, with the limits and the title) whenever the focus leaves
+    // it, and by OK; fields are added in the order of the window, the order in which OK checks.
+    void checkField(OptionWindow& window, controls::TextBox* box, float lower, float upper,
+                    bool wholeNumber, const QString& title);
+    // The end of the loading: the texts the checked fields were loaded with. A field that
+    // still holds its text is written back as it was read, so OK does not check it (a stored
+    // scale of 0, which the check refuses, must not stop every OK).
+    void keepLoadedTexts();
     // The end of OK: the page's pictures drawn again on the screen, then the window closes;
     // nothing of it after Cancel at a box.
     void finish(ui::StepRunner& run, std::initializer_list<int> pictures);
@@ -64,6 +81,15 @@ protected:
     ServedWindow target_;
 
 private:
+    // The checked fields of the opening that differ from their loaded text pass their check;
+    // a refusal shows the field's tab and puts the focus in it.
+    bool checkChangedFields();
+
+    struct CheckedField {
+        QPointer<controls::TextBox> box;
+        QString loaded;
+    };
+    std::vector<CheckedField> checked_;
     std::function<std::shared_ptr<drawing::PictureStore>()> settings_;
 };
 

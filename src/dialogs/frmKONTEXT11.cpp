@@ -39,15 +39,16 @@ struct FieldRule {
     const char* title;
 };
 
+// In the order of the window, the order in which OK checks them.
 constexpr std::array<FieldRule, 8> fieldRules = {{
-    {&KONTEXT11Window::txtDEF, 0.0f, 1.0f, false, "Isoasphalien"},
-    {&KONTEXT11Window::txtIT, 0.0f, 10.0f, true, "Isoasphalien"},
     {&KONTEXT11Window::txtMX, 1e-6f, 1e6f, false, "Maßstäbe"},
+    {&KONTEXT11Window::txtSPMP, 1e-6f, 1e6f, false, "Maßstäbe"},
     {&KONTEXT11Window::txtKMS, 1e-6f, 1e6f, false, "Maßstäbe"},
     {&KONTEXT11Window::txtKMSV, 1e-6f, 1e6f, false, "Maßstäbe"},
     {&KONTEXT11Window::txtSPMG, 1e-6f, 1e6f, false, "Maßstäbe"},
-    {&KONTEXT11Window::txtSPMP, 1e-6f, 1e6f, false, "Maßstäbe"},
     {&KONTEXT11Window::txtSPMUS, 1e-6f, 1e6f, false, "Maßstäbe"},
+    {&KONTEXT11Window::txtIT, 0.0f, 10.0f, true, "Isoasphalien"},
+    {&KONTEXT11Window::txtDEF, 0.0f, 1.0f, false, "Isoasphalien"},
 }};
 
 void setFlag(controls::CheckBox& box, const std::optional<std::int16_t>& flag) {
@@ -75,13 +76,8 @@ OptionWindow* frmKONTEXT11::open(pages::Page* page) {
     QObject::connect(&w_.box("BO77"), &controls::CheckBox::Click, window,
                      [this] { chkBO77_Click(); });
     for (const FieldRule& rule : fieldRules) {
-        controls::TextBox* box = w_.*rule.box;
-        QObject::connect(box, &controls::TextBox::Validate, window, [box, &rule](bool& cancel) {
-            // A copy: the check trims its text, the field keeps what was typed.
-            QString text = box->Text();
-            cancel = !PRUEFEN(text, rule.lower, rule.upper, rule.wholeNumber, false,
-                              QString::fromUtf8(rule.title));
-        });
+        checkField(*window, w_.*rule.box, rule.lower, rule.upper, rule.wholeNumber,
+                   QString::fromUtf8(rule.title));
     }
     if (page != nullptr) {
         const QString name = QString::fromLatin1(page->frame().form);
@@ -92,6 +88,7 @@ OptionWindow* frmKONTEXT11::open(pages::Page* page) {
         }
     }
     Form_Load();
+    keepLoadedTexts();
     return window;
 }
 

@@ -148,12 +148,9 @@ OptionWindow* frmKONTEXT21::open(pages::Page* page) {
     build();
     OptionWindow* window = w_.window;
     connectButtons(*window);
-    controls::TextBox* box = w_.txtMX;
-    QObject::connect(box, &controls::TextBox::Validate, window, [box](bool& cancel) {
-        QString text = box->Text();
-        cancel = !PRUEFEN(text, 1e-6f, 1e6f, false, false, QStringLiteral("Maßstäbe"));
-    });
+    checkField(*window, w_.txtMX, 1e-6f, 1e6f, false, QStringLiteral("Maßstäbe"));
     Form_Load();
+    keepLoadedTexts();
     return window;
 }
 

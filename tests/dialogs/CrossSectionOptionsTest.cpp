@@ -280,15 +280,17 @@ TEST_F(CrossSectionOptions, ok_stores_tenths_of_the_scales_and_the_window_as_min
 TEST_F(CrossSectionOptions, cancel_at_any_box_of_ok_writes_nothing_further_and_keeps_the_dialog) {
     resultsRow();
     window(0, 100, 0, 50);
-    // Eleven values that do not convert: four empty lists and seven scales.
+    // Eleven values that do not convert: four empty lists, six empty scales (which their check
+    // lets pass) and the scale that is not checked.
     auto spoil = [](KONTEXT11Window& w) {
         for (controls::ComboBox* list : {w.cboXMIN, w.cboXDIFF, w.cboYMIN, w.cboYDIFF}) {
             list->ListIndex(-1);
         }
         for (controls::TextBox* box :
-             {w.txtMX, w.txtKMEV, w.txtKMS, w.txtKMSV, w.txtSPMP, w.txtSPMG, w.txtSPMUS}) {
-            box->Text(QStringLiteral("x"));
+             {w.txtMX, w.txtKMS, w.txtKMSV, w.txtSPMP, w.txtSPMG, w.txtSPMUS}) {
+            box->Text(QString());
         }
+        w.txtKMEV->Text(QStringLiteral("x"));
     };
     constexpr int boxes = 11;
     logWrites();

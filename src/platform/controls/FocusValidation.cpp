@@ -52,6 +52,18 @@ void FocusValidation::setCausesValidation(QWidget* widget, bool on) {
     widget->setProperty(causesValidationProperty, on);
 }
 
+TextBox* FocusValidation::focusedBox(const QWidget* window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != window) {
+        focus = window->focusWidget();
+    }
+    auto* box = qobject_cast<TextBox*>(focus);
+    return box != nullptr && box->window() == window && box->isVisible() ? box : nullptr;
+}
+
 QWidget* FocusValidation::focusTakerFor(QWidget* target) {
     for (QWidget* w = target; w != nullptr; w = w->parentWidget()) {
         if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
@@ -82,6 +94,10 @@ bool FocusValidation::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
         return false;
     }
+    // A new press: the release of an earlier swallowed press never came (the message box of the
+    // refusal blocked its window, and the window system dropped it), so it must not take this
+    // press's release, which may be the click on the next message box's OK.
+    swallowRelease_ = false;
     if (swallowPress_) {
         // The rest of a press whose focus change a text box refused (see focusOutEvent).
         swallowPress_ = false;
@@ -92,10 +108,12 @@ bool FocusValidation::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // A press arrives at its native window first, before the application gives the focus to
-    // the control under the mouse: the moment to validate the text box that holds the focus.
-    auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
+    // the control under the mouse: the moment to validate the text box that holds the focus in
+    // that window. The window need not be active: after a message box, or back from another
+    // window, a press into another control moves the focus in the window without a focus-out.
     QWidget* top = widgetOf(static_cast<QWindow*>(watched));
-    if (box == nullptr || top == nullptr || top != box->window()) {
+    TextBox* box = focusedBox(top);
+    if (box == nullptr) {
         return false;
     }
     const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -23,6 +23,12 @@ public:
     static bool causesValidation(const QWidget* widget);
     static void setCausesValidation(QWidget* widget, bool on);
 
+    // The text box that holds the focus in `window`: the application's focus widget while the
+    // window is active, else the window's own focus widget, which gets the focus back when the
+    // window is activated again (after a message box, or another program's window). Null when
+    // that is no visible text box.
+    static TextBox* focusedBox(const QWidget* window);
+
     // The widget that a mouse press on `target` gives the focus to, as the application does:
     // the first enabled widget from `target` up to its window that takes focus by click.
     static QWidget* focusTakerFor(QWidget* target);

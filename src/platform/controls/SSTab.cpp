@@ -3,7 +3,6 @@
 #include "platform/controls/FocusValidation.h"
 #include "platform/controls/TextBox.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -222,11 +221,8 @@ bool SSTab::validateFocusedBox() {
     if (!CausesValidation()) {
         return true;
     }
-    auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
-    if (box == nullptr || box->window() != window() || !box->isVisible()) {
-        return true;
-    }
-    return box->validate();
+    TextBox* box = FocusValidation::focusedBox(window());
+    return box == nullptr || box->validate();
 }
 
 void SSTab::chooseTab(int tab) {
