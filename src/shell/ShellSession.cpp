@@ -16,6 +16,8 @@
 #include "platform/vb/FileError.h"
 #include "shell/ShellTexts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <filesystem>
@@ -40,6 +42,62 @@ void startDetached(const QString& program) {
 // What failed on the project database, for the messages that name it.
 vb::Phrase projectDatabaseFailure(const char* english, const char* german, const QString& path) {
     return vb::Phrase{QString::fromUtf8(english), QString::fromUtf8(german)}.arg(path);
+}
+
+// A text of the interface in its language (1 English, else German).
+QString inLanguage(std::int16_t sprache, const char* english, const char* german) {
+    return QString::fromUtf8(sprache == 1 ? english : german);
+}
+
+vb::Phrase projectSaveFailure(const QString& path) {
+    return projectDatabaseFailure("The project database %1 cannot be saved",
+                                  "Die Projektdatenbank %1 kann nicht gespeichert werden", path);
+}
+
+// Puts a copy of `source` in the place of the project database `target` in one rename; a
+// failure names the project database.
+void saveIntoProject(db::Connection& source, const QString& target) {
+    try {
+        db::copyDatabase(source, target);
+    } catch (vb::FileError& failure) {
+        failure.retell(projectSaveFailure(target), target);
+        throw;
+    }
+}
+
+// The project database a working copy was made from, as the file beside it names it; empty
+// when there is none (a working copy made before working copies knew their project) or when
+// it is not whole (it is written whole, with its line end).
+QString workingCopyProject(const QString& marker) {
+    QFile file(marker);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray line = file.readAll();
+    return line.endsWith('\n') ? QFile::decodeName(line.chopped(1)) : QString();
+}
+
+void removeProjectMarker(const QString& marker) {
+    if (env::fileExists(marker)) {
+        env::deleteFile(marker);
+    }
+}
+
+// A project is named after its folder, the one that holds its database.
+QString projectNameOf(const QString& database) {
+    return env::fileName(env::parentFolder(database));
+}
+
+// Two paths name the same database file, whatever links or letter case lead to it; a file
+// that is gone is known by its path alone.
+bool sameDatabaseFile(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty()) {
+        return ca == cb;
+    }
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 // One of the suite's databases in the folder of the setting (the root folder when the setting
@@ -116,6 +174,14 @@ QString ShellSession::XMDBPFAD() const {
     return env::joinPath(env::resolvePath(own), databaseFile());
 }
 
+QString ShellSession::userFolderLockPath() const {
+    return XMDBPFAD() + QStringLiteral(".lock");
+}
+
+QString ShellSession::projectMarkerPath() const {
+    return XMDBPFAD() + QStringLiteral(".project");
+}
+
 QString ShellSession::projectDatabasePath() const {
     return env::joinPath(env::joinPath(projektspfad_, projekt_), databaseFile());
 }
@@ -156,6 +222,14 @@ ShellSession::StartResult ShellSession::start() {
     dezimalpunkt_ = locale.decimalSeparator;
     developmentMode_ = programFolder_.contains(QLatin1String("SOURCE"), Qt::CaseInsensitive);
 
+    // The user's folder first: a second start on it must not touch a file, the ADMIN row of the
+    // same user included.
+    if (lockUserFolder(run) == StartResult::End) {
+        return StartResult::End;
+    }
+    if (run.left()) {
+        return StartResult::Running;
+    }
     if (developmentMode_) {
         projektspfad_ = env::parentFolder(programFolder_);
         projekt_ = developmentProject;
@@ -171,8 +245,31 @@ ShellSession::StartResult ShellSession::start() {
             return StartResult::End;
         }
     }
-    run.step([&] { openWorkingCopy(); });
+    // Without the lock (its file could not be made) no working copy is touched.
+    if (userFolderLock_.held()) {
+        run.step([&] { openWorkingCopy(); });
+    }
     return StartResult::Running;
+}
+
+ShellSession::StartResult ShellSession::lockUserFolder(ui::StepRunner& run) {
+    bool refused = false;
+    run.step([&] {
+        userFolderLock_ = db::FileLock::take(userFolderLockPath());
+        refused = !userFolderLock_.held();
+    });
+    if (!refused) {
+        return StartResult::Running;
+    }
+    const QString message =
+        inLanguage(sprache_,
+                   "Program %1 is already running for the user folder %2!\nIt cannot be started a "
+                   "second time.",
+                   "Programm %1 läuft bereits für den Benutzerordner %2!\nEs kann nicht ein "
+                   "zweites Mal gestartet werden.");
+    ui::prompts().MsgBox(message.arg(programTitle, env::parentFolder(XMDBPFAD())),
+                         ui::vbOKOnly | ui::vbExclamation, programTitle);
+    return StartResult::End;
 }
 
 ShellSession::StartResult ShellSession::handOver(ui::StepRunner& run) {
@@ -250,31 +347,46 @@ void ShellSession::removeLeftScratchFiles() const {
 void ShellSession::openWorkingCopy() {
     const QString copy = XMDBPFAD();
     removeLeftScratchFiles();
+    const QString projectPath = env::resolvePath(projectDatabasePath());
     if (env::fileExists(copy)) {
-        const QString question =
-            sprache_ == 1
-                ? QStringLiteral("Program was interuped during the execution!\nDo you want to "
-                                 "save the changes till the interuption?")
-                : QStringLiteral("Programm wurde während der Ausführung unterbrochen!\nSoll die "
-                                 "bis zum Abbruch vorhandenen Daten gepeichert werden?");
-        if (ui::prompts().MsgBox(question, ui::vbYesNo | ui::vbQuestion, programTitle) ==
-            ui::vbYes) {
-            try {
-                cnnX_ = data::openProjectDatabase(copy);
-            } catch (const data::DamagedDatabase& damaged) {
-                // The run goes on without a working copy; the file stays for the next start.
-                damaged.show(data::DatabaseRole::WorkingCopy, sprache_, programTitle);
+        // The previous run on this folder ended without its exit. Its changes belong to the
+        // project it was made from, and to no other.
+        const QString origin = workingCopyProject(projectMarkerPath());
+        if (origin.isEmpty()) {
+            const QString aside = setAside({});
+            const QString message = inLanguage(
+                sprache_,
+                "Program was interuped during the execution!\nThe project of the changes made "
+                "before the interruption is not known. They were not saved and are kept in %1.",
+                "Programm wurde während der Ausführung unterbrochen!\nZu welchem Projekt die bis "
+                "zum Abbruch vorhandenen Daten gehören, ist nicht bekannt. Sie wurden nicht "
+                "gespeichert und liegen jetzt in %1.");
+            ui::prompts().MsgBox(message.arg(aside), ui::vbOKOnly | ui::vbExclamation,
+                                 programTitle);
+        } else if (sameDatabaseFile(origin, projectPath)) {
+            if (rescueAsked(origin)) {
+                try {
+                    cnnX_ = data::openProjectDatabase(copy);
+                } catch (const data::DamagedDatabase& damaged) {
+                    // The run goes on without a working copy; the file stays for the next
+                    // start.
+                    damaged.show(data::DatabaseRole::WorkingCopy, sprache_, programTitle);
+                    return;
+                }
+                // The rescued changes are not in the project database yet: the exit asks
+                // about them.
+                modified_ = true;
                 return;
             }
-            // The rescued changes are not in the project database yet: the exit asks about them.
-            modified_ = true;
-            return;
+        } else if (rescueAsked(origin)) {
+            // Another project: its changes go to it, and this one gets a working copy of its
+            // own.
+            rescueInto(origin);
         }
     }
     // The copy is read through a connection on the project database, which first rolls back
     // what a cut-off write (an export into this project, say) left in its journal; a damaged
     // project database is not copied at all, and an old working copy stays as it was.
-    const QString projectPath = env::resolvePath(projectDatabasePath());
     std::shared_ptr<db::Connection> project;
     try {
         // The working copy takes the file over whole: every index is compared with its table.
@@ -291,10 +403,87 @@ void ShellSession::openWorkingCopy() {
                        projectPath);
         throw;
     }
+    // The old name goes before the copy and the new one comes after it: a working copy never
+    // names a project it was not made from (one cut off in between names none).
+    removeProjectMarker(projectMarkerPath());
     db::copyDatabase(*project, copy);
     project->close();
+    env::writeFile(projectMarkerPath(), QFile::encodeName(projectPath) + '\n');
     modified_ = false;
     cnnX_ = db::Connection::open(copy);
+}
+
+bool ShellSession::rescueAsked(const QString& project) const {
+    const QString question = inLanguage(
+        sprache_,
+        "Program was interuped during the execution!\nDo you want to save the changes till the "
+        "interuption to project %1?",
+        "Programm wurde während der Ausführung unterbrochen!\nSoll die bis zum Abbruch "
+        "vorhandenen Daten in Projekt %1 gepeichert werden?");
+    return ui::prompts().MsgBox(question.arg(projectNameOf(project)), ui::vbYesNo | ui::vbQuestion,
+                                programTitle) == ui::vbYes;
+}
+
+void ShellSession::rescueInto(const QString& project) {
+    const QString copy = XMDBPFAD();
+    bool damaged = false;
+    QString failure;
+    try {
+        // A project whose database is gone is not made anew.
+        if (!QFileInfo(project).isFile()) {
+            vb::raiseFileError(vb::FileNotFound, project, projectSaveFailure(project));
+        }
+        // Save's check: the copy takes the project database's place whole.
+        const std::shared_ptr<db::Connection> rescued = data::openProjectDatabase(
+            copy, data::LayoutRule::EveryColumn, data::StructureCheck::Full);
+        saveIntoProject(*rescued, project);
+        return;
+    } catch (const data::DamagedDatabase&) {
+        damaged = true;
+    } catch (const vb::RuntimeError& error) {
+        failure =
+            error.error().description(sprache_ == 1 ? vb::Language::English : vb::Language::German);
+    }
+    const QString name = projectNameOf(project);
+    const QString aside = setAside(name);
+    if (damaged) {
+        failure = data::damagedDatabaseText(data::DatabaseRole::WorkingCopy, aside, sprache_);
+    }
+    const QString kept =
+        inLanguage(sprache_,
+                   "The changes to project %1 made before the interruption were not saved and "
+                   "are kept in %2.",
+                   "Die bis zum Abbruch vorhandenen Daten von Projekt %1 wurden nicht gespeichert "
+                   "und liegen jetzt in %2.");
+    ui::prompts().MsgBox(failure + QLatin1Char('\n') + kept.arg(name, aside),
+                         ui::vbOKOnly | ui::vbExclamation, programTitle);
+}
+
+QString ShellSession::setAside(const QString& projectName) const {
+    const QString copy = XMDBPFAD();
+    const QString stamp = env::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = env::joinPath(
+        env::parentFolder(copy),
+        QStringLiteral("UNTERBROCHEN-") +
+            (projectName.isEmpty() ? QString() : projectName + QLatin1Char('-')) + stamp);
+    QString folder = base;
+    for (int n = 2; QFileInfo::exists(folder); ++n) {
+        folder = base + QLatin1Char('-') + QString::number(n);
+    }
+    env::createFolder(folder);
+    // What a cut-off commit left in the journal is rolled back first, so that the file moves
+    // as the database it is; the journal of a file that does not open moves with it.
+    try {
+        db::Connection::open(copy)->close();
+    } catch (const vb::RuntimeError&) {
+        // Moved as it is.
+    }
+    const QString aside = env::joinPath(folder, databaseFile());
+    env::moveFile(copy, aside);
+    if (env::fileExists(db::journalPath(copy))) {
+        env::moveFile(db::journalPath(copy), db::journalPath(aside));
+    }
+    return aside;
 }
 
 ShellSession::DataSetStatus ShellSession::currentDataSets() const {
@@ -373,16 +562,7 @@ bool ShellSession::save() {
                 vb::raise(vb::ObjectNotSet);
             }
             // The copy of the open working copy replaces the project database in one rename.
-            const QString target = env::resolvePath(projectDatabasePath());
-            try {
-                db::copyDatabase(*cnnX_, target);
-            } catch (vb::FileError& failure) {
-                failure.retell(projectDatabaseFailure(
-                                   "The project database %1 cannot be saved",
-                                   "Die Projektdatenbank %1 kann nicht gespeichert werden", target),
-                               target);
-                throw;
-            }
+            saveIntoProject(*cnnX_, env::resolvePath(projectDatabasePath()));
             written = true;
         });
     }
@@ -526,15 +706,21 @@ void ShellSession::unload() {
     }
     // A working copy that was never opened (damaged, or kept beside a damaged project
     // database) stays on disk: it is the user's only copy of the changes it may hold, and the
-    // next start asks about it again.
-    const bool opened = hasConnection();
+    // next start asks about it again. Only a run that holds the user's folder deletes one.
+    const bool opened = hasConnection() && userFolderLock_.held();
     run.step([&] {
         if (cnnX_) {
             cnnX_->close();
         }
     });
     if (opened) {
+        // The working copy before the name of its project: a run cut off in between leaves
+        // nothing to rescue.
         run.step([&] { db::removeDatabase(XMDBPFAD()); });
+        run.step([&] { removeProjectMarker(projectMarkerPath()); });
+    }
+    if (userFolderLock_.held()) {
+        run.step([&] { userFolderLock_.removeAndRelease(userFolderLockPath()); });
     }
 }
 

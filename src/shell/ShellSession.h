@@ -3,6 +3,7 @@
 #include "data/ProjectContext.h"
 #include "data/ProjectDatabase.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/vb/Error.h"
 
 namespace ui {
@@ -32,7 +33,8 @@ public:
 
     enum class StartResult {
         Running, // the main window goes on to show itself
-        End,     // a hand-over or installation check ended the program
+        End,     // another run holds the user's folder, or a hand-over or installation check
+                 // ended the program
     };
 
     // Reasons the main window is asked to close.
@@ -44,12 +46,14 @@ public:
     ShellSession(const ShellSession&) = delete;
     ShellSession& operator=(const ShellSession&) = delete;
 
-    // The start-up: language, decimal character, hand-over from the ADMIN row (or development
-    // mode), installation checks, working copy and its connection. Messages and errors go to the
-    // prompt service. A database that cannot be opened is told once, naming its file: without
-    // the archive or its ADMIN row OK leads to the frame program's message and the end, Cancel
-    // to a run without a project; without the project database or a working copy the run goes
-    // on without one. No later step then reports the missing connection again.
+    // The start-up: language, decimal character, the lock of the user's folder, hand-over from
+    // the ADMIN row (or development mode), installation checks, working copy and its connection.
+    // Messages and errors go to the prompt service. While another run holds the user's folder
+    // the start-up says so and ends before it touches any file. A database that cannot be opened is
+    // told once, naming its file: without the archive or its ADMIN row OK leads to the frame
+    // program's message and the end, Cancel to a run without a project; without the project
+    // database or a working copy the run goes on without one. No later step then reports the
+    // missing connection again.
     StartResult start();
 
     // The project context.
@@ -64,6 +68,10 @@ public:
     static void setDATENBANKPFAD(const QString& folder);
     // Path of the working copy; creates its folders on every read.
     QString XMDBPFAD() const override;
+    // Beside the working copy: the lock that a running program holds on the user's folder, and
+    // the file that names the project database the working copy was made from.
+    QString userFolderLockPath() const;
+    QString projectMarkerPath() const;
     QString PROJEKT() const override { return projekt_; }
     QString PROJEKTSPFAD() const override { return projektspfad_; }
     QString BEARBEITER() const override { return bearbeiter_; }
@@ -99,7 +107,8 @@ public:
     // The question before the main window closes; returns true when the closing is cancelled.
     bool queryUnload(int unloadMode);
     // Unloads the other forms, hands the ADMIN row back, closes the connections and deletes the
-    // working copy (one that was never opened stays).
+    // working copy with the name of its project (one that was never opened stays), and lets the
+    // user's folder go.
     void unload();
 
     // Panel 6: the current data sets' names and, as tool tip, the comment or the list of names.
@@ -113,11 +122,23 @@ public:
     static float sizeInMegabytes(std::int64_t bytes);
 
 private:
+    // Takes the lock of the user's folder; End after the message when another run holds it.
+    StartResult lockUserFolder(ui::StepRunner& run);
     StartResult handOver(ui::StepRunner& run);
     StartResult checkInstallation();
     // Makes the working copy from the project database, or keeps the one an interrupted run
     // left, and opens cnnX on it; a damaged database leaves the session without a connection.
+    // The changes of an interrupted run on another project go to that project, those of a
+    // working copy that names no project are set aside.
     void openWorkingCopy();
+    // The interrupted-run question for the changes of `project` (its database's path).
+    bool rescueAsked(const QString& project) const;
+    // Saves the working copy an interrupted run left into its own project, the way Save does;
+    // where that cannot be done the copy is set aside, and the message says why and where.
+    void rescueInto(const QString& project);
+    // Moves the working copy an interrupted run left, with its journal, into a folder of its
+    // own beside it, where Export-Import finds it; returns its new path.
+    QString setAside(const QString& projectName) const;
     // Removes the scratch files of copies and compactions that an earlier run left in the
     // user's folder and the project's, unless a running copy holds them.
     void removeLeftScratchFiles() const;
@@ -140,6 +161,9 @@ private:
     bool frameReturn_ = false;
     // True once PROG of the user's ADMIN row names this program: only then is it handed back.
     bool handedOver_ = false;
+    // The user's folder, held from the start-up to the end of the exit: no other run touches
+    // the working copy meanwhile.
+    db::FileLock userFolderLock_;
     // The language of the error boxes before this session set its own.
     vb::Language previousInterfaceLanguage_;
 };

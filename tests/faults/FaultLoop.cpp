@@ -123,6 +123,13 @@ void lay(Operation operation, const Stock& stock, const Layout& layout) {
         copyInto(stock.P0, layout.workingCopy());
         break;
     }
+    // A working copy names the project it was made from, as the program's own do.
+    if (QFile::exists(layout.workingCopy())) {
+        QFile marker(layout.workingCopy() + QStringLiteral(".project"));
+        if (marker.open(QIODevice::WriteOnly)) {
+            marker.write(QFile::encodeName(layout.project()) + '\n');
+        }
+    }
 }
 
 struct ChildRun {

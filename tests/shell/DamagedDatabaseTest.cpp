@@ -80,6 +80,7 @@ TEST_F(DamagedDatabases, as_the_kept_working_copy_it_is_named_once_and_stays_as_
         addDocuments(suite);
         QDir().mkpath(QFileInfo(suite.workingCopy()).absolutePath());
         ASSERT_TRUE(QFile::copy(file.path, suite.workingCopy()));
+        suite.markWorkingCopy();
         const QByteArray before = dbfiles::bytes(suite.workingCopy());
         const QByteArray project = dbfiles::bytes(suite.projectDatabase());
         ScriptedPrompts prompts;

@@ -51,6 +51,7 @@ TEST(DamagedIndex, a_kept_working_copy_with_it_opens_but_never_replaces_the_proj
     Suite suite;
     QDir().mkpath(QFileInfo(suite.workingCopy()).absolutePath());
     ASSERT_TRUE(QFile::copy(suite.projectDatabase(), suite.workingCopy()));
+    suite.markWorkingCopy();
     writeDammWithDamagedIndex(suite.workingCopy());
     const QByteArray project = dbfiles::bytes(suite.projectDatabase());
     ScriptedPrompts prompts;

@@ -136,7 +136,7 @@ TEST(ShellStartUp, asks_after_an_interrupted_run_whether_to_keep_its_working_cop
         ASSERT_EQ(session.start(), ShellSession::StartResult::Running);
         EXPECT_EQ(prompts->last().text,
                   "Programm wurde während der Ausführung unterbrochen!\nSoll die bis zum Abbruch "
-                  "vorhandenen Daten gepeichert werden?");
+                  "vorhandenen Daten in Projekt HANG01 gepeichert werden?");
         EXPECT_EQ(prompts->last().buttons, ui::vbYesNo);
         EXPECT_EQ(prompts->last().icon, ui::vbQuestion);
         EXPECT_EQ(Suite::dataSets(suite.workingCopy(), "Damm"), answer == ui::vbYes ? 1 : 0);

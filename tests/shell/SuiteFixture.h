@@ -60,7 +60,12 @@ public:
     QString projectsFolder() const { return root_ + QStringLiteral("/PROJEKTE"); }
     QString projectFolder() const { return projectsFolder() + QStringLiteral("/HANG01"); }
     QString projectDatabase() const { return projectFolder() + QStringLiteral("/ZAB.mdb"); }
-    QString workingCopy() const { return root_ + QStringLiteral("/BENUTZER/MEIER/ZAB.mdb"); }
+    QString userFolder() const { return root_ + QStringLiteral("/BENUTZER/MEIER"); }
+    QString workingCopy() const { return userFolder() + QStringLiteral("/ZAB.mdb"); }
+    // Beside the working copy: the lock of a running program, and the name of the project
+    // database the working copy was made from.
+    QString userFolderLock() const { return workingCopy() + QStringLiteral(".lock"); }
+    QString projectMarker() const { return workingCopy() + QStringLiteral(".project"); }
     QString frameProgram() const { return root_ + QStringLiteral("/Karnolt"); }
 
     std::shared_ptr<db::Connection> archive() const {
@@ -76,6 +81,30 @@ public:
         return db::Connection::open(database)
             ->scalar(QStringLiteral("SELECT count(*) FROM E1 WHERE KEN=?"), {vb::Variant(name)})
             .toLong();
+    }
+
+    // The database of another project beside HANG01, made from the template when missing.
+    QString projectDatabaseOf(const QString& project) const {
+        const QString database = projectsFolder() + QLatin1Char('/') + project + "/ZAB.mdb";
+        if (!QFile::exists(database)) {
+            QDir().mkpath(projectsFolder() + QLatin1Char('/') + project);
+            env::copyFile(qEnvironmentVariable("ZAB_PROGRAM_DIR") + QStringLiteral("/ZAB.mdb"),
+                          database);
+        }
+        return database;
+    }
+    // The frame program hands the user another project.
+    void switchProject(const QString& project) const {
+        archive()->execute("UPDATE ADMIN SET PROJEKT=? WHERE BENUTZER='MEIER'",
+                           {vb::Variant(project)});
+    }
+    // A working copy laid out by hand names its project as the program's own do.
+    void markWorkingCopy(const QString& project = QStringLiteral("HANG01")) const {
+        QDir().mkpath(userFolder());
+        QFile marker(projectMarker());
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(QFile::encodeName(projectsFolder() + QLatin1Char('/') + project +
+                                       QStringLiteral("/ZAB.mdb\n")));
     }
 
     void installFrameProgram() const {

@@ -142,6 +142,34 @@ bool locksUnsupported(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS;
 }
 
+// What taking the lock of an open file found.
+enum class Locking {
+    Taken,   // the lock is ours (or the file system keeps no such locks)
+    Held,    // another run holds it
+    Renamed, // the name no longer means this file: another run removed it meanwhile
+};
+
+// Locks the open file `fd` without waiting, and makes sure afterwards that `name` still means
+// it: a run that removes such a file does so while it holds the lock, so a file opened just
+// before may be locked only once it has lost its name.
+Locking lockNamedFile(int fd, const QByteArray& name) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && !locksUnsupported(errno)) {
+        return Locking::Held;
+    }
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
+                   held.st_ino == named.st_ino && held.st_dev == named.st_dev
+               ? Locking::Taken
+               : Locking::Renamed;
+}
+
+vb::Phrase lockFailure(const QString& path) {
+    return vb::Phrase{QStringLiteral("The lock file %1 cannot be created"),
+                      QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden")}
+        .arg(QFileInfo(path).absoluteFilePath());
+}
+
 // A left scratch file counts as abandoned after this long where no lock can tell.
 constexpr qint64 abandonedAfterSeconds = 24 * 60 * 60;
 
@@ -252,15 +280,15 @@ void replaceWith(const QString& scratch, const QString& target) {
 
 } // namespace
 
-ScratchHold::~ScratchHold() {
+FileLock::~FileLock() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
 }
 
-ScratchHold::ScratchHold(ScratchHold&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
-ScratchHold& ScratchHold::operator=(ScratchHold&& other) noexcept {
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -269,6 +297,46 @@ ScratchHold& ScratchHold::operator=(ScratchHold&& other) noexcept {
     }
     return *this;
 }
+
+FileLock FileLock::take(const QString& path) {
+    const QByteArray name = encoded(path);
+    for (int waited = 0;; waited += lockRetryMs) {
+        const int fd = ::open(name.constData(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) {
+            // The file is made when it is missing: what is missing then is its folder.
+            if (errno == ENOENT) {
+                vb::raiseFileError(vb::PathNotFound, path, lockFailure(path));
+            }
+            vb::raiseSystemError(errno, path, lockFailure(path));
+        }
+        const Locking locking = lockNamedFile(fd, name);
+        if (locking == Locking::Taken) {
+            return FileLock(fd);
+        }
+        ::close(fd);
+        if (locking == Locking::Held) {
+            return {};
+        }
+        // The run that held it removed it as it ended: the next open makes the file anew.
+        if (waited >= lockWaitMs) {
+            vb::raiseSystemError(EBUSY, path, lockFailure(path));
+        }
+        sqlite3_sleep(lockRetryMs);
+    }
+}
+
+void FileLock::removeAndRelease(const QString& path) {
+    if (fd_ < 0) {
+        return;
+    }
+    // A file that cannot be removed stays: the next run takes its lock all the same.
+    ::unlink(encoded(path).constData());
+    ::close(std::exchange(fd_, -1));
+}
+
+ScratchHold::~ScratchHold() = default;
+ScratchHold::ScratchHold(ScratchHold&& other) noexcept = default;
+ScratchHold& ScratchHold::operator=(ScratchHold&& other) noexcept = default;
 
 ScratchHold ScratchHold::create(const QString& path) {
     const QByteArray name = encoded(path);
@@ -296,14 +364,8 @@ ScratchHold ScratchHold::create(const QString& path) {
             }
             vb::raiseSystemError(errno, path, createFailure(path));
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || locksUnsupported(errno)) {
-            // Still the file of that name, not one that another run removed meanwhile?
-            struct stat held {};
-            struct stat named {};
-            if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
-                held.st_ino == named.st_ino && held.st_dev == named.st_dev) {
-                return ScratchHold(fd);
-            }
+        if (lockNamedFile(fd, name) == Locking::Taken) {
+            return ScratchHold(FileLock(fd));
         }
         // Another run is removing it at this moment.
         ::close(fd);

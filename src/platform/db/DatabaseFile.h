@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 namespace db {
 
@@ -19,6 +20,37 @@ QString journalPath(const QString& database);
 enum class CopyMethod {
     Pages,     // page by page through the online backup: the database as it is
     Compacted, // rebuilt without its free pages (VACUUM INTO)
+};
+
+// An advisory lock of a file of its own (flock, apart from the engine's record locks), held
+// while the object lives. The kernel drops it with the process, so a run that was killed holds
+// nothing any more; a run that ends in order lets it go (and may remove the file) itself.
+class FileLock {
+public:
+    FileLock() = default;
+    // Lets the lock go; the file stays.
+    ~FileLock();
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Takes the lock of the file `path` without waiting, making the file when it is missing.
+    // The result is not held() when another run holds it. On a file system without such locks
+    // the lock counts as taken. Raises the system's error when the file can neither be made
+    // nor opened (70 without permission, 76 without its folder).
+    static FileLock take(const QString& path);
+
+    bool held() const { return fd_ >= 0; }
+    // Removes the file `path` (the one locked) while the lock is still held, then lets it go,
+    // so that no other run ever takes a lock on a file that is about to disappear. Nothing
+    // happens when no lock is held.
+    void removeAndRelease(const QString& path);
+
+private:
+    friend class ScratchHold;
+    explicit FileLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
 };
 
 // A scratch file that this run is writing or about to put in place. While the object lives,
@@ -41,8 +73,8 @@ public:
     static ScratchHold create(const QString& path);
 
 private:
-    explicit ScratchHold(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    explicit ScratchHold(FileLock lock) : lock_(std::move(lock)) {}
+    FileLock lock_;
 };
 
 // Removes a scratch file of a copy or compaction (and its journal) that an earlier run left,

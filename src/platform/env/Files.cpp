@@ -24,6 +24,8 @@ const vb::Phrase copyFailure{QStringLiteral("The file %1 cannot be copied to %2"
                              QStringLiteral("Die Datei %1 kann nicht nach %2 kopiert werden")};
 const vb::Phrase moveFailure{QStringLiteral("The file %1 cannot be moved to %2"),
                              QStringLiteral("Die Datei %1 kann nicht nach %2 verschoben werden")};
+const vb::Phrase writeFailure{QStringLiteral("The file %1 cannot be written"),
+                              QStringLiteral("Die Datei %1 kann nicht geschrieben werden")};
 const vb::Phrase deleteFailure{QStringLiteral("The file %1 cannot be deleted"),
                                QStringLiteral("Die Datei %1 kann nicht gelöscht werden")};
 const vb::Phrase sizeFailure{QStringLiteral("The size of the file %1 cannot be read"),
@@ -174,6 +176,29 @@ int errorForWrite(QFileDevice::FileError error) {
     return error == QFileDevice::ResourceError ? vb::DiskFull : vb::PathFileAccessError;
 }
 
+// A file written whole: the temporary file in `folder` that replaces it once committed.
+void openWhole(QSaveFile& out, const QString& folder, const vb::Phrase& failure) {
+    if (!out.open(QIODevice::WriteOnly)) {
+        vb::raiseFileError(writableFolder(folder) ? vb::PathFileAccessError : vb::PermissionDenied,
+                           out.fileName(), failure);
+    }
+}
+
+void writeWhole(QSaveFile& out, const QByteArray& data, const vb::Phrase& failure) {
+    if (out.write(data) != data.size()) {
+        const int number = errorForWrite(out.error());
+        out.cancelWriting();
+        vb::raiseFileError(number, out.fileName(), failure);
+    }
+}
+
+// Until the commit the file is untouched; a failed commit removes the temporary file.
+void commitWhole(QSaveFile& out, const vb::Phrase& failure) {
+    if (!out.commit()) {
+        vb::raiseFileError(errorForWrite(out.error()), out.fileName(), failure);
+    }
+}
+
 } // namespace
 
 bool fileExists(const QString& path) {
@@ -242,10 +267,7 @@ void copyFile(const QString& from, const QString& to, bool overwrite) {
                            source, failure);
     }
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        vb::raiseFileError(writableFolder(folder) ? vb::PathFileAccessError : vb::PermissionDenied,
-                           target, failure);
-    }
+    openWhole(out, folder, failure);
     constexpr qint64 chunk = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray data = in.read(chunk);
@@ -253,16 +275,19 @@ void copyFile(const QString& from, const QString& to, bool overwrite) {
             out.cancelWriting();
             vb::raiseFileError(vb::PathFileAccessError, source, failure);
         }
-        if (out.write(data) != data.size()) {
-            const int number = errorForWrite(out.error());
-            out.cancelWriting();
-            vb::raiseFileError(number, target, failure);
-        }
+        writeWhole(out, data, failure);
     }
-    // Until commit() the target is untouched; a failed commit removes the temporary file.
-    if (!out.commit()) {
-        vb::raiseFileError(errorForWrite(out.error()), target, failure);
-    }
+    commitWhole(out, failure);
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    const vb::Phrase failure = writeFailure.arg(path);
+    const QString folder = requireParent(path, failure);
+    const QString name = fileName(path);
+    QSaveFile out(existingIn(folder, name).value_or(childPath(folder, name)));
+    openWhole(out, folder, failure);
+    writeWhole(out, content, failure);
+    commitWhole(out, failure);
 }
 
 void deleteFile(const QString& path) {

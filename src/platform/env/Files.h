@@ -37,6 +37,9 @@ QString createFolders(const QString& path);
 // files, not those of the source. 53 source missing, 58 target exists and !overwrite, 70 no
 // permission, 76 target folder missing, 61/75 when writing fails.
 void copyFile(const QString& from, const QString& to, bool overwrite = true);
+// Writes `content` as the whole file, the same way: the file is the old one or the new one,
+// never half-written. 76 folder missing, 70 no permission, 61/75 when writing fails.
+void writeFile(const QString& path, const QByteArray& content);
 // 53 when missing, 70 when it cannot be removed.
 void deleteFile(const QString& path);
 // Renames a file; across file systems copies it and then deletes the source. 53 source
