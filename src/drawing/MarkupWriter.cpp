@@ -9,8 +9,12 @@
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Units.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace drawing {
 
@@ -27,6 +31,49 @@ void deriveMarkupSlots(FontSlots& fontSlots, const draw::Font& base) {
         slot.weight = base.weight;
         fontSlots[static_cast<std::size_t>(k)] = slot;
     }
+}
+
+namespace {
+
+// The narrowest advance of a character of the fonts, in em: the hair space has 0.0835 em in
+// every Liberation face; every other character with a width is wider.
+constexpr double narrowestAdvanceEm = 0.08;
+
+} // namespace
+
+qsizetype lineCharacters(double room, double points) {
+    constexpr auto unlimited = std::numeric_limits<qsizetype>::max();
+    if (!(points > 0) || std::isnan(room)) {
+        return unlimited;
+    }
+    const double characters =
+        std::ceil(std::max(room, 0.0) / (narrowestAdvanceEm * units::pointsToMm(points))) + 1;
+    return characters < 1e15 ? static_cast<qsizetype>(characters) : unlimited;
+}
+
+double lineRoom(const draw::DrawingSurface& surface, const geometry::Rect& reach) {
+    const double left = std::min(0.0, std::min(reach.left, reach.right));
+    const double right = std::max(surface.scaleWidth(), std::max(reach.left, reach.right));
+    const double top = std::min(0.0, std::min(reach.top, reach.bottom));
+    const double bottom = std::max(surface.scaleHeight(), std::max(reach.top, reach.bottom));
+    return std::hypot(right - left, bottom - top);
+}
+
+QString lineText(const QString& text, double room, const draw::Font& base,
+                 const FontSlots& fontSlots) {
+    double smallest = base.size;
+    for (std::size_t k = 1; k < fontSlots.size(); ++k) {
+        if (fontSlots[k].size > 0 && fontSlots[k].size < smallest) {
+            smallest = fontSlots[k].size;
+        }
+    }
+    const qsizetype limit = lineCharacters(room, smallest);
+    // A text draws at most as many characters as it has.
+    if (text.size() <= limit) {
+        return text;
+    }
+    const std::optional<qsizetype> cut = draw::markup::segment(text, limit).cut;
+    return cut ? text.left(*cut) : text;
 }
 
 MarkupWriter::MarkupWriter(draw::DrawingSurface& target, const FontSlots& fontSlots,
@@ -138,10 +185,11 @@ void writeAlignedText(draw::DrawingSurface& target, const FontSlots& fontSlots,
     }
     ui::StepRunner run(box);
     const draw::Font base = target.font();
-    const double W = draw::textWidth(draw::markup::measuredText(text), base);
+    const QString line = lineText(text, lineRoom(target, {x, y, x, y}), base, fontSlots);
+    const double W = draw::textWidth(draw::markup::measuredText(line), base);
     const double H = draw::cellHeight(base);
     MarkupWriter writer(target, fontSlots, style, geometry::textStart(x, y, ARX, ARY, W, H, 0.0));
-    const draw::markup::Segments segments = draw::markup::segment(text);
+    const draw::markup::Segments segments = draw::markup::segment(line);
     for (std::size_t i = 0; i < segments.runs.size() && !run.left(); ++i) {
         const bool last = i + 1 == segments.runs.size() && !segments.error;
         run.step([&] { writer.write(segments.runs[i], last); });

@@ -40,6 +40,28 @@ struct MarkupStyle {
     static MarkupStyle gridHeading() { return {false, true, false, false}; }
 };
 
+// Texts are drawn on one line, and only what lies on the surface can be seen: a text is cut to
+// the characters its line can show before it is measured, cut into runs and drawn, so that a
+// name or comment of millions of characters (from an older or a foreign file) costs no more than
+// a line of it. A text that fits its line is never cut.
+
+// The most characters a line of `room` mm can show in a font of `points`: the room over the
+// narrowest advance of a character (the hair space's, 1/12 em; 0.08 em is taken), plus one.
+// Characters without any width (combining marks, the zero-width space) count like the others,
+// so a line that holds more of them than that loses the last ones. No limit without a size.
+qsizetype lineCharacters(double room, double points);
+
+// The room of a line of text on the surface, mm: the diagonal of the rectangle that spans the
+// surface and `reach` (the text's anchor, and the box it must fit in where there is one), the
+// longest stretch of a line, at any angle, that can be seen from the anchor.
+double lineRoom(const draw::DrawingSurface& surface, const geometry::Rect& reach);
+
+// The text with mark-up cut after the characters that a line of `room` mm can show in the
+// smallest of the fonts its runs take (the base font and slots 1 to 5); the whole text when it
+// draws no more. What is cut off is neither read nor measured.
+QString lineText(const QString& text, double room, const draw::Font& base,
+                 const FontSlots& fontSlots);
+
 // Writes the runs of a text with mark-up one by one from a pen position (the top-left corner of
 // the next run's cell before its offset), along a baseline turned by `angle` whole degrees
 // (turned runs go through the rotated-text object). Every run selects its font slot, is written
@@ -72,8 +94,9 @@ private:
 // Writes a horizontal text with mark-up, anchored at (x, y) by ARX (0 starts, 1 centred, 2 ends
 // there) and ARY (0 top, 1 middle, 2 bottom), aligned by the width and height of its measured
 // text in the surface's font: as the table and the header write their texts, with no clip test
-// and no exponent rewrite. A failure shows the box titled "Sub TEXT, Klassenmodul clsGRAFIK" with
-// the given prefix; OK goes on with the next run, Cancel leaves the text.
+// and no exponent rewrite. The text is cut to its line first (lineText). A failure shows the box
+// titled "Sub TEXT, Klassenmodul clsGRAFIK" with the given prefix; OK goes on with the next run,
+// Cancel leaves the text.
 void writeAlignedText(draw::DrawingSurface& target, const FontSlots& fontSlots,
                       const MarkupStyle& style, const QString& text, double x, double y, int ARX,
                       int ARY, ui::ErrorPrefix language, ui::PrefixForm form);

@@ -1,4 +1,4 @@
-// TEXT: texts with mark-up, anchored, aligned, turned and clipped as a whole.
+// TEXT: texts with mark-up, anchored, aligned, turned and clipped as a whole, cut to their line.
 #include "drawing/MarkupWriter.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/geometry/Numbers.h"
@@ -29,6 +29,7 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, std::int16_t KO, std::int1
     draw::Font base;
     geometry::Point pen;
     double angle = 0.0;
+    double room = 0.0;
     bool inside = false;
     run.step([&] {
         draw::DrawingSurface& target = surface();
@@ -52,7 +53,9 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, std::int16_t KO, std::int1
         clip.bottom += 1.0;
 
         base = target.font();
-        const QString measured = draw::markup::measuredText(TEXT);
+        // The text is cut to its line: a text drawn whole fits its clip box.
+        room = lineRoom(target, clip);
+        const QString measured = draw::markup::measuredText(lineText(TEXT, room, base, slots_));
         const double W = draw::textWidth(measured, base);
         const double H = draw::cellHeight(base);
         if (const auto rewritten = geometry::exponentRewrite(TEXT)) {
@@ -67,7 +70,8 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, std::int16_t KO, std::int1
         return;
     }
 
-    const draw::markup::Segments segments = draw::markup::segment(TEXT);
+    const draw::markup::Segments segments =
+        draw::markup::segment(lineText(TEXT, room, base, slots_));
     std::optional<MarkupWriter> writer;
     run.step([&] { writer.emplace(surface(), slots_, MarkupStyle::drawing(), pen, AL); });
     for (std::size_t i = 0; writer && i < segments.runs.size() && !run.left(); ++i) {

@@ -90,16 +90,24 @@ void clsKOPFFUSS::KOPFFUSSZEILE() {
     bool printer = false;
     const auto texts = run.value([&] {
         printer = output().kind() == draw::SurfaceKind::Printer;
+        // The user's texts are cut to what a line of the frame can show before they are laid
+        // out and measured; they are drawn literally, in their font's size.
+        const double room = lineRoom(output(), {0.0, 0.0, frame_.width(), frame_.height()});
+        const auto line = [room](const QString& text, geometry::HeaderFont role) {
+            return text.left(lineCharacters(room, fontOf(role).size));
+        };
         geometry::HeaderInput in;
         in.UEBERSCHRIFT = UEBERSCHRIFT_;
-        in.PROJEKT = PROJEKT_;
-        in.names = names_;
-        in.KOMMENTAR = KOMMENTAR_;
+        in.PROJEKT = line(PROJEKT_, geometry::HeaderFont::Text);
+        for (const QString& name : names_) {
+            in.names << line(name, geometry::HeaderFont::Text);
+        }
+        in.KOMMENTAR = line(KOMMENTAR_, geometry::HeaderFont::Text);
         in.SEITE = SEITE_;
         in.SEITENANZAHL = SEITENANZAHL_;
         in.FORTSETZUNG = FORTSETZUNG_;
         in.EBOKFS = EBOKFS_;
-        in.BEARBEITER = BEARBEITER_;
+        in.BEARBEITER = line(BEARBEITER_, geometry::HeaderFont::Footer);
         in.date = vb::Format(vb::Variant(DATUM_), u"Short Date");
         in.time = vb::Format(vb::Variant(UHRZEIT_), u"hh:mm");
         in.PROGRAMMIERER = PROGRAMMIERER_;

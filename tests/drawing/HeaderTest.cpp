@@ -248,6 +248,61 @@ TEST_F(HeaderTest, TheUsersTextsAreDrawnLiterallyOnScreenAndPaper) {
     }
 }
 
+namespace {
+
+// A text of 16 Mi characters made of the piece, as an older or a foreign file may hold one.
+QString huge(const QString& piece) {
+    constexpr qsizetype size = qsizetype(16) * 1024 * 1024;
+    return piece.repeated(size / piece.size() + 1).left(size);
+}
+
+} // namespace
+
+TEST_F(HeaderTest, ANameAndACommentOfMillionsOfCharactersAreCutToTheirLine) {
+    const QString name = huge(QStringLiteral("Damm {Variante} "));
+    const QString comment = huge(QStringLiteral("Kommentar {lang} "));
+    const double h10 = draw::cellHeight(arial(10));
+    for (const bool paper : {true, false}) {
+        SCOPED_TRACE(paper ? "paper" : "screen");
+        draw::RecordingSurface surface(paper ? draw::SurfaceKind::Printer
+                                             : draw::SurfaceKind::PictureBox,
+                                       210 * 56.7, 297 * 56.7, 23.6);
+        clsKOPFFUSS k;
+        k.setAUSGABEOBJEKT(&surface, surface);
+        k.setKENNZEICHNUNG(QStringList{name});
+        k.setKOMMENTAR(comment);
+        k.KOPFFUSSZEILE();
+        EXPECT_TRUE(prompts->recorded().empty());
+        // The surface is given a few lines' characters to draw, not millions.
+        qsizetype given = 0;
+        for (const draw::TextRun& r : surface.all<draw::TextRun>()) {
+            given += r.text.size();
+        }
+        EXPECT_LT(given, 20000);
+        // Each line shows the start of its text, as far as the sheet reaches.
+        const struct {
+            double y;
+            QString text;
+        } lines[] = {{15 + 9, QString::fromUtf8("Datensatz ") + name},
+                     {15 + 9 + 1.5 * h10, comment}};
+        for (const auto& line : lines) {
+            const QString shown = lineAt(surface, line.y);
+            EXPECT_GT(shown.size(), 100);
+            EXPECT_TRUE(line.text.startsWith(shown)) << shown.left(200).toStdString();
+            double end = 0;
+            for (const draw::TextRun& r : surface.all<draw::TextRun>()) {
+                if (std::fabs(r.topLeft.y() - line.y) < tolerance::layoutMm) {
+                    end = std::max(end, r.topLeft.x() + draw::textWidth(r.text, r.font));
+                }
+            }
+            EXPECT_GT(end, 210);
+        }
+        // The footer is drawn as ever.
+        EXPECT_TRUE(lineAt(surface, 297 - 15 - draw::cellHeight(arial(7)))
+                        .startsWith(QStringLiteral("Bearbeiter: ")));
+    }
+}
+
 TEST(MarkupLiteral, AUsersTextIsMeasuredAndCutAsItIsWritten) {
     for (const char* hostile : hostileTexts) {
         const QString text = QString::fromUtf8(hostile);

@@ -1,7 +1,9 @@
 // TEXT: mark-up runs, anchors, the clip test, the exponent rewrite and turned texts; the rotator.
 #include "GrafikFixture.h"
+#include "drawing/MarkupWriter.h"
 #include "drawing/clsROTATOR.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/Markup.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/NumberLocale.h"
 #include "support/RuntimeErrors.h"
@@ -175,6 +177,43 @@ TEST_F(TextTest, InlineSymbolsAreDrawnInsteadOfTheirCharacters) {
     surface.clear();
     grafik->TEXT(50, 50, QStringLiteral("{s,1}0{s,1}9"));
     EXPECT_EQ(surface.all<draw::Line>().size(), 4u); // the cross; 9 is no symbol
+}
+
+TEST_F(TextTest, ATextOfMillionsOfCharactersIsCutToItsLine) {
+    const QString piece = QStringLiteral("Bohrung B1 ");
+    QString text = piece.repeated(16 * 1024 * 1024 / piece.size());
+    // Wider than its picture, it is not drawn, as any text that does not fit.
+    grafik->TEXT(50, 50, text);
+    EXPECT_TRUE(runs().empty());
+    // Turned upwards, the anchor alone must lie inside: it is drawn as far as the surface
+    // reaches, and the surface is given that much of it, not millions of characters.
+    grafik->TEXT(50, 95, text, 0, 90);
+    const auto r = runs();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(text.startsWith(r[0].text));
+    EXPECT_LT(r[0].text.size(), 5000);
+    EXPECT_GT(draw::textWidth(r[0].text, r[0].font), 95);
+    EXPECT_EQ(text.size(), piece.size() * (16 * 1024 * 1024 / piece.size())); // not rewritten
+}
+
+TEST(LineText, ATextThatFitsItsLineIsNeverCut) {
+    // The narrowest character, the hair space, as a subscript in the reduced size: as many as
+    // fill the room are drawn whole; far more are cut after more than fill it.
+    drawing::FontSlots fonts;
+    drawing::deriveMarkupSlots(fonts, arialFont(8));
+    const draw::Font reduced = fonts[4];
+    const double room = 100;
+    const QChar hair(0x200A);
+    const auto subscript = [&](qsizetype n) {
+        return QStringLiteral("{t,%1}").arg(n) + QString(n, hair);
+    };
+    const auto fit = static_cast<qsizetype>(room / draw::textWidth(QString(hair), reduced));
+    ASSERT_LE(draw::textWidth(QString(fit, hair), reduced), room);
+    EXPECT_EQ(drawing::lineText(subscript(fit), room, arialFont(8), fonts), subscript(fit));
+
+    const QString cut = drawing::lineText(subscript(30000), room, arialFont(8), fonts);
+    EXPECT_LT(cut.size(), 3 * fit);
+    EXPECT_GT(draw::textWidth(draw::markup::measuredText(cut), reduced), room);
 }
 
 TEST(Rotator, TheCellHeightIsTheSizeAtTheDevicesResolutionEnlargedBy1175) {

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -83,6 +84,34 @@ TEST_F(InputCommands, prints_the_cross_section_3_mm_left_and_15_mm_down_and_the_
     page->DRUCKEN(probabilistic);
     ASSERT_EQ(probabilistic.sheets().size(), 1u);
     EXPECT_TRUE(pagestest::sheetTexts(probabilistic.sheets().front()).contains("Seite 1/11"));
+    EXPECT_TRUE(prompts->recorded().empty());
+}
+
+TEST_F(InputCommands, a_comment_of_millions_of_characters_prints_the_start_of_its_line) {
+    // As an older or a foreign file may hold them: a comment of 16 Mi characters and a long
+    // name. The page loads on the screen and prints; each line shows the start of its text,
+    // and the sheet is given a few lines' characters, not millions.
+    project.addCalculated(samples::layeredCutting());
+    const QString comment = QStringLiteral("Böschung bei Hochwasser ").repeated(700000);
+    const QString name = QStringLiteral("Einschnitt ").repeated(25000);
+    project.connection().execute(QStringLiteral("UPDATE E1 SET KEN=?, KOM=?"),
+                                 {vb::Variant(name), vb::Variant(comment)});
+    pages::mdiESEITE1* page = load();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->KOM().size(), comment.size()); // the data are kept whole
+    pages::PrintJob job;
+    page->DRUCKEN(job);
+    ASSERT_EQ(job.sheets().size(), 1u);
+    const QStringList texts = pagestest::sheetTexts(job.sheets().front());
+    EXPECT_LT(texts.join(QString()).size(), 20000);
+    const auto starts = [&](const QString& text, const QString& label) {
+        return std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+            return t.size() > label.size() + 100 && t.startsWith(label) &&
+                   text.startsWith(t.mid(label.size()));
+        });
+    };
+    EXPECT_TRUE(starts(comment, QString()));
+    EXPECT_TRUE(starts(name, QStringLiteral("Datensatz ")));
     EXPECT_TRUE(prompts->recorded().empty());
 }
 

@@ -3,6 +3,8 @@
 #include "platform/draw/Encoding.h"
 #include "platform/vb/Conversions.h"
 
+#include <algorithm>
+
 namespace draw::markup {
 
 namespace {
@@ -13,23 +15,43 @@ vb::Error invalidCall() {
 
 } // namespace
 
-Segments segment(const QString& text) {
+Segments segment(const QString& text, qsizetype limit) {
     Segments result;
     const qsizetype n = text.size();
     qsizetype p = 0; // characters consumed (1-based position of the last one)
     // The kind of the previous run; a marker before the first run, so that a text that does not
     // begin with a tag starts with the plain run before its first tag.
     bool previousKindEmpty = false;
+    qsizetype room = limit; // characters the runs may still hold
+    // Takes up to `length` characters from `from` into a run, as many as there is room for;
+    // false when the run had to be cut (the text is cut there).
+    const auto take = [&](Run run, qsizetype from, qsizetype length) {
+        const qsizetype taken = std::min(length, room);
+        run.text = text.mid(from, taken);
+        result.runs.push_back(std::move(run));
+        room -= taken;
+        p = from + taken;
+        if (taken < length) {
+            result.cut = p;
+            return false;
+        }
+        return true;
+    };
 
     while (true) {
+        if (room <= 0 && p < n) {
+            result.cut = p;
+            return result;
+        }
         const qsizetype open = text.indexOf(QLatin1Char('{'), p); // 0-based index of the "{"
         if (open < 0) {
-            result.runs.push_back({false, {}, text.mid(p), 0});
+            take({false, {}, {}, 0}, p, n - p);
             return result;
         }
         if (!previousKindEmpty && open != 0) {
-            result.runs.push_back({false, {}, text.mid(p, open - p), 0});
-            p = open;
+            if (!take({false, {}, {}, 0}, p, open - p)) {
+                return result;
+            }
             previousKindEmpty = true;
             continue;
         }
@@ -65,11 +87,13 @@ Segments segment(const QString& text) {
                 return result;
             }
             result.runs.push_back({true, kind, QString(fromWindows1252(count)), count});
+            --room;
             p = close + 1;
         } else {
             const qsizetype covered = std::min<qsizetype>(count, n - (close + 1));
-            result.runs.push_back({true, kind, text.mid(close + 1, covered), count});
-            p = close + 1 + covered;
+            if (!take({true, kind, {}, count}, close + 1, covered)) {
+                return result;
+            }
         }
         previousKindEmpty = kind.isEmpty();
     }

@@ -3,6 +3,7 @@
 #include "platform/vb/Error.h"
 
 #include <QString>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -34,9 +35,17 @@ struct Segments {
     // not a number, 6 for one beyond the integer range, 5 for a negative count, a character code
     // outside 0 to 255, a tag without "}" while a "," follows, and a "}" before the ",".
     std::optional<vb::Error> error;
+    // Set when the runs reached the limit of characters before the end of the text: the number of
+    // the text's characters read up to there. The rest is not read, so a malformed tag after it
+    // is no error; segment(text.left(*cut)) gives the same runs (and after a tag an empty plain
+    // run, which draws nothing).
+    std::optional<qsizetype> cut;
 };
 
-Segments segment(const QString& text);
+// The runs hold at most `limit` characters (the characters a "c" tag stands for and those a tag
+// covers included): where they reach it, the cutting stops, inside a run if need be. A text
+// drawn on a line of the page is cut to what the line can show before it is measured.
+Segments segment(const QString& text, qsizetype limit = std::numeric_limits<qsizetype>::max());
 
 // The text as it is measured for alignment: every tag, from its "{" to the first "}" after it,
 // is removed; from a "{" without a "}" after it the text stays as it is. The literal brace

@@ -3,6 +3,7 @@
 #include "platform/vb/NumberLocale.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 using draw::markup::measuredText;
@@ -119,5 +120,55 @@ TEST(Markup, TheMeasuredTextDropsEveryTagFromItsBraceToTheNextClosingBrace) {
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.text);
         EXPECT_EQ(measuredText(tc.text), tc.measured);
+    }
+}
+
+TEST(Markup, ALimitCutsTheTextWhereItsRunsHoldThatManyCharacters) {
+    struct Case {
+        const char* name;
+        QString text;
+        qsizetype limit;
+        std::vector<RunText> runs;
+        std::optional<qsizetype> cut;
+    };
+    const QString degree = QString(QChar(0xB0));
+    const Case cases[] = {
+        {"a plain text within the limit is whole", "Erddruck", 8, {{false, "", "Erddruck"}}, {}},
+        {"a plain text beyond it is cut", "Erddruck", 3, {{false, "", "Erd"}}, 3},
+        {"the plain run before a tag is cut", "[kN/m{h,1}2]", 3, {{false, "", "[kN"}}, 3},
+        {"the limit reached before a tag ends the text there",
+         "[kN/m{h,1}2]",
+         5,
+         {{false, "", "[kN/m"}},
+         5},
+        {"the limit reached after a tag ends the text after it",
+         "[kN/m{h,1}2]",
+         6,
+         {{false, "", "[kN/m"}, {true, "h", "2"}},
+         11},
+        {"the characters a tag covers are cut", "{t,5}abcdef", 3, {{true, "t", "abc"}}, 8},
+        {"a character code counts one",
+         "20{c,176}C",
+         3,
+         {{false, "", "20"}, {true, "c", degree}},
+         9},
+        {"a user's brace counts one", "a{c,123}b", 2, {{false, "", "a"}, {true, "c", "{"}}, 8},
+        {"a malformed tag after the cut is not read", "ab{h,1}x{h,1", 2, {{false, "", "ab"}}, 2},
+        {"a limit of 0 draws nothing", "ab", 0, {}, 0},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const auto s = segment(tc.text, tc.limit);
+        EXPECT_FALSE(s.error);
+        EXPECT_EQ(runsOf(s), tc.runs);
+        EXPECT_EQ(s.cut, tc.cut);
+        // The text cut there draws what the runs hold (an empty plain run may follow a tag).
+        if (s.cut) {
+            auto again = runsOf(segment(tc.text.left(*s.cut)));
+            if (!again.empty() && again.back() == RunText{false, "", ""}) {
+                again.pop_back();
+            }
+            EXPECT_EQ(again, tc.runs);
+        }
     }
 }
