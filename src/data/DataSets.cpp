@@ -46,9 +46,17 @@ std::vector<DataSetEntry> currentDataSets(db::Connection& connection) {
 }
 
 std::int32_t currentDataSet(db::Connection& connection) {
-    const vb::Variant id = connection.scalar(QStringLiteral(
-        "SELECT [ID] FROM [E1] WHERE [ID]>0 AND [AKT]=true ORDER BY [KEN],[ID] LIMIT 1"));
-    return id.isNull() || id.isEmpty() ? 0 : id.toLong();
+    // The names are compared only when several data sets are current: the usual one current
+    // data set is found without reading its name, however long that is.
+    const auto first = [&](const QString& order) {
+        const vb::Variant id = connection.scalar(
+            QStringLiteral("SELECT [ID] FROM [E1] WHERE [ID]>0 AND [AKT]=true%1 LIMIT 1")
+                .arg(order));
+        return id.isNull() || id.isEmpty() ? 0 : id.toLong();
+    };
+    const vb::Variant current = connection.scalar(QStringLiteral(
+        "SELECT count(*) FROM (SELECT 1 FROM [E1] WHERE [ID]>0 AND [AKT]=true LIMIT 2)"));
+    return current.toLong() < 2 ? first(QString()) : first(QStringLiteral(" ORDER BY [KEN],[ID]"));
 }
 
 std::vector<DataSetEntry> listedDataSets(db::Connection& connection) {

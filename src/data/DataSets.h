@@ -43,6 +43,10 @@ std::vector<DataSetEntry> currentDataSets(db::Connection& connection);
 // no comment), since every table-access object asks for it.
 std::int32_t currentDataSet(db::Connection& connection);
 
+// How much of a data set's name and comment the pages read for their headers: more than any
+// line of a sheet holds (a foreign file may hold millions of characters there).
+inline constexpr qsizetype titleCharacters = 16384;
+
 // The data sets that the data-set list offers: every data set, in the order above. One without
 // a name (stored by older versions) is offered under a placeholder (listedName), so that it can
 // be opened, renamed or deleted.

@@ -107,6 +107,29 @@ bool KeyedRows::load(const QString& SPV) {
     return false;
 }
 
+bool KeyedRows::loadStart(const QString& SPV, qsizetype characters) {
+    const std::shared_ptr<db::Connection>& connection = table_.connection();
+    // The row a one-row read finds: the first under the object's ID, when no text key narrows it.
+    const bool oneRow = keyCount_ == 0 && connection && !table_.ESPID().isEmpty() &&
+                        table_.ESPK1().isEmpty() && table_.ESPK2().isEmpty() &&
+                        table_.ESPK3().isEmpty();
+    if (!oneRow) {
+        return load(SPV);
+    }
+    try {
+        vb::Variant value = connection->textStart(table_.ETABELLE(), SPV, table_.ESPID(),
+                                                  vb::Variant(table_.ESPIDW()), characters);
+        auto& column = columns_[SPV];
+        column.clear();
+        if (!value.isEmpty()) {
+            column.emplace(key(0, 0), value.isNull() ? vb::Variant() : std::move(value));
+        }
+        return true;
+    } catch (...) {
+        return load(SPV);
+    }
+}
+
 vb::Variant KeyedRows::value(const QString& SPV, int k1, int k2) const {
     const auto column = columns_.constFind(SPV);
     if (column == columns_.constEnd()) {

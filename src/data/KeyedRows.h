@@ -35,6 +35,11 @@ public:
     // Empty), as reads that end at the first failure would leave them.
     bool load(const QStringList& columns, bool untilFirstFailure = false);
 
+    // Reads text column SPV of a one-row table (no key columns) only as far as its first
+    // `characters` characters (db::Connection::textStart), so that a stored text of millions of
+    // characters costs what its start costs; otherwise as load(SPV), its message included.
+    bool loadStart(const QString& SPV, qsizetype characters);
+
     // The value of column SPV in the first row whose keys are k1 (and k2); Empty when there is
     // no such row, the value is Null or the column was not read.
     vb::Variant value(const QString& SPV, int k1, int k2 = 0) const;

@@ -347,7 +347,8 @@ void PageFrame::Form_Load() {
 
 void PageFrame::readNames(data::clsDATEN& E1, ui::StepRunner& run, std::int32_t& ID) {
     PageRows names(E1, {}, run);
-    names.load({"ID", "KEN", "KOM"}, false);
+    names.load({"ID"}, false);
+    names.loadTitle(false);
     names.read("ID", ID);
     names.read("KEN", KEN_);
     names.read("KOM", KOM_);

@@ -5,6 +5,7 @@
 // into the page's variables, and the counts and largest keys that the index queries of the
 // table-access class would give.
 
+#include "data/DataSets.h"
 #include "data/KeyedRows.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
@@ -53,6 +54,16 @@ public:
     }
     bool load(const QStringList& columns, bool untilFirstFailure = true) {
         return rows_.load(columns, untilFirstFailure);
+    }
+
+    // The name and comment of a data set's table E1 (KEN, KOM), each read only as far as a
+    // header shows it (data::titleCharacters); a failure as load's.
+    bool loadTitle(bool untilFirstFailure = true) {
+        bool loaded = rows_.loadStart(QStringLiteral("KEN"), data::titleCharacters);
+        if (loaded || !untilFirstFailure) {
+            loaded = rows_.loadStart(QStringLiteral("KOM"), data::titleCharacters) && loaded;
+        }
+        return loaded;
     }
 
     void read(const char* column, float& target, int k1 = 0, int k2 = 0) {

@@ -1,5 +1,6 @@
 #include "pages/ProbabilisticData.h"
 
+#include "data/DataSets.h"
 #include "data/KeyedRows.h"
 #include "pages/CatalogueRows.h"
 #include "platform/ui/StepRunner.h"
@@ -40,7 +41,9 @@ ProbabilisticTables::ProbabilisticTables() {
 bool readProbabilisticData(ProbabilisticData& d, ProbabilisticTables& t, ui::StepRunner& run) {
     run.step([&] {
         data::KeyedRows E1(t.E1, {});
-        E1.load({QStringLiteral("ID"), QStringLiteral("KEN"), QStringLiteral("KOM")});
+        E1.load(QStringLiteral("ID"));
+        E1.loadStart(QStringLiteral("KEN"), data::titleCharacters);
+        E1.loadStart(QStringLiteral("KOM"), data::titleCharacters);
         const vb::Variant id = E1.value(QStringLiteral("ID"), 0);
         d.ID = id.isEmpty() ? 0 : vb::CLng(id);
         const vb::Variant ken = E1.value(QStringLiteral("KEN"), 0);

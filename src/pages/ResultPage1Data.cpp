@@ -144,7 +144,9 @@ bool ResultReader::read() {
 bool ResultReader::general() {
     // The name, the comment and the freshness of the results never end loading.
     Rows E1(t_.E1, {}, run_);
-    E1.load({"ID", "KEN", "KOM"});
+    if (E1.load({"ID"})) {
+        E1.loadTitle();
+    }
     E1.read("ID", d_.ID);
     E1.read("KEN", d_.KEN);
     E1.read("KOM", d_.KOM);

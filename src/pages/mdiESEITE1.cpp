@@ -106,7 +106,9 @@ bool mdiESEITE1::load() {
     // The data set's number, name and comment, and whether its results are fresh; a value
     // that cannot be read stays 0 or empty.
     PageRows E1(tables_->E1, {}, run);
-    E1.load({"ID", "KEN", "KOM"});
+    if (E1.load({"ID"})) {
+        E1.loadTitle();
+    }
     E1.read("ID", DSID_);
     E1.read("KEN", KEN_);
     E1.read("KOM", KOM_);

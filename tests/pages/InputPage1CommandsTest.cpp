@@ -1,6 +1,7 @@
 // The commands of input page 1: printing, the CAD export's scales, and the mouse on the
 // cross-section with the graphic digitising input.
 #include "PagesFixture.h"
+#include "data/DataSets.h"
 #include "drawing/OverridingPictureStore.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/PrintJob.h"
@@ -98,7 +99,7 @@ TEST_F(InputCommands, a_comment_of_millions_of_characters_prints_the_start_of_it
                                  {vb::Variant(name), vb::Variant(comment)});
     pages::mdiESEITE1* page = load();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->KOM().size(), comment.size()); // the data are kept whole
+    EXPECT_EQ(page->KOM(), comment.left(data::titleCharacters)); // only its start is read
     pages::PrintJob job;
     page->DRUCKEN(job);
     ASSERT_EQ(job.sheets().size(), 1u);
@@ -113,6 +114,8 @@ TEST_F(InputCommands, a_comment_of_millions_of_characters_prints_the_start_of_it
     EXPECT_TRUE(starts(comment, QString()));
     EXPECT_TRUE(starts(name, QStringLiteral("Datensatz ")));
     EXPECT_TRUE(prompts->recorded().empty());
+    EXPECT_EQ(project.connection().scalar(QStringLiteral("SELECT [KOM] FROM [E1]")),
+              vb::Variant(comment)); // the data are kept whole
 }
 
 TEST_F(InputCommands, an_export_leaves_the_stored_scales_of_the_cross_section_as_they_were) {

@@ -189,6 +189,52 @@ vb::Variant Connection::scalar(const QString& sql, const Params& params) {
                      columnTypeFromDeclared(sqlite3_column_decltype(st.handle(), 0)));
 }
 
+vb::Variant Connection::textStart(const QString& table, const QString& column,
+                                  const QString& keyColumn, const vb::Variant& key,
+                                  qsizetype characters) {
+    const QString where = QStringLiteral(" FROM [%1] WHERE [%2]=? LIMIT 1").arg(table, keyColumn);
+    std::int64_t rowid = 0;
+    bool utf8Text = false;
+    {
+        // typeof() reads the row's header, not the text.
+        Statement& st = statement(QStringLiteral("SELECT rowid,typeof([%1])='text',"
+                                                 "(SELECT [encoding] FROM pragma_encoding)='UTF-8'")
+                                      .arg(column) +
+                                  where);
+        StatementUse use(st);
+        st.bind(1, key);
+        if (!st.step()) {
+            return vb::Variant();
+        }
+        rowid = sqlite3_column_int64(st.handle(), 0);
+        utf8Text =
+            sqlite3_column_int(st.handle(), 1) != 0 && sqlite3_column_int(st.handle(), 2) != 0;
+    }
+    if (!utf8Text) {
+        return scalar(QStringLiteral("SELECT [%1]").arg(column) + where, {key});
+    }
+    sqlite3_blob* raw = nullptr;
+    const int opened = sqlite3_blob_open(db_.get(), "main", table.toUtf8().constData(),
+                                         column.toUtf8().constData(), rowid, 0, &raw);
+    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(raw, &sqlite3_blob_close);
+    if (opened != SQLITE_OK) {
+        raiseSqlite(db_.get(), ProviderError, table);
+    }
+    // No character takes more than four bytes, so these hold the first `characters` whole.
+    const int bytes = int(std::min<qint64>(sqlite3_blob_bytes(raw), qint64(characters) * 4));
+    QByteArray start(bytes, Qt::Uninitialized);
+    if (sqlite3_blob_read(raw, start.data(), bytes, 0) != SQLITE_OK) {
+        raiseSqlite(db_.get(), ProviderError, table);
+    }
+    QString text = QString::fromUtf8(start);
+    if (text.size() > characters) {
+        // Never half a pair of surrogates.
+        const bool splitsPair = characters > 0 && text.at(characters - 1).isHighSurrogate();
+        text.truncate(std::max<qsizetype>(splitsPair ? characters - 1 : characters, 0));
+    }
+    return vb::Variant(std::move(text));
+}
+
 std::shared_ptr<const TableInfo> Connection::tableInfo(const QString& name) {
     const QString key = lowerKey(name);
     if (const auto it = tables_.find(key); it != tables_.end()) {

@@ -79,6 +79,14 @@ public:
     Recordset query(const QString& sql, const Params& params = {});
     // The first column of the first row, converted by its declared type; Null when no row.
     vb::Variant scalar(const QString& sql, const Params& params = {});
+    // The value of the text column `column` in the first row of `table` whose `keyColumn`
+    // equals `key`, as scalar() reads it, but a text only as far as its first `characters`
+    // characters: those are read through the engine's incremental access, so that no more of a long
+    // text leaves the file (a foreign file may hold millions of characters where a line shows a few
+    // hundred). Empty when there is no such row. Raises the engine's error for an unknown table or
+    // column.
+    vb::Variant textStart(const QString& table, const QString& column, const QString& keyColumn,
+                          const vb::Variant& key, qsizetype characters);
 
     // Columns of a table. Cached; valid until a statement that changes the schema runs through
     // execute() or the connection is reopened. Raises CommandTextError for an unknown table.

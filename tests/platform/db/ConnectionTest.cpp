@@ -223,6 +223,36 @@ TEST_F(DbConnection, a_name_with_an_apostrophe_goes_in_as_a_bound_parameter) {
               vb::Variant::null());
 }
 
+TEST_F(DbConnection, the_start_of_a_text_is_read_without_the_rest_and_other_values_whole) {
+    // 𝛾 takes a pair of surrogates: a cut never keeps half of it.
+    const QString gamma = QString::fromUtf8("\xF0\x9D\x9B\xBE");
+    const QString longText = QStringLiteral("Böschung ").repeated(200000);
+    connection->execute(QStringLiteral("UPDATE [E1] SET [KEN]=? WHERE [ID]=2"),
+                        {vb::Variant(longText)});
+    connection->execute(QStringLiteral("UPDATE [E1] SET [KEN]=? WHERE [ID]=3"),
+                        {vb::Variant(QStringLiteral("ab") + gamma + QStringLiteral("cd"))});
+    connection->execute(QStringLiteral("INSERT INTO [E1] (ID, KEN) VALUES (4, NULL), (5, 12)"));
+    const auto start = [&](int id, qsizetype characters) {
+        return connection->textStart(QStringLiteral("E1"), QStringLiteral("KEN"),
+                                     QStringLiteral("ID"), vb::Variant(id), characters);
+    };
+    EXPECT_EQ(start(1, 100), vb::Variant("Damm"));
+    EXPECT_EQ(start(1, 2), vb::Variant("Da"));
+    EXPECT_EQ(start(1, 0), vb::Variant(""));
+    EXPECT_EQ(start(2, 1000), vb::Variant(longText.left(1000)));
+    EXPECT_EQ(start(3, 3), vb::Variant("ab"));
+    EXPECT_EQ(start(3, 4), vb::Variant(QStringLiteral("ab") + gamma));
+    EXPECT_EQ(start(4, 10), vb::Variant::null());
+    EXPECT_EQ(start(5, 10),
+              connection->scalar(QStringLiteral("SELECT [KEN] FROM [E1] WHERE [ID]=5")));
+    EXPECT_TRUE(start(9, 10).isEmpty());
+    EXPECT_EQ(errorNumber([&] {
+                  connection->textStart(QStringLiteral("E1"), QStringLiteral("FEHLT"),
+                                        QStringLiteral("ID"), vb::Variant(1), 10);
+              }),
+              db::CommandTextError);
+}
+
 TEST_F(DbConnection, text_columns_compare_and_sort_without_regard_to_case_umlauts_included) {
     connection->execute(QStringLiteral("DELETE FROM E1"));
     for (const char* name :
