@@ -91,13 +91,8 @@ QString projectNameOf(const QString& database) {
 // Two paths name the same database file, whatever links or letter case lead to it; a file
 // that is gone is known by its path alone.
 bool sameDatabaseFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    const QString cb = QFileInfo(b).canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty()) {
-        return ca == cb;
-    }
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return env::sameFile(a, b) || QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+                                      QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 // One of the suite's databases in the folder of the setting (the root folder when the setting

@@ -12,7 +12,6 @@
 #include "shell/ShellTexts.h"
 #include "shell/mdiAUTOSTART.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,12 +36,6 @@ void place(QWidget* widget, int left, int top, int width, int height) {
 // box titled "Export/Import" without an icon.
 ui::ErrorBoxStyle transferStyle() {
     return {ui::ErrorPrefix::English, QStringLiteral("Export/Import"), ui::vbOKCancel};
-}
-
-// Two paths name the same file, whatever links or letter case lead to it.
-bool sameFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 } // namespace
@@ -215,7 +208,7 @@ void frmEXPIMP::dirEXP_Change() {
         }
         candidate = env::resolvePath(candidate);
         // The working copy is the current project itself, however the path to it is spelled.
-        if (sameFile(candidate, context_.XMDBPFAD())) {
+        if (env::sameFile(candidate, context_.XMDBPFAD())) {
             return;
         }
         // The new project is opened before the old one is let go: a file that is no sound

@@ -213,6 +213,11 @@ QString resolvePath(const QString& path) {
     return find(path, Kind::Any).value_or(path);
 }
 
+bool sameFile(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
 QString createFolder(const QString& path) {
     const vb::Phrase failure = createFolderFailure.arg(path);
     const QString parent = requireParent(path, failure);

@@ -23,6 +23,8 @@ bool folderExists(const QString& path);
 // The real path of an existing entry matched without regard to case; the path unchanged when
 // nothing matches (or when it exists as given).
 QString resolvePath(const QString& path);
+// True when both paths name one existing file, whatever links or letter case lead to it.
+bool sameFile(const QString& a, const QString& b);
 
 // Creates one folder: 76 when its parent is missing, 58 when the name exists. Returns the path
 // created.
