@@ -398,12 +398,20 @@ void ShellSession::openWorkingCopy() {
                        projectPath);
         throw;
     }
-    // The old name goes before the copy and the new one comes after it: a working copy never
-    // names a project it was not made from (one cut off in between names none).
-    removeProjectMarker(projectMarkerPath());
-    db::copyDatabase(*project, copy);
+    // A working copy never names a project it was not made from, and never stands without the
+    // name of its project. Once the new copy is whole: a working copy left there from another
+    // project (its changes were saved into it, or dropped, above) goes first, then this
+    // project's name is written, and only then does the copy take its place. A start cut off
+    // anywhere leaves no working copy, or one that names the project it was made from.
+    const QString marker = projectMarkerPath();
+    db::copyDatabase(*project, copy, db::CopyMethod::Pages, [&] {
+        const QString named = workingCopyProject(marker);
+        if (named.isEmpty() || !sameDatabaseFile(named, projectPath)) {
+            db::removeDatabase(copy);
+            env::writeFile(marker, QFile::encodeName(projectPath) + '\n');
+        }
+    });
     project->close();
-    env::writeFile(projectMarkerPath(), QFile::encodeName(projectPath) + '\n');
     modified_ = false;
     cnnX_ = db::Connection::open(copy);
 }

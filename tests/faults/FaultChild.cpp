@@ -1,7 +1,8 @@
 // zab_fault_child OPERATION ROOT: runs one operation of the program on the files below ROOT
 // (see FaultLayout.h) and kills itself with SIGKILL once the operation has begun: before the
 // n-th write of a database file, n from the environment variable ZAB_FAULT_AT, or T
-// microseconds after the operation began, T from ZAB_FAULT_AFTER_US (never when missing or 0).
+// microseconds after the operation began, T from ZAB_FAULT_AFTER_US (never when missing or 0),
+// or the moment the file named by ZAB_FAULT_WHEN_EXISTS comes into being.
 // Prints "armed" when the operation begins and, when it was not killed, "writes=N micros=T":
 // the writes it counted and the time it took.
 //
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
     shimvfs::install(true);
     const long killAt = qEnvironmentVariableIntValue(faults::killAtVariable);
     const long killAfter = qEnvironmentVariableIntValue(faults::killAfterVariable);
+    const QByteArray killWhen = qgetenv(faults::killWhenVariable);
     long writes = 0;
     bool armed = false;
     const shimvfs::ScopedHook count([&](shimvfs::Op, const QString&) {
@@ -91,6 +93,15 @@ int main(int argc, char* argv[]) {
         if (killAfter > 0) {
             std::thread([killAfter] {
                 std::this_thread::sleep_for(std::chrono::microseconds(killAfter));
+                ::kill(::getpid(), SIGKILL);
+            }).detach();
+        }
+        if (!killWhen.isEmpty()) {
+            // Looked for without a pause, so that the kill comes before the operation's next
+            // step.
+            std::thread([killWhen] {
+                while (::access(killWhen.constData(), F_OK) != 0) {
+                }
                 ::kill(::getpid(), SIGKILL);
             }).detach();
         }

@@ -57,13 +57,18 @@ struct Layout {
     QString programFolder() const { return base() + QStringLiteral("/ZAB"); }
     QString project() const { return base() + QStringLiteral("/TE0000.00/ZAB.mdb"); }
     QString workingCopy() const { return base() + QStringLiteral("/BENUTZER/MEIER/ZAB.mdb"); }
+    // The file beside the working copy that names the project it was made from.
+    QString projectMarker() const { return workingCopy() + QStringLiteral(".project"); }
+    // The user's folder, where a working copy that cannot be saved is set aside.
+    QString userFolder() const { return base() + QStringLiteral("/BENUTZER/MEIER"); }
     // The other project's database, the source of an export into this project.
     QString exportSource() const { return base() + QStringLiteral("/QUELLE.mdb"); }
 };
 
 // The environment variables that tell the child when to kill itself: at the n-th counted write,
-// or that many microseconds after the operation began.
+// that many microseconds after the operation began, or the moment a file of that path exists.
 inline constexpr const char* killAtVariable = "ZAB_FAULT_AT";
 inline constexpr const char* killAfterVariable = "ZAB_FAULT_AFTER_US";
+inline constexpr const char* killWhenVariable = "ZAB_FAULT_WHEN_EXISTS";
 
 } // namespace faults

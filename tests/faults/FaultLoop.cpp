@@ -137,6 +137,7 @@ struct ChildRun {
     int writes = 0;
     qint64 micros = 0;
     QString output;
+    QString boxes; // every message box the run showed, one per line
 };
 
 ChildRun finish(QProcess& child) {
@@ -144,6 +145,7 @@ ChildRun finish(QProcess& child) {
     ChildRun run;
     run.killed = child.exitStatus() == QProcess::CrashExit;
     run.output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    run.boxes = QString::fromLocal8Bit(child.readAllStandardError());
     for (const QString& line : run.output.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("writes="))) {
             const QStringList parts = line.split(QLatin1Char(' '));
@@ -154,12 +156,17 @@ ChildRun finish(QProcess& child) {
     return run;
 }
 
-// The operation in a child that kills itself before its n-th write (`killAt`) or that many
-// microseconds after the operation began (`killAfter`); 0 for never.
-ChildRun runChild(Operation operation, const Layout& layout, long killAt, long killAfter = 0) {
+// The operation in a child that kills itself before its n-th write (`killAt`), that many
+// microseconds after the operation began (`killAfter`), 0 for never, or the moment the file
+// `killWhen` exists.
+ChildRun runChild(Operation operation, const Layout& layout, long killAt, long killAfter = 0,
+                  const QString& killWhen = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(killAtVariable), QString::number(killAt));
     environment.insert(QString::fromLatin1(killAfterVariable), QString::number(killAfter));
+    if (!killWhen.isEmpty()) {
+        environment.insert(QString::fromLatin1(killWhenVariable), killWhen);
+    }
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(ZAB_FAULT_CHILD), {nameOf(operation), layout.root});
@@ -174,6 +181,11 @@ struct Expectation {
     QByteArray before;
     QByteArray after;
 };
+
+bool isStart(Operation operation) {
+    return operation == Operation::StartFresh || operation == Operation::StartNo ||
+           operation == Operation::StartYes;
+}
 
 class Checker {
 public:
@@ -260,6 +272,45 @@ public:
         }
         if (operation_ == Operation::Print && !ended) {
             checkPrintedAgain(run, failures);
+        }
+        if (isStart(operation_)) {
+            checkWorkingCopyNamed(run, failures);
+        }
+    }
+
+    // A working copy never stands without the name of the project it was made from: the next
+    // start would take it for the changes of an unknown project.
+    void checkWorkingCopyNamed(const QString& run, QStringList& failures) const {
+        if (!QFile::exists(layout_.workingCopy())) {
+            return;
+        }
+        QFile marker(layout_.projectMarker());
+        if (!marker.open(QIODevice::ReadOnly) ||
+            marker.readAll() != QFile::encodeName(layout_.project()) + '\n') {
+            failures << run + QStringLiteral(": the working copy does not name its project");
+        }
+    }
+
+    // The start after a cut-off start: a clean one, or the question about this project's
+    // changes; never a working copy of an unknown project set aside.
+    void checkNextStart(const QString& run, QStringList& failures) const {
+        const ChildRun next = runChild(Operation::StartYes, layout_, 0);
+        if (next.killed) {
+            failures << run + QStringLiteral(": the next start failed");
+        }
+        const QStringList setAside =
+            QDir(layout_.userFolder()).entryList({QStringLiteral("UNTERBROCHEN*")}, QDir::Dirs);
+        if (!setAside.isEmpty()) {
+            failures << run + QStringLiteral(": the next start set a working copy aside: ") +
+                            next.boxes.trimmed();
+        }
+        QString said = next.boxes;
+        said.remove(QStringLiteral("[ZAB] Programm wurde während der Ausführung unterbrochen!\n"
+                                   "Soll die bis zum Abbruch vorhandenen Daten in Projekt "
+                                   "%1 gepeichert werden?\n")
+                        .arg(QFileInfo(QFileInfo(layout_.project()).path()).fileName()));
+        if (!said.trimmed().isEmpty()) {
+            failures << run + QStringLiteral(": the next start said: ") + said.trimmed();
         }
     }
 
@@ -354,6 +405,27 @@ Report runLoop(Operation operation, int atWrite, int atRandom, quint32 seed) {
         checker.check(QStringLiteral("killed after %1 µs").arg(delay), !run.killed,
                       report.failures);
     }
+    return report;
+}
+
+Report runKilledWhen(Operation operation, const std::function<QString(const Layout&)>& file) {
+    Report report;
+    report.operation = operation;
+    const Stock& stock = theStock();
+    QTemporaryDir work;
+    const Layout layout{work.filePath(QStringLiteral("run"))};
+    Checker checker(operation, stock, layout);
+    lay(operation, stock, layout);
+    const QString path = file(layout);
+    const QString run = QStringLiteral("killed when %1 came").arg(QFileInfo(path).fileName());
+    const ChildRun killed = runChild(operation, layout, 0, 0, path);
+    if (killed.killed) {
+        ++report.killedAtWrite;
+    } else {
+        report.failures << run + QStringLiteral(": the run was not cut off");
+    }
+    checker.check(run, !killed.killed, report.failures);
+    checker.checkNextStart(run, report.failures);
     return report;
 }
 

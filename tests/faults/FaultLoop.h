@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace faults {
 
@@ -26,5 +27,10 @@ struct Report {
 // 1..writes (every one when atWrite >= writes) and at `atRandom` random moments (from `seed`),
 // checking the databases after every run. The files live in a temporary folder of their own.
 Report runLoop(Operation operation, int atWrite, int atRandom, quint32 seed);
+
+// Runs `operation` once, killed the moment the file `file` names in its layout comes into being,
+// and checks the files as runLoop does; then a start-up runs on what the kill left, which must
+// be a clean start or one that asks about this project's changes.
+Report runKilledWhen(Operation operation, const std::function<QString(const Layout&)>& file);
 
 } // namespace faults

@@ -421,10 +421,14 @@ void replaceDatabase(const QString& scratch, const QString& target) {
     }
 }
 
-void copyDatabase(Connection& source, const QString& target, CopyMethod method) {
+void copyDatabase(Connection& source, const QString& target, CopyMethod method,
+                  const std::function<void()>& beforePlacing) {
     const QString scratch = scratchPath(target);
     try {
         const ScratchHold hold = writeDatabaseCopy(source, scratch, method);
+        if (beforePlacing) {
+            beforePlacing();
+        }
         replaceDatabase(scratch, target);
     } catch (vb::FileError& error) {
         // The scratch file is the copy's own business: the message names the target.

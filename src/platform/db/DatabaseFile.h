@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <utility>
 
 namespace db {
@@ -102,8 +103,11 @@ ScratchHold writeDatabaseCopy(Connection& source, const QString& scratch, CopyMe
 void replaceDatabase(const QString& scratch, const QString& target);
 
 // Both in one: the copy of `source` goes through the scratch file scratchPath(target), held
-// until it is in place.
-void copyDatabase(Connection& source, const QString& target, CopyMethod method = CopyMethod::Pages);
+// until it is in place. `beforePlacing`, when given, runs once the copy is whole and before it
+// takes the target's place (a run cut off in it leaves the target as it was); what it raises
+// ends the copy there.
+void copyDatabase(Connection& source, const QString& target, CopyMethod method = CopyMethod::Pages,
+                  const std::function<void()>& beforePlacing = {});
 QString scratchPath(const QString& target);
 
 // Removes a database file and its journal, the journal first (a journal without its file could
