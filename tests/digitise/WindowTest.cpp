@@ -513,6 +513,7 @@ TEST_F(Digitising, PageKeysStepRoundTheTabsAndTheKeypadTypesTheDecimalCharacter)
     QTest::keyClick(&w->txtXMIN(), Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(host.panels, std::vector<int>{8});
     EXPECT_EQ(host.quits, 1);
+    EXPECT_EQ(w->txtXMIN().Text(), "12,"); // the commands type nothing
 }
 
 TEST_F(Digitising, ATypedNonNumberIsRefusedWithNothingWritten) {

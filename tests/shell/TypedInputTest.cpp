@@ -570,6 +570,147 @@ TEST_F(TypedInput, closing_the_program_keeps_it_running_on_cancel_and_drops_the_
               10.0);
 }
 
+// What every control of a window shows: the texts of its boxes and lists, the entry chosen, the
+// cells of its grids, and which of them are shown.
+QStringList shownInput(const QWidget& form) {
+    QStringList shown;
+    const auto visibility = [](const QWidget* w) {
+        return w->isVisibleTo(w->window()) ? QStringLiteral("") : QStringLiteral(" (hidden)");
+    };
+    for (const QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        shown << box->objectName() + QLatin1Char('=') + box->text() + visibility(box);
+    }
+    for (const QComboBox* list : form.findChildren<QComboBox*>()) {
+        shown << list->objectName() + QLatin1Char('=') + QString::number(list->currentIndex()) +
+                     QLatin1Char(' ') + list->currentText() + visibility(list);
+    }
+    for (const controls::MSFlexGrid* grid : form.findChildren<controls::MSFlexGrid*>()) {
+        for (int r = 0; r < grid->Rows(); ++r) {
+            for (int c = 0; c < grid->Cols(); ++c) {
+                shown << grid->TextMatrix(r, c);
+            }
+        }
+    }
+    return shown;
+}
+
+// What `after` shows otherwise than `before`, one line per control or cell.
+QStringList changesBetween(const QStringList& before, const QStringList& after) {
+    if (before.size() != after.size()) {
+        return {QStringLiteral("%1 values, then %2").arg(before.size()).arg(after.size())};
+    }
+    QStringList changes;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before[i] != after[i]) {
+            changes << before[i] + QStringLiteral(" -> ") + after[i];
+        }
+    }
+    return changes;
+}
+
+TEST_F(TypedInput, alt_q_quits_and_types_nothing_into_the_focused_control) {
+    // Alt+Q in every kind of control of the form, answered Cancel at the input's question, or
+    // No there and Cancel at the project's: the program runs on, and every control shows what
+    // it showed before the key, the focus where it was.
+    window.session().setModified(true);
+    const struct {
+        const char* control;
+        std::function<QWidget*(mdiEINGABE&)> focus;
+    } controls[] = {
+        {"the name box",
+         [](mdiEINGABE& f) {
+             f.txtKEN->setFocus();
+             f.txtKEN->end(false);
+             return static_cast<QWidget*>(f.txtKEN);
+         }},
+        {"the comment",
+         [](mdiEINGABE& f) {
+             f.txtKOM->setFocus();
+             f.txtKOM->end(false);
+             return static_cast<QWidget*>(f.txtKOM);
+         }},
+        {"a number box",
+         [](mdiEINGABE& f) {
+             f.tab0.txtGAW->setFocus();
+             f.tab0.txtGAW->end(false);
+             return static_cast<QWidget*>(f.tab0.txtGAW);
+         }},
+        {"a list",
+         [](mdiEINGABE& f) {
+             f.tab0.cboBTYP->setFocus();
+             return static_cast<QWidget*>(f.tab0.cboBTYP);
+         }},
+        {"a grid",
+         [this](mdiEINGABE& f) {
+             f.SSTab->Tab(3);
+             clickCell(flx::layerBoundaries, 2, 3);
+             return static_cast<QWidget*>(&grid(flx::layerBoundaries));
+         }},
+        {"a cell being typed",
+         [this](mdiEINGABE& f) {
+             f.SSTab->Tab(3);
+             typeWithoutEnter(flx::layerBoundaries, 2, 3, QStringLiteral("12"));
+             return static_cast<QWidget*>(f.grid(flx::layerBoundaries).txtFLX);
+         }},
+        {"a pick list being chosen from",
+         [this](mdiEINGABE& f) {
+             f.SSTab->Tab(11);
+             const QPoint at = cellPoint(flx::circleCentres, 1, 7);
+             QTest::mouseClick(grid(flx::circleCentres).viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(grid(flx::circleCentres).viewport(), Qt::LeftButton, {}, at);
+             return static_cast<QWidget*>(f.grid(flx::circleCentres).cboFLX);
+         }},
+    };
+    const struct {
+        const char* name;
+        std::vector<int> answers; // the input's question, then the project's
+    } answers[] = {{"Cancel", {ui::vbCancel}}, {"No, Cancel", {ui::vbNo, ui::vbCancel}}};
+    for (const auto& c : controls) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(c.control) + ", " + a.name);
+            mdiEINGABE* f = openDamm();
+            ASSERT_NE(f, nullptr);
+            typeInto(*f->tab0.txtGAW, QStringLiteral("10.5"));
+            QWidget* focused = c.focus(*f);
+            ASSERT_EQ(QApplication::focusWidget(), focused);
+            const QStringList before = shownInput(*f);
+            prompts->clear();
+            for (const int answer : a.answers) {
+                prompts->answer(answer);
+            }
+            QTest::keyClick(focused, Qt::Key_Q, Qt::AltModifier);
+            ASSERT_EQ(prompts->recorded().size(), a.answers.size());
+            EXPECT_EQ(prompts->recorded()[0].text,
+                      "Sollen die Änderungen im Datensatz Damm gespeichert werden?");
+            ASSERT_TRUE(window.isVisible());
+            ASSERT_EQ(form(), f);
+            EXPECT_EQ(changesBetween(before, shownInput(*f)), QStringList{});
+            EXPECT_EQ(QApplication::focusWidget(), focused);
+            window.stbMAIN_PanelClick(9);
+        }
+    }
+
+    // Saved afterwards: the name and the comment as they were, no second data set.
+    const QString nameAndComment = QStringLiteral("SELECT KEN || '|' || KOM FROM E1 WHERE ID=%1");
+    const QString named = value(nameAndComment.arg(damm)).toString();
+    mdiEINGABE* f = openDamm();
+    typeInto(*f->tab0.txtGAW, QStringLiteral("10.5"));
+    for (controls::TextBox* box : {f->txtKOM, f->txtKEN}) {
+        box->setFocus();
+        box->end(false);
+        prompts->clear();
+        prompts->answer(ui::vbCancel);
+        QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
+    }
+    prompts->clear();
+    prompts->answer(ui::vbYes); // overwrite "Damm"
+    window.stbMAIN_PanelClick(8);
+    EXPECT_EQ(form(), nullptr);
+    EXPECT_EQ(value(nameAndComment.arg(damm)).toString(), named);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM E1 WHERE KEN LIKE 'Damm%'")).toLong(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT GAW FROM E2 WHERE ID=%1").arg(damm)).toDouble(), 10.5);
+}
+
 class TypedInputInEnglish : public TypedInput {
 protected:
     TypedInputInEnglish() : TypedInput({.language = QStringLiteral("en")}) {}

@@ -166,7 +166,9 @@ private:
     void loadProfiles();
     void connectChecks();
     void installKeyPreview();
-    void Form_KeyDown(int KeyCode, int Shift);
+    // The form's commands by key; true when the key is consumed (Alt+Q): the focused control
+    // never sees it.
+    bool Form_KeyDown(int KeyCode, int Shift);
     // Ctrl+S: the focused box's check first; a refused value saves nothing.
     void saveByKeyboard();
     void layOut();

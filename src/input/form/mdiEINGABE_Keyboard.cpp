@@ -22,8 +22,10 @@ constexpr int keyV = 86;
 } // namespace
 
 // The form's key preview: a key press whose first receiver is the focused control of this form
-// reaches the form first. No command consumes its key, except the keypad's decimal key, whose
-// character is replaced.
+// reaches the form first. Alt+Q is consumed by its command: a text box here types the letter of
+// an Alt+letter press, a list chooses an entry by it and a grid opens its editor with it. The
+// other commands leave their key to the control, which types nothing for a Ctrl+letter (a grid
+// then updates its tab, after a paste too); the keypad's decimal key has its character replaced.
 class mdiEINGABE::KeyPreview : public QObject {
 public:
     explicit KeyPreview(mdiEINGABE& form) : QObject(&form), form_(form) {
@@ -46,8 +48,8 @@ protected:
         if (code == keypadDecimal) {
             return typeDecimalCharacter(*target, *key);
         }
-        form_.Form_KeyDown(code, controls::shiftStateOf(key->modifiers()));
-        return false;
+        // Nothing of this object is used after the command: quitting may close the form.
+        return form_.Form_KeyDown(code, controls::shiftStateOf(key->modifiers()));
     }
 
 private:
@@ -74,13 +76,15 @@ void mdiEINGABE::installKeyPreview() {
     keyPreview_ = new KeyPreview(*this);
 }
 
-void mdiEINGABE::Form_KeyDown(int KeyCode, int Shift) {
+bool mdiEINGABE::Form_KeyDown(int KeyCode, int Shift) {
     // Alt and Ctrl count whatever other modifiers are held.
     const bool alt = (Shift & controls::vbAltMask) != 0;
     const bool ctrl = (Shift & controls::vbCtrlMask) != 0;
     if (KeyCode == keyQ && alt) {
         data::mainWindowCommands().mnuBEENDEN_Click();
-    } else if (KeyCode == keyC && ctrl) {
+        return true;
+    }
+    if (KeyCode == keyC && ctrl) {
         // Copy and paste are the focused grid's; elsewhere the focused control's own.
         if (const int k = grids_.focusedGrid(); k >= 0) {
             FLX(k).BEARBEITEN(-1, 0);
@@ -92,6 +96,7 @@ void mdiEINGABE::Form_KeyDown(int KeyCode, int Shift) {
             FLX(k).EINFUEGEN(-1);
         }
     }
+    return false;
 }
 
 void mdiEINGABE::saveByKeyboard() {

@@ -56,17 +56,22 @@ TEST_F(Keys, the_keypad_decimal_key_types_the_locales_decimal_character) {
     }
 }
 
-TEST_F(Keys, ctrl_s_saves_and_alt_q_quits_from_anywhere_in_the_form) {
+TEST_F(Keys, ctrl_s_saves_and_alt_q_quits_from_anywhere_in_the_form_typing_nothing) {
     mdiEINGABE& f = loadNamed();
     f.txtKOM->setFocus();
     QTest::keyClick(f.txtKOM, Qt::Key_Q);
     QTest::keyClick(f.txtKOM, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(mainWindow.calls.isEmpty());
+    EXPECT_EQ(f.txtKOM->Text(), "q");
     QTest::keyClick(f.txtKOM, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(f.txtKOM, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.txtKOM->Text(), "q");
+    // On a grid, a typed letter opens the cell's editor with it: the commands open nothing.
     controls::MSFlexGrid& grid = focusedGrid();
     QTest::keyClick(&grid, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&grid, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_FALSE(f.grid(3).txtFLX->isVisible());
+    EXPECT_EQ(grid.TextMatrix(1, 1), "12");
     EXPECT_EQ(mainWindow.calls, (QStringList{"panel 8", "quit", "panel 8", "quit"}));
 }
 
@@ -82,6 +87,8 @@ TEST_F(Keys, copy_and_paste_reach_the_focused_grid_only) {
     QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(grid.TextMatrix(1, 1), "5");
     EXPECT_EQ(grid.TextMatrix(1, 2), "6");
+    // The keys only copy and paste: no cell editor opens on them.
+    EXPECT_FALSE(f.grid(3).txtFLX->isVisible());
 
     // Elsewhere the focused control copies and pastes by itself; no grid takes part.
     f.txtKOM->setFocus();
