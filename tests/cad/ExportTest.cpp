@@ -251,6 +251,22 @@ TEST_F(ExportTest, FailuresShowOneBoxAndLeaveNoFile) {
     }
 }
 
+// What a killed export of the same file left beside it goes with the next export; a user's
+// file of a similar name and another file's leftover stay.
+TEST_F(ExportTest, AnExportClearsTheFilesThatKilledExportsOfItsFileLeft) {
+    ASSERT_TRUE(QDir().mkpath(grafik()));
+    for (const char* name : {"a.dxf.Ab12Cd.part", "a.dxf.backup", "b.dxf.Ab12Cd.part"}) {
+        QFile file(grafik(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("  0\nSECTION\n");
+    }
+    ScriptedPrompts prompts;
+    prompts->answerPath(grafik("a.dxf"));
+    StandInPage page(store);
+    EXPECT_EQ(cad::exportDrawing(page, false, QStringLiteral("x"), context()), grafik("a.dxf"));
+    EXPECT_EQ(filesInGrafik(), (QStringList{"a.dxf", "a.dxf.backup", "b.dxf.Ab12Cd.part"}));
+}
+
 TEST_F(ExportTest, SuggestedFileNamesStayInTheFolder) {
     EXPECT_EQ(cad::suggestedFileName(QStringLiteral("Damm 1")), "Damm 1.dxf");
     EXPECT_EQ(cad::suggestedFileName(QStringLiteral("a/b\\c\"d'e")), "a_b_c_d_e.dxf");

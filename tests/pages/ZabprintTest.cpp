@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -419,92 +420,129 @@ TEST_F(Zabprint, prints_every_slice_and_every_centre_on_continuation_sheets) {
     EXPECT_EQ(marks, 1);
 }
 
+// What zabprint writes: the report as a PDF, and with --dxf the cross-section as a drawing. Both
+// are written beside their target and renamed into place.
+struct WrittenFile {
+    const char* file;
+    bool drawing;
+};
+constexpr WrittenFile writtenFiles[] = {{"report.pdf", false}, {"report.dxf", true}};
+
+QStringList callWriting(const WrittenFile& output, const QString& project, const QString& id,
+                        const QString& out) {
+    return output.drawing ? QStringList{QStringLiteral("--dxf"), out, project, id}
+                          : QStringList{project, id, out};
+}
+
+// A whole file of its kind: a writer that stopped early leaves no end marker.
+bool isWhole(const WrittenFile& output, const QByteArray& content) {
+    return output.drawing ? content.startsWith("  0\nSECTION\n") && content.endsWith("  0\nEOF\n")
+                          : content.startsWith("%PDF") && content.trimmed().endsWith("%%EOF");
+}
+
 TEST_F(Zabprint, a_killed_print_leaves_the_old_file_or_the_whole_new_one) {
     const QString id = QString::number(ids.front());
-    const QString out = pdf(QStringLiteral("report"));
-    // Results first, so that the runs below only print.
-    ASSERT_EQ(zabprint({project, id, out}).exitCode, 0);
-    const QByteArray old("old report");
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        SCOPED_TRACE(attempt);
-        {
-            QFile file(out);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(old);
-        }
+    for (const WrittenFile& output : writtenFiles) {
+        SCOPED_TRACE(output.file);
+        const QString out = dir.filePath(QString::fromLatin1(output.file));
+        const QStringList call = callWriting(output, project, id, out);
+        const QStringList beside{QString::fromLatin1(output.file) + QStringLiteral(".*")};
+        // Results first, so that the runs below only print.
+        ASSERT_EQ(zabprint(call).exitCode, 0);
+        const QByteArray old("old report");
         const auto content = [&] {
             QFile file(out);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
-        QProcess process;
-        process.start(QStringLiteral(ZABPRINT_PATH), {project, id, out});
-        ASSERT_TRUE(process.waitForStarted());
-        // Killed once the new report is on its way: its file beside, or the target touched.
-        while (process.state() != QProcess::NotRunning) {
-            if (!QDir(dir.path()).entryList({QStringLiteral("report.pdf.*")}).isEmpty() ||
-                content() != old) {
-                process.kill();
-                break;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SCOPED_TRACE(attempt);
+            {
+                QFile file(out);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(old);
             }
-            QThread::usleep(200);
+            // What an earlier killed run left is there already.
+            const QStringList left = QDir(dir.path()).entryList(beside);
+            QProcess process;
+            process.start(QStringLiteral(ZABPRINT_PATH), call);
+            ASSERT_TRUE(process.waitForStarted());
+            // Killed once the new file is on its way: a new file beside, or the target touched.
+            while (process.state() != QProcess::NotRunning) {
+                const QStringList found = QDir(dir.path()).entryList(beside);
+                if (std::any_of(found.begin(), found.end(),
+                                [&](const QString& name) { return !left.contains(name); }) ||
+                    content() != old) {
+                    process.kill();
+                    break;
+                }
+                QThread::usleep(200);
+            }
+            process.waitForFinished(60000);
+            const QByteArray now = content();
+            EXPECT_TRUE(now == old || isWhole(output, now)) << now.size() << " bytes";
         }
-        process.waitForFinished(60000);
-        const QByteArray now = content();
-        EXPECT_TRUE(now == old || (now.startsWith("%PDF") && now.trimmed().endsWith("%%EOF")))
-            << now.size() << " bytes";
+        // Uninterrupted, the whole new file in place and nothing beside it: the next run clears
+        // what the killed ones left.
+        ASSERT_EQ(zabprint(call).exitCode, 0);
+        EXPECT_TRUE(isWhole(output, content()));
+        EXPECT_EQ(QDir(dir.path()).entryList(beside), QStringList{});
+        // An ordinary document: readable by others as far as the creation mask allows.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        EXPECT_EQ(QFileInfo(out).permissions().testFlag(QFileDevice::ReadOther), (mask & 004) == 0);
     }
-    // Uninterrupted, the whole new report in place and nothing beside it: the next print clears
-    // what the killed ones left.
-    ASSERT_EQ(zabprint({project, id, out}).exitCode, 0);
-    const QByteArray whole = [&] {
-        QFile file(out);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    EXPECT_TRUE(whole.startsWith("%PDF"));
-    EXPECT_TRUE(whole.trimmed().endsWith("%%EOF"));
-    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("report.pdf.*")}).isEmpty());
-    // An ordinary document: readable by others as far as the creation mask allows.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(QFileInfo(out).permissions().testFlag(QFileDevice::ReadOther), (mask & 004) == 0);
 }
 
 // The temporary files of killed prints beside the target go with the next print of that
-// target; a print's file that a running print still holds, another target's and a user's own
-// files stay.
+// target; a print's file that a running print still holds, another target's (the other
+// format's among them) and a user's own files stay.
 TEST_F(Zabprint, clears_the_temporary_files_that_killed_prints_left_beside_the_target) {
     const QString id = QString::number(ids.front());
-    const QString out = pdf(QStringLiteral("report"));
-    ASSERT_EQ(zabprint({project, id, out}).exitCode, 0);
+    ASSERT_EQ(zabprint({project, id, pdf(QStringLiteral("first"))}).exitCode, 0);
+    // %1 is the format's extension.
     const struct {
         const char* name;
         bool held;
         bool removed;
     } files[] = {
-        {"report.pdf.Ab12Cd.part", false, true}, {"report.pdf.zzzzzz.part", false, true},
-        {"report.pdf.Xy34Zw.part", true, false}, {"report.pdf.backup", false, false},
-        {"report.pdf.Ab12Cd", false, false},     {"other.pdf.Ab12Cd.part", false, false},
-        {"report.pdf.Ab1.part", false, false},
+        {"report.%1.Ab12Cd.part", false, true}, {"report.%1.zzzzzz.part", false, true},
+        {"report.%1.Xy34Zw.part", true, false}, {"report.%1.backup", false, false},
+        {"report.%1.Ab12Cd", false, false},     {"other.%1.Ab12Cd.part", false, false},
+        {"report.%1.Ab1.part", false, false},
+    };
+    const auto named = [](const char* name, const WrittenFile& output) {
+        return QString::fromLatin1(name).arg(QString::fromLatin1(output.file).section('.', -1));
     };
     std::vector<int> holds;
-    for (const auto& f : files) {
-        const QByteArray path = QFile::encodeName(dir.filePath(QString::fromLatin1(f.name)));
-        const int fd = ::open(path.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
-        ASSERT_GE(fd, 0) << f.name;
-        ASSERT_EQ(::write(fd, "%PDF-1.4\n", 9), 9);
-        if (f.held) {
-            // As a print that is writing it holds it.
-            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-            holds.push_back(fd);
-        } else {
-            ::close(fd);
+    for (const WrittenFile& output : writtenFiles) {
+        for (const auto& f : files) {
+            const QByteArray path = QFile::encodeName(dir.filePath(named(f.name, output)));
+            const int fd = ::open(path.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+            ASSERT_GE(fd, 0) << path.constData();
+            ASSERT_EQ(::write(fd, "%PDF-1.4\n", 9), 9);
+            if (f.held) {
+                // As a print that is writing it holds it.
+                ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+                holds.push_back(fd);
+            } else {
+                ::close(fd);
+            }
         }
     }
-    const ToolRun run = zabprint({project, id, out});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.name);
-        EXPECT_EQ(QFile::exists(dir.filePath(QString::fromLatin1(f.name))), !f.removed);
+    // The report first: the drawing's files all stay; then the drawing.
+    for (std::size_t ran = 0; ran < std::size(writtenFiles); ++ran) {
+        const WrittenFile& output = writtenFiles[ran];
+        SCOPED_TRACE(output.file);
+        const ToolRun run = zabprint(
+            callWriting(output, project, id, dir.filePath(QString::fromLatin1(output.file))));
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        for (std::size_t i = 0; i < std::size(writtenFiles); ++i) {
+            for (const auto& f : files) {
+                const QString name = named(f.name, writtenFiles[i]);
+                EXPECT_EQ(QFile::exists(dir.filePath(name)), !(f.removed && i <= ran))
+                    << name.toStdString();
+            }
+        }
     }
     for (const int fd : holds) {
         ::close(fd);

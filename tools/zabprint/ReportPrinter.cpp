@@ -10,7 +10,7 @@
 #include "pages/PageRegistry.h"
 #include "pages/PrintJob.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DatabaseFile.h"
+#include "platform/db/FileBeside.h"
 #include "platform/db/Transaction.h"
 #include "platform/env/Environment.h"
 #include "platform/env/Files.h"
@@ -22,12 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 namespace zabprint {
 
@@ -48,102 +45,15 @@ std::optional<SheetRange> parseRange(const QString& text) {
 
 namespace {
 
-// The PDF file is written beside its target, in the target's folder, as OUT.pdf.XXXXXX.part
-// (XXXXXX six random letters and digits), and renamed into place when it is complete, so that
-// either the old file or the whole new one is there at every moment. The print holds its file
-// (db::ScratchHold, a lock that goes with the process) from its creation to the rename, so a
-// print that is killed leaves an unheld file behind: the next print of the same target removes
-// every such file that no running print holds before it writes its own. Until the rename the
-// temporary file is removed whatever ends the run.
-const QString temporarySuffix = QStringLiteral(".part");
-
-// The temporary files of prints of `target` beside it: its name, a dot, six letters and digits,
-// the suffix. Anything else (a user's "OUT.pdf.backup", another target's) is no print's.
-bool isTemporaryOf(const QString& name, const QString& target) {
-    static const QRegularExpression sixLettersOrDigits(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    const qsizetype middle = target.size() + 1;
-    return name.size() == middle + 6 + temporarySuffix.size() && name.startsWith(target) &&
-           name[target.size()] == QLatin1Char('.') && name.endsWith(temporarySuffix) &&
-           sixLettersOrDigits.match(name.mid(middle, 6)).hasMatch();
+// The end marker closes a PDF document: a writer that stopped early leaves none.
+bool completePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8) {
+        return false;
+    }
+    file.seek(std::max<qint64>(0, file.size() - 32));
+    return file.readAll().trimmed().endsWith("%%EOF");
 }
-
-class FileBeside {
-public:
-    explicit FileBeside(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {
-        const QFileInfo file(target_);
-        const QDir folder = file.absoluteDir();
-        for (const QString& name :
-             folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-            if (isTemporaryOf(name, file.fileName())) {
-                db::removeLeftScratch(folder.filePath(name));
-            }
-        }
-        static const QString letters =
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-        QString name;
-        do {
-            QString drawn;
-            for (int i = 0; i < 6; ++i) {
-                drawn += letters[int(QRandomGenerator::system()->bounded(letters.size()))];
-            }
-            name = target_ + QLatin1Char('.') + drawn + temporarySuffix;
-        } while (QFileInfo::exists(name));
-        try {
-            hold_ = db::ScratchHold::create(name);
-        } catch (vb::FileError& error) {
-            error.retell(vb::Phrase{QStringLiteral("The file %1 cannot be written"),
-                                    QStringLiteral("Die Datei %1 kann nicht geschrieben werden")}
-                             .arg(target_),
-                         target_);
-            throw;
-        }
-        temporary_ = QFile::encodeName(name);
-    }
-    ~FileBeside() {
-        // Removed while it is still held, so that no other print takes it for a leftover.
-        if (!temporary_.isEmpty()) {
-            ::unlink(temporary_.constData());
-        }
-    }
-    FileBeside(const FileBeside&) = delete;
-    FileBeside& operator=(const FileBeside&) = delete;
-
-    QString path() const { return QFile::decodeName(temporary_); }
-
-    // The written file on disk, readable as an ordinary document (made with the creation mask's
-    // permissions), in the target's place. Raises error 75 when it is not a whole PDF or cannot
-    // be placed; the target stays as it was then.
-    void place() {
-        if (!completePdf()) {
-            vb::raise(vb::PathFileAccessError);
-        }
-        const int fd = ::open(temporary_.constData(), O_RDONLY);
-        const bool synced = fd >= 0 && ::fsync(fd) == 0;
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        if (!synced ||
-            ::rename(temporary_.constData(), QFile::encodeName(target_).constData()) != 0) {
-            vb::raise(vb::PathFileAccessError);
-        }
-        temporary_.clear();
-    }
-
-private:
-    // The document's end marker closes the file: a writer that stopped early leaves none.
-    bool completePdf() const {
-        QFile file(path());
-        if (!file.open(QIODevice::ReadOnly) || file.size() < 8) {
-            return false;
-        }
-        file.seek(std::max<qint64>(0, file.size() - 32));
-        return file.readAll().trimmed().endsWith("%%EOF");
-    }
-
-    QString target_;
-    db::ScratchHold hold_;
-    QByteArray temporary_;
-};
 
 } // namespace
 
@@ -236,7 +146,8 @@ Outcome print(const Request& request) {
                                         .arg(range.last));
     }
 
-    FileBeside pdf(request.output);
+    // Written beside OUT.pdf and renamed into place whole (see db::FileBeside).
+    db::FileBeside pdf(request.output);
     draw::PrinterOptions output;
     output.outputFile = pdf.path();
     pages::PrintJob job(output);
@@ -250,6 +161,9 @@ Outcome print(const Request& request) {
     }
     job.finish();
     if (job.sheets().size() != outcome.sheets.size()) {
+        vb::raise(vb::PathFileAccessError);
+    }
+    if (!completePdf(pdf.path())) {
         vb::raise(vb::PathFileAccessError);
     }
     writes.commit();

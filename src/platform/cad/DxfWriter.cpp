@@ -1,10 +1,8 @@
 // The DXF file of a drawing: the text through dxflib's writer, the file beside its target.
 #include "platform/cad/CadDocument.h"
-#include "platform/vb/Error.h"
-#include "platform/vb/FileError.h"
+#include "platform/db/FileBeside.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -17,7 +15,6 @@
 #include <memory>
 #include <numbers>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -633,47 +630,21 @@ std::string CadDocument::dxfText() const {
 
 void CadDocument::writeDxf(const QString& path) const {
     const std::string text = dxfText();
-    const QFileInfo target(path);
-    const vb::Phrase failure{QStringLiteral("The file %1 cannot be written"),
-                             QStringLiteral("Die Datei %1 kann nicht geschrieben werden")};
-    const auto fail = [&](int error) {
-        // A folder that is not there is the folder's failure, not the file's.
-        const int number = error == ENOENT && !target.absoluteDir().exists()
-                               ? int(vb::PathNotFound)
-                               : vb::numberForSystemError(error);
-        throw vb::FileError(number, target.absoluteFilePath(),
-                            failure.arg(target.absoluteFilePath()), vb::systemReason(error));
-    };
-    if (target.fileName().isEmpty()) {
-        fail(ENOENT);
-    }
-    // The temporary file lies in the target's folder, so that the rename cannot cross a file
-    // system and either the old or the whole new file is there at every moment.
-    QByteArray temporary = QFile::encodeName(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(temporary.data());
+    // Written beside the target and renamed into place: either the old or the whole new file is
+    // there at every moment, and what a killed export left beside it goes with the next one.
+    db::FileBeside file(path);
+    const int fd = ::open(QFile::encodeName(file.path()).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        fail(errno);
+        file.fail(errno);
     }
     int error = writeAll(fd, text);
-    if (error == 0 && ::fsync(fd) != 0) {
-        error = errno;
-    }
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
-    // mkstemp makes the file readable by its owner only; a drawing is an ordinary document.
-    if (error == 0) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(temporary.constData(), 0666 & ~mask);
-    }
-    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        error = errno;
-    }
     if (error != 0) {
-        ::unlink(temporary.constData());
-        fail(error);
+        file.fail(error);
     }
+    file.place();
 }
 
 } // namespace cad

@@ -11,10 +11,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
+#include <sys/resource.h>
 
 namespace {
 
@@ -49,6 +51,29 @@ CadDocument sample() {
     d.addHatch({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {8, -3, ""});
     return d;
 }
+
+// Files of this process cannot grow beyond `bytes` while the guard lives: a write beyond fails
+// (EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+};
 
 class CadDocumentTest : public ::testing::Test {
 protected:
@@ -285,7 +310,10 @@ TEST_F(CadDocumentTest, FailedWriteLeavesNoFileAndNoTemporary) {
             d.writeDxf(file("missing/a.dxf"));
         } catch (const vb::FileError& e) {
             number = e.number();
-            EXPECT_TRUE(e.error().german.contains(QStringLiteral("kann nicht geschrieben")));
+            EXPECT_EQ(e.error().german,
+                      QStringLiteral("Die Datei %1 kann nicht geschrieben werden: "
+                                     "der Ordner existiert nicht.")
+                          .arg(file("missing/a.dxf")));
         }
         EXPECT_EQ(number, vb::PathNotFound);
     }
@@ -304,6 +332,24 @@ TEST_F(CadDocumentTest, FailedWriteLeavesNoFileAndNoTemporary) {
     QFile old(file("ro/a.dxf"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old"));
+
+    // Cut off while it is written (by a limit of the file size, as a full disk cuts it), beside
+    // the file that a killed export left: the older drawing stays as it was, and neither
+    // temporary file is left.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("cut"));
+    for (const char* name : {"cut/a.dxf", "cut/a.dxf.Ab12Cd.part"}) {
+        QFile written(file(QString::fromLatin1(name)));
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write("old");
+    }
+    {
+        FileSizeLimit limit(64);
+        EXPECT_NE(errorOf([&] { sample().writeDxf(file("cut/a.dxf")); }), 0);
+    }
+    EXPECT_EQ(QDir(file("cut")).entryList(QDir::Files), QStringList{"a.dxf"});
+    QFile cut(file("cut/a.dxf"));
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cut.readAll(), QByteArray("old"));
 }
 
 TEST_F(CadDocumentTest, SuccessfulWriteReplacesTheTargetAndLeavesNothingElse) {
