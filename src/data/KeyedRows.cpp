@@ -1,5 +1,6 @@
 #include "data/KeyedRows.h"
 
+#include "data/DataSets.h"
 #include "platform/db/Recordset.h"
 
 #include <cmath>
@@ -128,6 +129,14 @@ bool KeyedRows::loadStart(const QString& SPV, qsizetype characters) {
     } catch (...) {
         return load(SPV);
     }
+}
+
+bool KeyedRows::loadTitle(bool untilFirstFailure) {
+    bool loaded = loadStart(QStringLiteral("KEN"), titleCharacters);
+    if (loaded || !untilFirstFailure) {
+        loaded = loadStart(QStringLiteral("KOM"), titleCharacters) && loaded;
+    }
+    return loaded;
 }
 
 vb::Variant KeyedRows::value(const QString& SPV, int k1, int k2) const {

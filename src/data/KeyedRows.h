@@ -39,6 +39,10 @@ public:
     // `characters` characters (db::Connection::textStart), so that a stored text of millions of
     // characters costs what its start costs; otherwise as load(SPV), its message included.
     bool loadStart(const QString& SPV, qsizetype characters);
+    // The name and comment of a data set's table E1 (KEN, KOM), each read only as far as a
+    // header shows it (titleCharacters); a failure as load's, after which the comment is read
+    // only when every column is to be tried (`untilFirstFailure` false).
+    bool loadTitle(bool untilFirstFailure = true);
 
     // The value of column SPV in the first row whose keys are k1 (and k2); Empty when there is
     // no such row, the value is Null or the column was not read.

@@ -5,7 +5,6 @@
 // into the page's variables, and the counts and largest keys that the index queries of the
 // table-access class would give.
 
-#include "data/DataSets.h"
 #include "data/KeyedRows.h"
 #include "platform/ui/StepRunner.h"
 #include "platform/vb/Conversions.h"
@@ -56,15 +55,9 @@ public:
         return rows_.load(columns, untilFirstFailure);
     }
 
-    // The name and comment of a data set's table E1 (KEN, KOM), each read only as far as a
-    // header shows it (data::titleCharacters); a failure as load's.
-    bool loadTitle(bool untilFirstFailure = true) {
-        bool loaded = rows_.loadStart(QStringLiteral("KEN"), data::titleCharacters);
-        if (loaded || !untilFirstFailure) {
-            loaded = rows_.loadStart(QStringLiteral("KOM"), data::titleCharacters) && loaded;
-        }
-        return loaded;
-    }
+    // The name and comment of a data set's table E1, read only as far as a header shows them
+    // (data::KeyedRows::loadTitle).
+    bool loadTitle(bool untilFirstFailure = true) { return rows_.loadTitle(untilFirstFailure); }
 
     void read(const char* column, float& target, int k1 = 0, int k2 = 0) {
         run_.step([&] { target = vb::CSng(rows_.value(QString::fromLatin1(column), k1, k2)); });

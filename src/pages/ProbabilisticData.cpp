@@ -1,6 +1,5 @@
 #include "pages/ProbabilisticData.h"
 
-#include "data/DataSets.h"
 #include "data/KeyedRows.h"
 #include "pages/CatalogueRows.h"
 #include "platform/ui/StepRunner.h"
@@ -42,8 +41,7 @@ bool readProbabilisticData(ProbabilisticData& d, ProbabilisticTables& t, ui::Ste
     run.step([&] {
         data::KeyedRows E1(t.E1, {});
         E1.load(QStringLiteral("ID"));
-        E1.loadStart(QStringLiteral("KEN"), data::titleCharacters);
-        E1.loadStart(QStringLiteral("KOM"), data::titleCharacters);
+        E1.loadTitle(false);
         const vb::Variant id = E1.value(QStringLiteral("ID"), 0);
         d.ID = id.isEmpty() ? 0 : vb::CLng(id);
         const vb::Variant ken = E1.value(QStringLiteral("KEN"), 0);
